@@ -1,0 +1,44 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+# Both install what the build needs on a Debian 12 machine first.
+
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Debian packages the build, the tests and the benchmarks use.
+PACKAGES := build-essential cmake ninja-build pkg-config clang \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libsdl2-dev \
+  libinih-dev libpixman-1-dev xvfb xauth xdotool
+
+.PHONY: run test deps build build-sanitize bench fuzz clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing build dependencies:" $$missing; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+build-sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+
+test: build-sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+run: build
+	./tools/run-device.sh build/default
+
+bench: build
+	@for b in build/default/bin/bench_*; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+clean:
+	rm -rf build
