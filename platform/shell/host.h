@@ -1,0 +1,72 @@
+// Simulator and test side of the shell: who performs a start, and what was
+// started.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::host {
+
+enum class ShellStartKind {
+  Program,     // a stand-in program file or a module with a program entry
+  Shortcut,    // a .lnk file; `target` is what it points to
+  Document,    // any other existing file
+  Folder,      // an existing directory
+  WebAddress,  // not a file; only logged
+};
+
+struct ShellStart {
+  ShellStartKind kind = ShellStartKind::Document;
+  std::u16string file;        // lpFile as the caller passed it
+  std::u16string parameters;  // lpParameters (empty when none)
+  std::u16string verb;        // lpVerb (empty when none)
+  int show = 0;               // nShow
+  // The device path that is finally opened: the file itself, for a shortcut
+  // its target (a shortcut to a shortcut is followed), for a web address the
+  // address.
+  std::u16string target;
+  // Parameters for the target: a shortcut's own parameters, then the
+  // caller's, separated by one blank.
+  std::u16string targetParameters;
+  ShellStartKind targetKind = ShellStartKind::Document;
+  // For a stand-in program (itself or as a shortcut's target): its Name line.
+  std::u16string programName;
+};
+
+// One line for logs: `shell: start FILE [PARAMETERS]` followed by
+// ` -> TARGET [PARAMETERS]` when a shortcut was followed, as UTF-8.
+std::string DescribeShellStart(const ShellStart& start);
+
+// The device registers one handler; it performs each successful start (shows
+// a stand-in program, runs a module's program entry ...). The handler runs
+// inside ShellExecuteEx, so a device that must not run the program at once
+// queues it. Without a handler, starts are only recorded. Starts are recorded
+// in both cases. An empty function removes the handler.
+using ShellStartHandler = std::function<void(const ShellStart&)>;
+void SetShellStartHandler(ShellStartHandler handler);
+
+const std::vector<ShellStart>& RecordedShellStarts();
+void ClearShellStarts();
+
+// The text form of a .lnk file: `N#"target" parameters` or `N#target`, where
+// N is the number of characters after '#'. The count is not trusted; a line
+// break ends the text. nullopt when there is no '#' or no target.
+struct ShortcutText {
+  std::u16string target;
+  std::u16string parameters;
+};
+std::optional<ShortcutText> ParseShortcutText(std::u16string_view text);
+
+// What a stand-in program file holds (see platform/shell/shell.h). nullopt
+// when the bytes are not one.
+struct StandInProgram {
+  std::u16string name;
+  std::u16string iconPath;
+};
+std::optional<StandInProgram> ParseStandInProgram(std::string_view bytes);
+std::string StandInProgramText(const StandInProgram& program);
+
+}  // namespace platform::host
