@@ -1,0 +1,25 @@
+// Frame geometry of the transitions that need more than a progress value.
+#pragma once
+
+#include "platform/base/types.h"
+
+// Stripes: `count` stripes of `width` columns each; the progress runs to
+// `width`. Items narrower than the sixteen stripes get one stripe over the
+// whole width instead of a division by zero.
+struct StripeLayout {
+  unsigned width = 0;
+  unsigned count = 0;
+};
+StripeLayout StripesFor(unsigned surfaceWidth);
+
+// Cube: how many pixels each face loses at its outer edge, at the top and at
+// the bottom, with the fold at column `fold` of an item `width` wide and a
+// page area `areaHeight` high.
+struct CubeShrink {
+  unsigned left = 0;   // d1, the face left of the fold
+  unsigned right = 0;  // d2, the face right of the fold
+};
+CubeShrink CubeShrinkAt(unsigned fold, unsigned width, unsigned areaHeight);
+
+// The device's single-precision pi, which the fold angle is computed with.
+float CubePi();
