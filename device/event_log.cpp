@@ -1,0 +1,54 @@
+#include "device/event_log.h"
+
+#include "platform/text/utf8.h"
+
+namespace device {
+
+std::string Quoted(std::u16string_view text) {
+  std::string utf8 = platform::text::ToUtf8(text);
+  std::string out = "\"";
+  for (char c : utf8) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      default: out += c;
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string ItemLine(std::u16string_view name, int x, int y, int width, int height) {
+  return "item " + Quoted(name) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+         std::to_string(width) + " " + std::to_string(height);
+}
+
+std::string LaunchLine(std::u16string_view file, std::u16string_view parameters) {
+  return "launch " + Quoted(file) + " " + Quoted(parameters);
+}
+
+std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text,
+                           std::u16string_view button) {
+  return "messagebox " + Quoted(caption) + " " + Quoted(text) + " -> " +
+         platform::text::ToUtf8(button);
+}
+
+std::string MenuLine(const std::vector<std::u16string>& entries, std::u16string_view chosen) {
+  std::string line = "menu";
+  for (const std::u16string& entry : entries) line += " " + Quoted(entry);
+  line += chosen.empty() ? " -> none" : " -> " + Quoted(chosen);
+  return line;
+}
+
+void EventLog::Write(const std::string& line) {
+  lines_.push_back(line);
+  if (out_) {
+    std::fputs(line.c_str(), out_);
+    std::fputc('\n', out_);
+    // A test or a person watching the run sees each event as it happens.
+    std::fflush(out_);
+  }
+}
+
+}  // namespace device

@@ -1,0 +1,273 @@
+#include "device/script.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace device {
+namespace {
+
+// Stylus coordinates travel as signed 16-bit halves of a message parameter.
+constexpr int kCoordinateMin = -32768;
+constexpr int kCoordinateMax = 32767;
+constexpr int kMaxDragSteps = 1000;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view rest) : rest_(rest) { SkipSpace(); }
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  std::string_view Word() {
+    size_t n = 0;
+    while (n < rest_.size() && !IsSpace(rest_[n])) ++n;
+    std::string_view word = rest_.substr(0, n);
+    rest_.remove_prefix(n);
+    SkipSpace();
+    return word;
+  }
+
+  // The rest of the line as one text, or one double-quoted text with the
+  // escapes the log writes (\" \\ \n), so any text can be given.
+  bool Text(std::string& out, std::string& error) {
+    out.clear();
+    if (rest_.empty() || rest_.front() != '"') {
+      out.assign(rest_);
+      while (!out.empty() && IsSpace(out.back())) out.pop_back();
+      rest_ = {};
+      return true;
+    }
+    size_t i = 1;
+    for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+      if (rest_[i] != '\\') {
+        out += rest_[i];
+        continue;
+      }
+      if (++i == rest_.size()) break;
+      switch (rest_[i]) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case 'n': out += '\n'; break;
+        default:
+          error = std::string("unknown escape '\\") + rest_[i] + "' in quoted text";
+          return false;
+      }
+    }
+    if (i >= rest_.size()) {
+      error = "quoted text has no closing '\"'";
+      return false;
+    }
+    rest_.remove_prefix(i + 1);
+    SkipSpace();
+    if (!rest_.empty()) {
+      error = "unexpected '" + std::string(rest_) + "' after quoted text";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  void SkipSpace() {
+    while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
+  }
+  std::string_view rest_;
+};
+
+// A comment starts at a '#' that begins a word; a '#' inside a word or a
+// quoted text ("C#", "#FF0000") stays.
+std::string_view StripComment(std::string_view line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '\\') ++i;
+      else if (c == '"') quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '#' && (i == 0 || IsSpace(line[i - 1]))) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+struct CommandSpec {
+  const char* name;
+  ScriptOp op;
+};
+constexpr CommandSpec kCommands[] = {
+    {"tap", ScriptOp::Tap},   {"down", ScriptOp::Down},     {"move", ScriptOp::Move},
+    {"up", ScriptOp::Up},     {"drag", ScriptOp::Drag},     {"hold", ScriptOp::Hold},
+    {"key", ScriptOp::Key},   {"wait", ScriptOp::Wait},     {"shot", ScriptOp::Shot},
+    {"answer", ScriptOp::Answer}, {"menu", ScriptOp::Menu}, {"type", ScriptOp::Type},
+    {"run", ScriptOp::Run},
+};
+
+class CommandParser {
+ public:
+  CommandParser(std::string_view name, LineReader& reader) : name_(name), reader_(reader) {}
+
+  const std::string& error() const { return error_; }
+
+  bool Number(const char* what, int min, int max, int& out) {
+    if (reader_.AtEnd()) return Fail(name_ + " needs " + what);
+    std::string_view word = reader_.Word();
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || ptr != word.data() + word.size())
+      return Fail(name_ + ": " + what + " must be a whole number, not '" + std::string(word) +
+                  "'");
+    if (value < min || value > max)
+      return Fail(name_ + ": " + what + " " + std::string(word) + " is out of range " +
+                  std::to_string(min) + ".." + std::to_string(max));
+    out = value;
+    return true;
+  }
+  bool Point(int& x, int& y) {
+    return Number("X", kCoordinateMin, kCoordinateMax, x) &&
+           Number("Y", kCoordinateMin, kCoordinateMax, y);
+  }
+  bool Milliseconds(int& ms) { return Number("MS", 0, 24 * 3600 * 1000, ms); }
+
+  bool Text(const char* what, std::string& out) {
+    if (reader_.AtEnd()) return Fail(name_ + " needs " + what);
+    std::string message;
+    if (!reader_.Text(out, message)) return Fail(name_ + ": " + message);
+    if (out.empty()) return Fail(name_ + " needs " + what);
+    return true;
+  }
+
+  bool End() {
+    if (reader_.AtEnd()) return true;
+    return Fail(name_ + ": unexpected '" + std::string(reader_.Word()) + "'");
+  }
+
+  bool Fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+  }
+
+ private:
+  std::string name_;
+  LineReader& reader_;
+  std::string error_;
+};
+
+std::optional<NavigationKey> ParseKey(const std::string& word) {
+  if (word == "left") return NavigationKey::Left;
+  if (word == "right") return NavigationKey::Right;
+  if (word == "up") return NavigationKey::Up;
+  if (word == "down") return NavigationKey::Down;
+  if (word == "enter") return NavigationKey::Enter;
+  return std::nullopt;
+}
+
+std::optional<BoxAnswer> ParseAnswer(const std::string& word) {
+  if (word == "ok") return BoxAnswer::Ok;
+  if (word == "cancel") return BoxAnswer::Cancel;
+  if (word == "yes") return BoxAnswer::Yes;
+  if (word == "no") return BoxAnswer::No;
+  return std::nullopt;
+}
+
+bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
+  switch (c.op) {
+    case ScriptOp::Tap:
+    case ScriptOp::Down:
+    case ScriptOp::Move:
+    case ScriptOp::Up:
+      return p.Point(c.x, c.y) && p.End();
+    case ScriptOp::Drag:
+      if (!p.Point(c.x, c.y) || !p.Point(c.x2, c.y2)) return false;
+      c.steps = kDefaultDragSteps;
+      if (!reader.AtEnd() && !p.Number("STEPS", 1, kMaxDragSteps, c.steps)) return false;
+      return p.End();
+    case ScriptOp::Hold:
+      return p.Point(c.x, c.y) && p.Milliseconds(c.ms) && p.End();
+    case ScriptOp::Wait:
+      return p.Milliseconds(c.ms) && p.End();
+    case ScriptOp::Key: {
+      if (reader.AtEnd()) return p.Fail("key needs left, right, up, down or enter");
+      std::string word(reader.Word());
+      auto key = ParseKey(Lower(word));
+      if (!key) return p.Fail("key must be left, right, up, down or enter, not '" + word + "'");
+      c.key = *key;
+      return p.End();
+    }
+    case ScriptOp::Answer: {
+      if (reader.AtEnd()) return p.Fail("answer needs OK, Cancel, Yes or No");
+      std::string word(reader.Word());
+      auto answer = ParseAnswer(Lower(word));
+      if (!answer) return p.Fail("answer must be OK, Cancel, Yes or No, not '" + word + "'");
+      c.answer = *answer;
+      return p.End();
+    }
+    case ScriptOp::Shot:
+      if (!p.Text("a FILE.png", c.text)) return false;
+      if (c.text.size() < 5 || Lower(c.text.substr(c.text.size() - 4)) != ".png")
+        return p.Fail("shot writes PNG files: '" + c.text + "' does not end in .png");
+      return true;
+    case ScriptOp::Menu:
+      if (!p.Text("the TEXT of an entry, or -", c.text)) return false;
+      c.dismissMenu = c.text == "-";
+      return true;
+    case ScriptOp::Type:
+      return p.Text("a TEXT", c.text);
+    case ScriptOp::Run:
+      return p.Text("a DEVICE-PATH", c.text);
+  }
+  return false;
+}
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text) {
+  ScriptParse result;
+  int lineNumber = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    ++lineNumber;
+    size_t eol = text.find('\n', pos);
+    if (eol == std::string_view::npos) eol = text.size();
+    std::string_view line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+
+    LineReader reader(StripComment(line));
+    if (reader.AtEnd()) continue;
+    std::string name(reader.Word());
+    std::string lowered = Lower(name);
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& s : kCommands)
+      if (lowered == s.name) spec = &s;
+    if (!spec) {
+      result.errorLine = lineNumber;
+      result.error = "unknown command '" + name + "'";
+      return result;
+    }
+    ScriptCommand command;
+    command.line = lineNumber;
+    command.op = spec->op;
+    CommandParser parser(spec->name, reader);
+    if (!ParseArguments(parser, reader, command)) {
+      result.errorLine = lineNumber;
+      result.error = parser.error();
+      return result;
+    }
+    result.commands.push_back(std::move(command));
+  }
+  return result;
+}
+
+std::string FormatScriptError(std::string_view file, const ScriptParse& parse) {
+  return std::string(file) + ":" + std::to_string(parse.errorLine) + ": error: " + parse.error;
+}
+
+}  // namespace device
