@@ -1,0 +1,182 @@
+#include "graphics/blur_kernel.h"
+
+#include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Both kernels are the binomial [1 2 1] x [1 2 1]; the tint adds 12 more
+// centres and four colour values. So each pass first sums every row
+// horizontally once (kept for the three output rows that need it) and then
+// combines three row sums vertically. The largest value, 32 * 255, fits an
+// unsigned 16-bit lane; the bytes come out exactly as from the 3x3 sums.
+//
+// Row sums are kept per byte of a pixel (four lanes, the fourth unused) and
+// indexed by column, so SIMD and scalar code share the same buffers.
+
+namespace {
+
+using Lane = std::uint16_t;
+
+struct TintTerm {
+  Lane add[4] = {0, 0, 0, 0};  // 4 * colour channel, in pixel byte order
+};
+
+inline Lane Byte(DWORD p, int lane) { return static_cast<Lane>((p >> (8 * lane)) & 0xFF); }
+
+void SumRowScalar(const DWORD* row, Lane* sums, UINT from, UINT to) {
+  for (UINT c = from; c < to; ++c) {
+    for (int lane = 0; lane < 3; ++lane) {
+      sums[c * 4 + lane] = static_cast<Lane>(Byte(row[c - 1], lane) + 2 * Byte(row[c], lane) +
+                                             Byte(row[c + 1], lane));
+    }
+  }
+}
+
+template <bool kTint>
+void CombineScalar(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
+                   DWORD* out, const TintTerm& tint, UINT from, UINT to) {
+  for (UINT c = from; c < to; ++c) {
+    DWORD pixel = out[c] & 0xFF000000u;
+    for (int lane = 0; lane < 3; ++lane) {
+      const unsigned i = c * 4 + lane;
+      unsigned v = above[i] + 2u * middle[i] + below[i];
+      if constexpr (kTint) {
+        v = (v + 12u * Byte(centre[c], lane) + tint.add[lane]) >> 5;
+      } else {
+        v >>= 4;
+      }
+      pixel |= static_cast<DWORD>(v) << (8 * lane);
+    }
+    out[c] = pixel;
+  }
+}
+
+#if defined(__SSE2__)
+
+inline __m128i LoadPixels(const DWORD* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline __m128i LoadLanes(const Lane* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Columns [1, end) in blocks of four; answers where the scalar tail starts.
+UINT SumRowVector(const DWORD* row, Lane* sums, UINT end) {
+  const __m128i zero = _mm_setzero_si128();
+  UINT c = 1;
+  for (; c + 4 <= end; c += 4) {
+    const __m128i left = LoadPixels(row + c - 1);
+    const __m128i centre = LoadPixels(row + c);
+    const __m128i right = LoadPixels(row + c + 1);
+    const __m128i lo =
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero)),
+                      _mm_slli_epi16(_mm_unpacklo_epi8(centre, zero), 1));
+    const __m128i hi =
+        _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero)),
+                      _mm_slli_epi16(_mm_unpackhi_epi8(centre, zero), 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + c * 4), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + c * 4 + 8), hi);
+  }
+  return c;
+}
+
+template <bool kTint>
+inline __m128i CombineHalf(const Lane* above, const Lane* middle, const Lane* below, __m128i centre,
+                           __m128i tint) {
+  __m128i v = _mm_add_epi16(_mm_add_epi16(LoadLanes(above), LoadLanes(below)),
+                            _mm_slli_epi16(LoadLanes(middle), 1));
+  if constexpr (kTint) {
+    // 12 * centre as 8 * centre + 4 * centre.
+    const __m128i c4 = _mm_slli_epi16(centre, 2);
+    v = _mm_add_epi16(v, _mm_add_epi16(_mm_add_epi16(c4, _mm_slli_epi16(c4, 1)), tint));
+    return _mm_srli_epi16(v, 5);
+  } else {
+    return _mm_srli_epi16(v, 4);
+  }
+}
+
+template <bool kTint>
+UINT CombineVector(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
+                   DWORD* out, const TintTerm& tint, UINT end) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i add = _mm_setr_epi16(tint.add[0], tint.add[1], tint.add[2], 0, tint.add[0],
+                                     tint.add[1], tint.add[2], 0);
+  UINT c = 1;
+  for (; c + 4 <= end; c += 4) {
+    __m128i centreLo = zero;
+    __m128i centreHi = zero;
+    if constexpr (kTint) {
+      const __m128i centrePixels = LoadPixels(centre + c);
+      centreLo = _mm_unpacklo_epi8(centrePixels, zero);
+      centreHi = _mm_unpackhi_epi8(centrePixels, zero);
+    }
+    const unsigned i = c * 4;
+    const __m128i lo = CombineHalf<kTint>(above + i, middle + i, below + i, centreLo, add);
+    const __m128i hi =
+        CombineHalf<kTint>(above + i + 8, middle + i + 8, below + i + 8, centreHi, add);
+    __m128i* target = reinterpret_cast<__m128i*>(out + c);
+    const __m128i old = _mm_loadu_si128(target);
+    _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(old, fourth),
+                                          _mm_andnot_si128(fourth, _mm_packus_epi16(lo, hi))));
+  }
+  return c;
+}
+
+#endif
+
+void SumRow(const DWORD* row, Lane* sums, UINT width) {
+  const UINT end = width - 1;
+  UINT c = 1;
+#if defined(__SSE2__)
+  c = SumRowVector(row, sums, end);
+#endif
+  SumRowScalar(row, sums, c, end);
+}
+
+template <bool kTint>
+void Combine(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
+             DWORD* out, const TintTerm& tint, UINT width) {
+  const UINT end = width - 1;
+  UINT c = 1;
+#if defined(__SSE2__)
+  c = CombineVector<kTint>(above, middle, below, centre, out, tint, end);
+#endif
+  CombineScalar<kTint>(above, middle, below, centre, out, tint, c, end);
+}
+
+template <bool kTint>
+void RunPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height,
+             const TintTerm& tint) {
+  if (width < 3 || height < 3) return;
+  const std::size_t lanes = static_cast<std::size_t>(width) * 4;
+  std::vector<Lane> buffer(lanes * 3);
+  Lane* sums[3] = {buffer.data(), buffer.data() + lanes, buffer.data() + 2 * lanes};
+  auto sourceRow = [&](UINT r) {
+    return source.bits + static_cast<std::ptrdiff_t>(r) * source.stride;
+  };
+  SumRow(sourceRow(0), sums[0], width);
+  SumRow(sourceRow(1), sums[1], width);
+  for (UINT r = 1; r + 1 < height; ++r) {
+    SumRow(sourceRow(r + 1), sums[(r + 1) % 3], width);
+    Combine<kTint>(sums[(r - 1) % 3], sums[r % 3], sums[(r + 1) % 3], sourceRow(r),
+                   target.bits + static_cast<std::ptrdiff_t>(r) * target.stride, tint, width);
+  }
+}
+
+}  // namespace
+
+void BlurPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height) {
+  RunPass<false>(source, target, width, height, TintTerm{});
+}
+
+void TintPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height, COLORREF colour) {
+  TintTerm tint;
+  tint.add[0] = static_cast<Lane>(4 * GetBValue(colour));
+  tint.add[1] = static_cast<Lane>(4 * GetGValue(colour));
+  tint.add[2] = static_cast<Lane>(4 * GetRValue(colour));
+  RunPass<true>(source, target, width, height, tint);
+}

@@ -1,0 +1,96 @@
+#include "graphics/pixel_blend.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The blend rule as written for one channel, with the signed product and the
+// arithmetic shift spelled out.
+int RuleChannel(int d, int s, int a) {
+  const int product = (s - d) * a;
+  const int floored = product >= 0 ? product / 256 : -((-product + 255) / 256);
+  return d + floored;
+}
+
+struct ChannelCase {
+  int d, s, a, expected;
+};
+
+TEST(BlendChannel, FollowsTheRuleWithFlooredShift) {
+  const ChannelCase cases[] = {
+      {0, 255, 128, 127},  // white over black
+      {255, 0, 128, 127},  // black over white: 255 - 128
+      {10, 20, 0, 10},     // weight 0 keeps the destination
+      {0, 255, 255, 254},  // the rule itself is not a copy at 255
+      {255, 0, 255, 0},    // 255 + floor(-65025 / 256) = 255 - 255
+      {100, 99, 1, 99},    // a tiny negative step still moves by one
+      {99, 100, 1, 99},    // a tiny positive one does not
+      {200, 50, 64, 162},  // 200 + floor(-150 * 64 / 256) = 200 - 38 (floor of -37.5)
+  };
+  for (const ChannelCase& c : cases) {
+    EXPECT_EQ(RuleChannel(c.d, c.s, c.a), c.expected) << c.d << " " << c.s << " " << c.a;
+    EXPECT_EQ(BlendChannel(static_cast<BYTE>(c.d), static_cast<BYTE>(c.s), c.a), c.expected)
+        << c.d << " " << c.s << " " << c.a;
+  }
+}
+
+DWORD RulePixel(DWORD d, DWORD s, int a) {
+  DWORD out = d & 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    out |= static_cast<DWORD>(RuleChannel((d >> shift) & 0xFF, (s >> shift) & 0xFF, a)) << shift;
+  }
+  return out;
+}
+
+std::vector<DWORD> RandomPixels(std::size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<DWORD> v(n);
+  for (DWORD& p : v) p = static_cast<DWORD>(random());
+  return v;
+}
+
+// Counts around the four-pixel blocks, so both the block loop and the tail
+// are compared with the rule, for every weight.
+TEST(BlendRow, MatchesTheRuleForEveryWeightAndKeepsTheFourthByte) {
+  for (std::size_t count : {1u, 3u, 4u, 5u, 8u, 11u}) {
+    for (int a = 0; a < 256; ++a) {
+      const std::vector<DWORD> src = RandomPixels(count, 7 * a + 1);
+      const std::vector<DWORD> before = RandomPixels(count, 11 * a + 2);
+      std::vector<DWORD> dst = before;
+      BlendRow(dst.data(), src.data(), count, static_cast<BYTE>(a));
+      for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(dst[i], RulePixel(before[i], src[i], a)) << "count " << count << " a " << a;
+      }
+    }
+  }
+}
+
+TEST(BlendColorRow, UsesTheColoursAlphaAsWeight) {
+  const Quad colour{30, 140, 250, 100};
+  const DWORD colourPixel = PixelFromQuad(colour);
+  const std::vector<DWORD> before = RandomPixels(9, 5);
+  std::vector<DWORD> dst = before;
+  BlendColorRow(dst.data(), dst.size(), colour);
+  for (std::size_t i = 0; i < dst.size(); ++i) {
+    EXPECT_EQ(dst[i], RulePixel(before[i], colourPixel, 100)) << i;
+  }
+}
+
+TEST(BlendIconPixel, OpaqueReplacesWholeTransparentKeepsOthersBlend) {
+  const DWORD d = 0x11203040;
+  const struct {
+    DWORD s;
+    DWORD expected;
+  } cases[] = {
+      {0xFF0A0B0C, 0xFF0A0B0C},                     // opaque: alpha byte included
+      {0x00FFFFFF, d},                              // transparent
+      {0x80FFFFFF, RulePixel(d, 0x80FFFFFF, 128)},  // half: colours only, d's fourth byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(BlendIconPixel(d, c.s), c.expected) << std::hex << c.s;
+  EXPECT_EQ(BlendIconPixel(d, 0x80FFFFFF) >> 24, 0x11u);
+}
+
+}  // namespace
