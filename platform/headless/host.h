@@ -50,10 +50,11 @@ void RunUntilIdle();
 void Wait(DWORD milliseconds);
 
 // Called by GetMessage when nothing is to be handed out and no wait is in
-// progress: it may inject input, post, or Wait. If it changes nothing, the
-// loop would wait forever: with the virtual clock that aborts the run with a
-// message; with the real clock GetMessage sleeps until the next timer.
-void SetIdleHandler(std::function<void()> handler);
+// progress: it may inject input, post, or Wait, and answers false when it has
+// nothing more to give. Then the loop would wait forever: with the virtual
+// clock that aborts the run with a message; with the real clock GetMessage
+// sleeps until the next timer and asks again.
+void SetIdleHandler(std::function<bool()> handler);
 
 // Runs `task` when the message loop next turns (after what is queued now), as
 // a program started by the shell does.

@@ -86,7 +86,9 @@ BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 
 // The tree. Top-level windows are children of the desktop window; siblings
-// are kept in z-order, top first (GW_CHILD gives the topmost child).
+// are kept in z-order, top first (GW_CHILD gives the topmost child). A new
+// top-level window goes on top, a new child below its siblings, so children
+// list in creation order as dialog controls expect.
 HWND GetDesktopWindow();
 HWND GetParent(HWND hwnd);  // the parent of a child, the owner of a popup
 HWND SetParent(HWND child, HWND newParent);
