@@ -1,0 +1,73 @@
+#include "graphics/blur_effect.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "graphics/blur_kernel.h"
+#include "graphics/surface.h"
+#include "platform/gdi/gdi.h"
+
+void BlurEffect::BlurDraw::Begin(Surface&, const RECT&) {}
+void BlurEffect::BlurDraw::BeforePass(Surface&, const RECT&, WORD) {}
+void BlurEffect::BlurDraw::End(Surface&, const RECT&) {}
+
+BlurEffect::BlurEffect(COLORREF colour, BYTE colourRuns, BYTE blurRuns)
+    : colour_(colour),
+      colourRuns_(colourRuns),
+      blurRuns_(blurRuns),
+      draw_(nullptr),
+      ownedDraw_(std::make_unique<BlurDraw>()) {
+  draw_ = ownedDraw_.get();
+}
+
+BlurEffect::BlurEffect(BYTE runs) : BlurEffect(0, 0, runs) {}
+
+BlurEffect::~BlurEffect() = default;
+
+void BlurEffect::SetDraw(std::unique_ptr<BlurDraw> hooks) {
+  ownedDraw_ = std::move(hooks);
+  draw_ = ownedDraw_.get();
+}
+
+void BlurEffect::SetDraw(BlurDraw& hooks) {
+  ownedDraw_.reset();
+  draw_ = &hooks;
+}
+
+void BlurEffect::Apply(Surface& surface, const RECT& rect) {
+  if (!surface.HasPixels()) return;
+  const RECT clipped{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0),
+                     static_cast<LONG>(std::min<std::int64_t>(rect.right, surface.width)),
+                     static_cast<LONG>(std::min<std::int64_t>(rect.bottom, surface.height))};
+  if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) return;
+  const UINT w = static_cast<UINT>(clipped.right - clipped.left);
+  const UINT h = static_cast<UINT>(clipped.bottom - clipped.top);
+
+  // Each pass reads a fresh copy of the rectangle, never the pixels it is
+  // writing.
+  Surface copy;
+  const bool haveCopy = copy.Create(w, h, true);
+  BlurDraw* hooks = draw_;
+  if (hooks) hooks->Begin(surface, clipped);
+  if (haveCopy) {
+    // The copy is bottom-up like the surface: its first row is the
+    // rectangle's bottom row, which lies `height - bottom` rows into memory.
+    const ConstPixelBlock source{copy.bits, static_cast<std::ptrdiff_t>(w)};
+    const PixelBlock target{
+        surface.bits + static_cast<std::size_t>(surface.height - clipped.bottom) * surface.width +
+            clipped.left,
+        static_cast<std::ptrdiff_t>(surface.width)};
+    const WORD passes = static_cast<WORD>(colourRuns_ + blurRuns_);
+    for (WORD pass = 0; pass < passes; ++pass) {
+      if (hooks) hooks->BeforePass(surface, clipped, pass);
+      BitBlt(copy.dc, 0, 0, static_cast<int>(w), static_cast<int>(h), surface.dc, clipped.left,
+             clipped.top, SRCCOPY);
+      if (pass < colourRuns_) {
+        TintPass(source, target, w, h, colour_);
+      } else {
+        BlurPass(source, target, w, h);
+      }
+    }
+  }
+  if (hooks) hooks->End(surface, clipped);
+}

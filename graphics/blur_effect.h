@@ -1,0 +1,49 @@
+// Softens a rectangle of a surface: first `colour runs` tinting passes that
+// each move the pixels an eighth of the way towards a colour, then `blur
+// runs` passes of the 3x3 binomial blur. The rectangle's one-pixel border
+// and the pixels' fourth bytes are never changed.
+//
+// A short-lived object: made on the stack, applied once, destroyed.
+#pragma once
+
+#include <memory>
+
+#include "graphics/bitmap_effect.h"
+#include "platform/base/types.h"
+
+class BlurEffect : public BitmapEffect {
+ public:
+  // Hooks around the passes, for callers that draw between them. The rect
+  // they get is the one clipped to the surface. These do nothing.
+  class BlurDraw {
+   public:
+    virtual void Begin(Surface& surface, const RECT& rect);
+    virtual void BeforePass(Surface& surface, const RECT& rect, WORD pass);
+    virtual void End(Surface& surface, const RECT& rect);
+    virtual ~BlurDraw() = default;
+  };
+
+  // colour has red in the low byte, as in the settings.
+  BlurEffect(COLORREF colour, BYTE colourRuns, BYTE blurRuns);
+  // Blur passes only.
+  explicit BlurEffect(BYTE runs);
+
+  // Needs a surface with pixels; anything else, or a rectangle that misses
+  // the surface, is left alone. If the working copy cannot be made the
+  // hooks still run but the image is not touched.
+  void Apply(Surface& surface, const RECT& rect) override;
+  ~BlurEffect() override;
+
+ protected:
+  // Replaces the hooks. An owned hook object is deleted with the effect; an
+  // unowned one must outlive it.
+  void SetDraw(std::unique_ptr<BlurDraw> hooks);
+  void SetDraw(BlurDraw& hooks);
+
+ private:
+  COLORREF colour_;
+  BYTE colourRuns_;
+  BYTE blurRuns_;
+  BlurDraw* draw_;
+  std::unique_ptr<BlurDraw> ownedDraw_;  // set exactly when the effect owns draw_
+};

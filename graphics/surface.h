@@ -1,0 +1,54 @@
+// A 32-bit off-screen image with a memory device context, the canvas all of
+// the launcher's drawing goes to before it reaches the window.
+//
+// Pixels are words with bytes blue, green, red and a fourth byte in memory
+// order; rows are stored bottom-up, each exactly width words long, so picture
+// row r (0 = top) and column c is word (height - 1 - r) * width + c. The
+// fourth byte is alpha for icons; the blends here never change it.
+//
+// The fields are public because painting code reaches for `dc` and the
+// pixels directly, as GDI code does. A surface whose creation failed has no
+// context and zero size; every operation on it does nothing.
+#pragma once
+
+#include "graphics/quad.h"
+#include "platform/base/types.h"
+
+class Surface {
+ public:
+  Surface() = default;
+  ~Surface() { Release(); }
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  // With pixels: a bottom-up 32-bit DIB section whose words `bits` points
+  // at. Without: a bitmap compatible with the screen, reachable only through
+  // `dc`. False, and an empty surface, when the bitmap cannot be made. A
+  // surface created before is released first.
+  bool Create(UINT width, UINT height, bool withPixels);
+  // Frees the bitmap and the context; the surface is empty afterwards, so a
+  // second call (or the destructor) does nothing.
+  void Release();
+
+  bool HasPixels() const { return bits != nullptr; }
+  // The first word of picture row `row` (0 = top); row < height.
+  DWORD* PixelRow(UINT row) const {
+    return bits + static_cast<std::size_t>(height - 1 - row) * width;
+  }
+
+  // Blends the rectangle (x, y, w, h) of this surface into the same rectangle
+  // of `destination` with the constant weight `alpha`. 255 copies (also
+  // between surfaces without pixels), 0 leaves the destination.
+  void BlendInto(Surface& destination, BYTE alpha, int x, int y, int w, int h) const;
+
+  // Blends a vertical gradient over `rect`: the bottom row gets `bottom`
+  // exactly, each row above moves towards `top` by 1/h; each row's colour
+  // is blended with that colour's own alpha. Cut at the surface's edges.
+  void FillGradient(const RECT& rect, Quad top, Quad bottom);
+
+  HGDIOBJ previousBitmap = nullptr;
+  HDC dc = nullptr;
+  DWORD* bits = nullptr;
+  UINT width = 0;
+  UINT height = 0;
+};

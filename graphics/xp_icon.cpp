@@ -1,0 +1,51 @@
+// Drawing an XPIcon. Both ways use the icon blend: opaque pixels replace the
+// destination whole, transparent ones leave it, the rest blend by their alpha.
+
+#include "graphics/xp_icon.h"
+
+#include <algorithm>
+
+#include "graphics/pixel_blend.h"
+#include "graphics/surface.h"
+#include "platform/gdi/gdi.h"
+
+void XPIcon::DrawToDC(HDC dc, int x, int y) const {
+  if (!pixels || IsEmpty()) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = static_cast<LONG>(width);
+  info.bmiHeader.biHeight = static_cast<LONG>(height);  // bottom-up, like the icon
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (dib == nullptr) return;
+  HDC memory = CreateCompatibleDC(dc);
+  if (memory == nullptr) {
+    DeleteObject(dib);
+    return;
+  }
+  HGDIOBJ previous = SelectObject(memory, dib);
+  const int w = static_cast<int>(width);
+  const int h = static_cast<int>(height);
+  BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
+  BlendIconRow(static_cast<DWORD*>(bits), pixels.get(), std::size_t{width} * height);
+  BitBlt(dc, x, y, w, h, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(dib);
+}
+
+void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {
+  // Unsigned on purpose: a negative position draws nothing at all.
+  const UINT left = static_cast<UINT>(x);
+  const UINT top = static_cast<UINT>(y);
+  if (!pixels || !surface.HasPixels() || left >= surface.width || top >= surface.height) return;
+  const UINT columns = std::min(width, surface.width - left);
+  const UINT rows = std::min(height, surface.height - top);
+  for (UINT r = 0; r < rows; ++r) {
+    const DWORD* iconRow = pixels.get() + static_cast<std::size_t>(height - 1 - r) * width;
+    BlendIconRow(surface.PixelRow(top + r) + left, iconRow, columns);
+  }
+}
