@@ -1,0 +1,103 @@
+#include "model/ini_parser.h"
+
+#include "model/line_reader.h"
+#include "model/parser_reports.h"
+#include "model/split_key_value.h"
+#include "model/string_ids.h"
+#include "platform/files/files.h"
+
+namespace {
+
+class FileSource : public ByteSource {
+ public:
+  explicit FileSource(HANDLE file) : file_(file) {}
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+  ~FileSource() override { CloseHandle(file_); }
+
+  bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+    bytesRead = 0;
+    return ReadFile(file_, buffer, size, &bytesRead, nullptr) != FALSE;
+  }
+
+ private:
+  HANDLE file_;
+};
+
+bool IsLineBlank(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+bool IsComment(WCHAR c) {
+  return c == u'#' || c == u'\'' || c == u'(' || c == u'/' || c == u';';
+}
+
+}  // namespace
+
+bool IniParser::OnKeyValue(int, const WCHAR*, int, const WCHAR*, int) { return false; }
+
+int IniParser::OnSection(const WCHAR*, int) { return 0; }
+
+bool IniParser::Parse(const WCHAR* path) {
+  if (path == nullptr) return false;
+  HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    ReportMissingFile(path);
+    return false;
+  }
+  FileSource source(file);
+  return ParseSource(source, path);
+}
+
+bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
+  unsigned char mark[2] = {};
+  DWORD got = 0;
+  if (!source.Read(mark, 2, got) || got != 2 || mark[0] != 0xFF || mark[1] != 0xFE) {
+    ReportNotUnicode(path);
+    return false;
+  }
+  LineReader reader(source);
+  WCHAR line[kLineCapacity];
+  int length = 0;
+  UINT lineNumber = 0;
+  int token = 0;
+  bool reporting = true;
+  auto report = [&](UINT captionId, const WCHAR* text) {
+    if (reporting) reporting = ReportLine(captionId, lineNumber, text);
+  };
+  while (reader.Next(line, length)) {
+    ++lineNumber;
+    int start = 0;
+    while (start < length && IsLineBlank(line[start])) ++start;
+    if (start == length || IsComment(line[start])) continue;
+    WCHAR* text = line + start;
+    const int textLength = length - start;
+    if (text[0] == u'[') {
+      // The last character is taken to be the closing bracket unchecked; a
+      // lone '[' has no room for one and gives an empty name.
+      const int nameLength = textLength >= 2 ? textLength - 2 : 0;
+      token = OnSection(text + 1, nameLength);
+      if (token == 0) report(IDS_UNKNOWN_SECTION, text);
+      continue;
+    }
+    if (token == 0) {
+      report(IDS_SECTIONLESS_KEY, text);
+      continue;
+    }
+    KeyValueSpan span;
+    if (!SplitKeyValue(text, textLength, span)) {
+      report(IDS_SYNTAX_ERROR, text);
+      continue;
+    }
+    WCHAR* key = text + span.keyStart;
+    WCHAR* value = text + span.valueStart;
+    key[span.keyLength] = 0;
+    value[span.valueLength] = 0;
+    if (!OnKeyValue(token, key, span.keyLength, value, span.valueLength)) {
+      // Shown as the key, a blank and the rest of the line up to the end of
+      // the value.
+      key[span.keyLength] = u' ';
+      report(IDS_UNKNOWN_KEY, text);
+    }
+  }
+  return true;
+}
