@@ -1,0 +1,108 @@
+#include "model/ini_writer.h"
+
+#include <cstdarg>
+
+#include "model/values.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+namespace {
+
+constexpr const WCHAR* kTemporarySuffix = u".tmp";
+
+}  // namespace
+
+IniWriter::~IniWriter() { Close(); }
+
+bool IniWriter::IsOpen() const { return file != INVALID_HANDLE_VALUE; }
+
+bool IniWriter::Open(const WCHAR* fileName) {
+  Close();
+  if (fileName == nullptr) return false;
+  const int length = TextLength(fileName);
+  const int suffix = TextLength(kTemporarySuffix);
+  if (length == 0 || length + suffix >= kPathCapacity) return false;
+  CopyString(fileName, target, kPathCapacity);
+  CopyString(fileName, temporary, kPathCapacity);
+  CopyString(kTemporarySuffix, temporary + length, kPathCapacity - length);
+  HANDLE created = CreateFile(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (created == INVALID_HANDLE_VALUE) return false;
+  file = created;
+  failed = false;
+  static const unsigned char kByteOrderMark[2] = {0xFF, 0xFE};
+  DWORD written = 0;
+  if (!WriteFile(file, kByteOrderMark, 2, &written, nullptr) || written != 2) {
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+bool IniWriter::Close() {
+  if (file == INVALID_HANDLE_VALUE) return true;
+  if (!FlushFileBuffers(file)) failed = true;
+  if (!CloseHandle(file)) failed = true;
+  file = INVALID_HANDLE_VALUE;
+  if (failed || !MoveFileEx(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFile(temporary);
+    return false;
+  }
+  return true;
+}
+
+void IniWriter::Discard() {
+  CloseHandle(file);
+  file = INVALID_HANDLE_VALUE;
+  DeleteFile(temporary);
+}
+
+bool IniWriter::WriteLine(int length) {
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const auto bytes = static_cast<DWORD>(length) * sizeof(WCHAR);
+  DWORD written = 0;
+  if (!WriteFile(file, line, bytes, &written, nullptr) || written != bytes) {
+    // Part of a line may be in the file now: this file must not replace
+    // the old one.
+    failed = true;
+    return false;
+  }
+  return true;
+}
+
+bool IniWriter::Format(const WCHAR* format, ...) {
+  if (file == INVALID_HANDLE_VALUE) return false;
+  va_list args;
+  va_start(args, format);
+  const int length = wvnsprintf(line, kLineLimit + 1, format, args);
+  va_end(args);
+  if (length < 2) return false;  // did not fit
+  // Only the final CR LF may end the line: a line break inside a value
+  // would start lines of its own when the file is read back.
+  for (int i = 0; i < length - 2; ++i) {
+    if (line[i] == u'\r' || line[i] == u'\n') return false;
+  }
+  return WriteLine(length);
+}
+
+bool IniWriter::WriteSection(const WCHAR* name) { return Format(u"[%s]\r\n", name); }
+
+bool IniWriter::WriteString(const WCHAR* key, const WCHAR* value) {
+  if (value == nullptr || value[0] == 0) return false;
+  return Format(u"%s = %s\r\n", key, value);
+}
+
+bool IniWriter::WriteInt(const WCHAR* key, std::int32_t value) {
+  return Format(u"%s = %d\r\n", key, value);
+}
+
+bool IniWriter::WriteColor(const WCHAR* key, COLORREF color) {
+  return Format(u"%s = %02X%02X%02X\r\n", key, static_cast<UINT>(GetRValue(color)),
+                static_cast<UINT>(GetGValue(color)), static_cast<UINT>(GetBValue(color)));
+}
+
+bool IniWriter::WriteBool(const WCHAR* key, bool value) {
+  return WriteString(key, value ? u"yes" : u"no");
+}
+
+bool IniWriter::WriteNewLine() { return Format(u"\r\n"); }
