@@ -1,0 +1,82 @@
+// The button kinds an item section can create: a display wrapped with a
+// command. Each constructor builds its parts with the page's provider.
+#pragma once
+
+#include "items/analog_clock_item.h"
+#include "items/battery_text_item.h"
+#include "items/command_item.h"
+#include "items/composite_item.h"
+#include "items/icon_item.h"
+#include "items/icon_xp_item.h"
+#include "items/static_text_item.h"
+
+class IconCommand : public virtual CommandItem {
+ public:
+  explicit IconCommand(AttributesProvider& provider);
+  IconItem& Icon() const { return *icon; }
+
+ private:
+  IconItem* icon;  // owned by CommandItem
+};
+
+class IconXPCommand : public virtual CommandItem {
+ public:
+  explicit IconXPCommand(AttributesProvider& provider);
+  IconXPItem& Icon() const { return *icon; }
+
+ private:
+  IconXPItem* icon;
+};
+
+class StaticTextCommand : public virtual CommandItem {
+ public:
+  explicit StaticTextCommand(AttributesProvider& provider);
+  StaticTextItem& Caption() const { return *caption; }
+
+ private:
+  StaticTextItem* caption;
+};
+
+class AnalogClockCommand : public virtual CommandItem {
+ public:
+  explicit AnalogClockCommand(AttributesProvider& provider);
+  AnalogClockItem& Clock() const { return *clock; }
+
+ private:
+  AnalogClockItem* clock;
+};
+
+// The composites draw their caption centred along the bottom edge of the
+// cell, over the lower part of the icon.
+class TextIconCommand : public virtual CompositeItem {
+ public:
+  explicit TextIconCommand(AttributesProvider& provider);
+  IconItem& Icon() const { return *icon; }
+  StaticTextItem& Caption() const { return *caption; }
+
+ private:
+  IconItem* icon;
+  StaticTextItem* caption;
+};
+
+class TextIconXPCommand : public virtual CompositeItem {
+ public:
+  explicit TextIconXPCommand(AttributesProvider& provider);
+  IconXPItem& Icon() const { return *icon; }
+  StaticTextItem& Caption() const { return *caption; }
+
+ private:
+  IconXPItem* icon;
+  StaticTextItem* caption;
+};
+
+class BatteryTextIconXPCommand : public virtual CompositeItem {
+ public:
+  explicit BatteryTextIconXPCommand(AttributesProvider& provider);
+  IconXPItem& Icon() const { return *icon; }
+  BatteryTextItem& Caption() const { return *caption; }
+
+ private:
+  IconXPItem* icon;
+  BatteryTextItem* caption;
+};

@@ -1,0 +1,80 @@
+#include "pages/title_page.h"
+
+#include "model/values.h"
+#include "platform/files/files.h"
+#include "platform/shell/shell.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+inline constexpr int kPageToken = 1;
+
+}  // namespace
+
+std::unique_ptr<WCHAR[]> CopyValue(const WCHAR* value, int valueLength) {
+  const int capacity = (valueLength > 0 ? valueLength : 0) + 1;
+  auto copy = std::make_unique<WCHAR[]>(static_cast<std::size_t>(capacity));
+  CopyString(value, copy.get(), capacity);
+  return copy;
+}
+
+void TitlePage::SetActive(bool active) {
+  if (active) host.SetStartPage(this);
+}
+
+bool TitlePage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
+                        int valueLength) {
+  if (token != kPageToken) return false;
+  if (NameEquals(u"Title", key, keyLength)) {
+    title = CopyValue(value, valueLength);
+  } else if (NameEquals(u"Icon", key, keyLength)) {
+    // Loaded now, at the header height in force at this line of the file.
+    LoadIcon(value, host.GetTitleHeight());
+  } else if (NameEquals(u"Active", key, keyLength)) {
+    SetActive(ParseBool(value));
+  } else if (NameEquals(u"hMargin", key, keyLength)) {
+    hMargin = ParseInt(value);
+  } else if (NameEquals(u"vMargin", key, keyLength)) {
+    vMargin = ParseInt(value);
+  } else {
+    static constexpr const WCHAR* kGestureKeys[kGestureCount] = {
+        u"CmdGestureLeft", u"CmdGestureRight", u"CmdGestureUp", u"CmdGestureDown"};
+    for (int i = 0; i < kGestureCount; ++i) {
+      if (NameEquals(kGestureKeys[i], key, keyLength)) {
+        gestureCommands[i] = CopyValue(value, valueLength);
+        return true;
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
+int TitlePage::LoadSection(const WCHAR* name, int nameLength) {
+  return NameEquals(u"Page", name, nameLength) ? kPageToken : 0;
+}
+
+bool TitlePage::ExecuteGesture(int direction) {
+  if (direction < 0 || direction >= kGestureCount || !gestureCommands[direction]) return false;
+  // The whole text is the file: gesture commands are not split into a
+  // program and its parameters.
+  SHELLEXECUTEINFO info{};
+  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpFile = gestureCommands[direction].get();
+  info.nShow = SW_SHOW;
+  if (ShellExecuteEx(&info) && info.hProcess != nullptr) CloseHandle(info.hProcess);
+  return true;
+}
+
+void TitlePage::LoadIcon(const WCHAR* fileName, int size) {
+  icon.reset();
+  const auto limit = static_cast<UINT>(size);
+  icon = LoadXPIcon(fileName, limit, limit);
+  if (icon) icon->ApplyAttributes(GetIconAttributes(0));
+}
+
+const WCHAR* TitlePage::GestureCommand(int direction) const {
+  if (direction < 0 || direction >= kGestureCount) return nullptr;
+  return gestureCommands[direction].get();
+}
