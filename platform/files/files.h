@@ -101,13 +101,17 @@ BOOL MoveFile(LPCWSTR existing, LPCWSTR target);  // fails when target exists
 BOOL MoveFileEx(LPCWSTR existing, LPCWSTR target, DWORD flags);
 BOOL CopyFile(LPCWSTR existing, LPCWSTR target, BOOL failIfExists);
 BOOL CreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
-BOOL RemoveDirectory(LPCWSTR path);  // only an empty one (ERROR_DIR_NOT_EMPTY)
+// Only an empty folder (else ERROR_DIR_NOT_EMPTY). A folder that does not
+// exist is ERROR_PATH_NOT_FOUND, as the device reports it.
+BOOL RemoveDirectory(LPCWSTR path);
 
 // FILE_ATTRIBUTE_DIRECTORY for folders, FILE_ATTRIBUTE_NORMAL for plain
-// files, READONLY/HIDDEN where set; INVALID_FILE_ATTRIBUTES when missing.
+// files (and host symbolic links), READONLY where set; INVALID_FILE_ATTRIBUTES
+// when missing.
 DWORD GetFileAttributes(LPCWSTR fileName);
-// READONLY is kept and honoured (writing or deleting such a file is
-// ERROR_ACCESS_DENIED); HIDDEN is kept; other bits are accepted and ignored.
+// READONLY is kept (as the host's write permission) and honoured: writing,
+// deleting or replacing such a file is ERROR_ACCESS_DENIED. Other bits are
+// accepted and not kept.
 BOOL SetFileAttributes(LPCWSTR fileName, DWORD attributes);
 
 // `pattern` is a folder followed by a name pattern with `*` and `?`,
@@ -124,3 +128,4 @@ BOOL FindClose(HANDLE find);
 UINT GetTempFileName(LPCWSTR path, LPCWSTR prefix, UINT unique, LPWSTR tempFileName);
 
 inline constexpr DWORD ERROR_NEGATIVE_SEEK = 131;
+inline constexpr DWORD ERROR_DIRECTORY = 267;  // RemoveDirectory on a file

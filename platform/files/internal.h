@@ -1,0 +1,40 @@
+// What the platform's own areas (files, registry, modules) share about the
+// device's files: resolving device paths, fault injection and handle values.
+// Not for product code.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/base/error.h"
+#include "platform/base/types.h"
+#include "platform/files/host.h"
+
+namespace platform::files {
+
+struct ResolvedPath {
+  std::filesystem::path host;  // always inside the device root
+  // ERROR_SUCCESS when every folder on the way exists (the last component
+  // itself may be missing: see `exists`); ERROR_PATH_NOT_FOUND otherwise.
+  DWORD error = 0;
+  bool exists = false;  // the last component exists (as a link, file or folder)
+  bool isRoot = false;  // the path names the root itself
+};
+
+// Splits at `\` and `/`, drops empty and `.` components, lets `..` go one
+// level up but never above the root, and matches every existing component
+// without regard to case.
+ResolvedPath Resolve(std::u16string_view devicePath);
+
+// True (once) when a test asked this kind of operation to fail next.
+bool ConsumeFailure(host::FileOperation kind);
+
+// Case-insensitive comparison of names, folding ASCII and Latin-1.
+bool NamesEqual(std::u16string_view a, std::u16string_view b);
+
+// Fresh handle values, never reused in a run, so a stale handle is noticed
+// instead of reaching whatever took its place.
+HANDLE NewHandleValue();
+
+}  // namespace platform::files

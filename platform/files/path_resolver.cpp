@@ -1,0 +1,154 @@
+#include <sys/stat.h>
+
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "platform/files/host.h"
+#include "platform/files/internal.h"
+#include "platform/text/text.h"
+#include "platform/text/utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+fs::path& RootStorage() {
+  static fs::path root = fs::current_path();
+  return root;
+}
+unsigned rootGeneration = 0;
+
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+std::vector<std::u16string_view> Components(std::u16string_view path) {
+  std::vector<std::u16string_view> parts;
+  std::size_t i = 0;
+  while (i < path.size()) {
+    while (i < path.size() && IsSeparator(path[i])) ++i;
+    std::size_t end = i;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::u16string_view part = path.substr(i, end - i);
+    i = end;
+    if (part.empty() || part == u".") continue;
+    if (part == u"..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+bool Lexists(const fs::path& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool IsDirectoryFollowingLinks(const fs::path& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The host name in `folder` that matches `name`; an exact match wins over
+// one that differs in case, so two host names differing only in case stay
+// reachable.
+std::optional<std::string> FindEntry(const fs::path& folder, std::u16string_view name) {
+  const std::string exact = text::ToUtf8(name);
+  if (Lexists(folder / exact)) return exact;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string host = it->path().filename().string();
+    if (files::NamesEqual(text::FromUtf8(host), name)) return host;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace files {
+
+bool NamesEqual(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (CharLowerChar(a[i]) != CharLowerChar(b[i])) return false;
+  }
+  return true;
+}
+
+ResolvedPath Resolve(std::u16string_view devicePath) {
+  ResolvedPath result;
+  const std::vector<std::u16string_view> parts = Components(devicePath);
+  fs::path current = RootStorage();
+  result.isRoot = parts.empty();
+  result.exists = true;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
+    std::optional<std::string> found;
+    if (result.exists) found = FindEntry(current, parts[i]);
+    if (found) {
+      current /= *found;
+    } else {
+      current /= text::ToUtf8(parts[i]);
+      if (!last) result.error = ERROR_PATH_NOT_FOUND;
+      result.exists = false;
+    }
+    // A folder on the way that is a plain file also ends the path.
+    if (!last && result.exists && !IsDirectoryFollowingLinks(current)) {
+      result.error = ERROR_PATH_NOT_FOUND;
+      result.exists = false;
+    }
+  }
+  result.host = current;
+  return result;
+}
+
+}  // namespace files
+
+namespace host {
+
+void SetDeviceRoot(const fs::path& hostFolder) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(hostFolder, ec);
+  if (ec) absolute = hostFolder;
+  RootStorage() = absolute.lexically_normal();
+  // Keep a root without a trailing separator so joins and prefix tests agree.
+  if (RootStorage().has_parent_path() && RootStorage().filename().empty()) {
+    RootStorage() = RootStorage().parent_path();
+  }
+  ++rootGeneration;
+}
+
+const fs::path& DeviceRoot() { return RootStorage(); }
+unsigned DeviceRootGeneration() { return rootGeneration; }
+
+fs::path HostPath(std::u16string_view devicePath) { return files::Resolve(devicePath).host; }
+
+std::optional<std::u16string> DevicePath(const fs::path& hostPath) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(hostPath, ec);
+  if (ec) return std::nullopt;
+  const fs::path relative = absolute.lexically_normal().lexically_relative(RootStorage());
+  if (relative.empty()) return std::nullopt;
+  std::u16string device;
+  for (const fs::path& part : relative) {
+    const std::string name = part.string();
+    if (name == "..") return std::nullopt;
+    if (name.empty() || name == ".") continue;
+    device += u'\\';
+    device += text::FromUtf8(name);
+  }
+  if (device.empty()) device = u"\\";
+  return device;
+}
+
+bool IsSymbolicLink(std::u16string_view devicePath) {
+  const files::ResolvedPath resolved = files::Resolve(devicePath);
+  struct stat st;
+  return resolved.exists && ::lstat(resolved.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace host
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The registry in memory: a tree of keys under the predefined roots. Plain
+// values, so that a change can be undone by keeping a copy of the tree.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace platform::registry {
+
+struct Value {
+  std::u16string name;  // empty: the key's default value
+  DWORD type = 0;
+  std::vector<BYTE> data;
+  friend bool operator==(const Value&, const Value&) = default;
+};
+
+struct Key {
+  std::u16string name;
+  std::vector<Key> subkeys;  // in creation order
+  std::vector<Value> values;  // in creation order
+
+  Key* FindSubkey(std::u16string_view wanted);
+  const Key* FindSubkey(std::u16string_view wanted) const;
+  Value* FindValue(std::u16string_view wanted);
+  const Value* FindValue(std::u16string_view wanted) const;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+// The four roots in the order of their handle values (0x80000000 + index).
+inline constexpr std::array<const char16_t*, 4> kRootNames = {
+    u"HKEY_CLASSES_ROOT", u"HKEY_CURRENT_USER", u"HKEY_LOCAL_MACHINE", u"HKEY_USERS"};
+
+struct Tree {
+  std::array<Key, 4> roots;
+  friend bool operator==(const Tree&, const Tree&) = default;
+};
+
+// Splits a key path at `\`, dropping empty components.
+std::vector<std::u16string> SplitKeyPath(std::u16string_view path);
+
+}  // namespace platform::registry
