@@ -367,7 +367,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count);  // an open path
 // - Ellipse: a pixel (x, y) lies in the ellipse of box [L, R) x [T, B) when
 //   its centre does: (2x+1-L-R)^2 (B-T)^2 + (2y+1-T-B)^2 (R-L)^2 <= (R-L)^2 (B-T)^2.
 //   Outline and interior follow the Rectangle sets with "ellipse of the box"
-//   for "box"; a dashed pen draws it solid.
+//   for "box"; a dashed pen draws it (and RoundRect) solid.
 // - RoundRect: the box with each corner cut to the quarter of an ellipse of
 //   width e_w and height e_h (each at most the box's size) set in that corner;
 //   the outer shape grows both by 2h, the inner shrinks both by 2(w-h).

@@ -1,0 +1,159 @@
+// Block transfers between contexts, with nearest-neighbour stretching.
+#include <algorithm>
+#include <cstring>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/base/error.h"
+#include "platform/gdi/raster.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+// The source of a transfer: its bitmap and logical-to-device offset.
+struct Source {
+  const Bitmap* bitmap = nullptr;
+  int dx = 0;
+  int dy = 0;
+};
+
+bool SourceOf(HDC hdc, Source* source) {
+  HDC__* dc = FindDC(hdc);
+  if (dc == nullptr) return false;
+  source->bitmap = SourceBitmap(dc);
+  source->dx = dc->origin.x;
+  source->dy = dc->origin.y;
+  return true;
+}
+
+BOOL Pattern(Target& target, RECT box, DWORD rop, const Brush& brush) {
+  switch (rop) {
+    case PATCOPY:
+      if (!brush.hollow) FillBox(target, box, ToPixel(brush.color));
+      return TRUE;
+    case BLACKNESS: FillBox(target, box, 0); return TRUE;
+    case WHITENESS: FillBox(target, box, 0x00FFFFFF); return TRUE;
+    case DSTINVERT: {
+      box = Intersect(box, target.clip);
+      for (int y = box.top; y < box.bottom; ++y) {
+        DWORD* row = target.bitmap->Row(y);
+        for (int x = box.left; x < box.right; ++x) row[x] ^= 0x00FFFFFF;
+      }
+      if (!IsEmpty(box)) target.drawn = true;
+      return TRUE;
+    }
+    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+  }
+}
+
+RECT Normalised(int x, int y, int width, int height) {
+  RECT box{x, y, x + width, y + height};
+  if (width < 0) std::swap(box.left, box.right);
+  if (height < 0) std::swap(box.top, box.bottom);
+  return box;
+}
+
+}  // namespace
+
+BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
+  Target target;
+  if (!TargetOf(hdc, &target)) return FALSE;
+  RECT box = Normalised(x + target.dx, y + target.dy, width, height);
+  BOOL ok = Pattern(target, box, rop, *FindDC(hdc)->state.brush);
+  Finish(target);
+  return ok;
+}
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD rop) {
+  if (rop != SRCCOPY) return PatBlt(dest, x, y, width, height, rop);
+  Target target;
+  Source from;
+  if (!TargetOf(dest, &target) || !SourceOf(source, &from)) return FALSE;
+  if (width <= 0 || height <= 0) return TRUE;
+  const long long dx0 = static_cast<long long>(x) + target.dx;
+  const long long dy0 = static_cast<long long>(y) + target.dy;
+  const long long sx0 = static_cast<long long>(sourceX) + from.dx;
+  const long long sy0 = static_cast<long long>(sourceY) + from.dy;
+  // Offsets i (columns) and j (rows) inside the block that land inside both.
+  const long long i0 = std::max({0LL, target.clip.left - dx0, -sx0});
+  const long long i1 = std::min({static_cast<long long>(width), target.clip.right - dx0,
+                                 from.bitmap->width() - sx0});
+  const long long j0 = std::max({0LL, target.clip.top - dy0, -sy0});
+  const long long j1 = std::min({static_cast<long long>(height), target.clip.bottom - dy0,
+                                 from.bitmap->height() - sy0});
+  if (i0 < i1 && j0 < j1) {
+    const std::size_t bytes = static_cast<std::size_t>(i1 - i0) * sizeof(DWORD);
+    // Within one bitmap, rows move in the order that reads each before it is overwritten.
+    const bool upward = from.bitmap == target.bitmap && dy0 > sy0;
+    for (long long k = 0; k < j1 - j0; ++k) {
+      long long j = upward ? j1 - 1 - k : j0 + k;
+      DWORD* to = target.bitmap->Row(static_cast<int>(dy0 + j)) + (dx0 + i0);
+      const DWORD* src = from.bitmap->Row(static_cast<int>(sy0 + j)) + (sx0 + i0);
+      std::memmove(to, src, bytes);
+    }
+    target.drawn = true;
+  }
+  Finish(target);
+  return TRUE;
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+  if (rop != SRCCOPY) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  Target target;
+  Source from;
+  if (!TargetOf(dest, &target) || !SourceOf(source, &from)) return FALSE;
+  if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return TRUE;
+  // A copy of the source keeps an overlapping stretch within one bitmap exact.
+  std::vector<DWORD> copy;
+  const Bitmap* bitmap = from.bitmap;
+  const int sw = bitmap->width(), sh = bitmap->height();
+  if (bitmap == target.bitmap) {
+    copy.resize(static_cast<std::size_t>(sw) * sh);
+    for (int r = 0; r < sh; ++r) std::memcpy(&copy[static_cast<std::size_t>(r) * sw], bitmap->Row(r), sw * sizeof(DWORD));
+  }
+  auto sourceRow = [&](int r) {
+    return copy.empty() ? bitmap->Row(r) : &copy[static_cast<std::size_t>(r) * sw];
+  };
+  const long long dw = std::llabs(width), dh = std::llabs(height);
+  const long long aw = std::llabs(sourceWidth), ah = std::llabs(sourceHeight);
+  // Step j of a run of n from `start`: forwards, or backwards from start - 1.
+  auto place = [](long long start, long long j, bool forwards) {
+    return forwards ? start + j : start - 1 - j;
+  };
+  const long long dx0 = static_cast<long long>(x) + target.dx;
+  const long long dy0 = static_cast<long long>(y) + target.dy;
+  const long long sx0 = static_cast<long long>(sourceX) + from.dx;
+  const long long sy0 = static_cast<long long>(sourceY) + from.dy;
+  // Only the steps that land inside the clip are visited, so a huge block
+  // costs no more than the clip.
+  auto visible = [](long long start, long long n, bool forwards, long long lo, long long hi) {
+    long long first = forwards ? lo - start : start - hi;
+    long long last = forwards ? hi - start : start - lo;
+    return std::pair<long long, long long>{std::max(0LL, first), std::min(n, last)};
+  };
+  const auto [j0, j1] = visible(dy0, dh, height > 0, target.clip.top, target.clip.bottom);
+  const auto [i0, i1] = visible(dx0, dw, width > 0, target.clip.left, target.clip.right);
+  for (long long j = j0; j < j1; ++j) {
+    long long ty = place(dy0, j, height > 0);
+    long long sy = place(sy0, ((2 * j + 1) * ah) / (2 * dh), sourceHeight > 0);
+    if (ty < target.clip.top || ty >= target.clip.bottom || sy < 0 || sy >= sh) continue;
+    DWORD* to = target.bitmap->Row(static_cast<int>(ty));
+    const DWORD* src = sourceRow(static_cast<int>(sy));
+    for (long long i = i0; i < i1; ++i) {
+      long long tx = place(dx0, i, width > 0);
+      long long sx = place(sx0, ((2 * i + 1) * aw) / (2 * dw), sourceWidth > 0);
+      if (tx < target.clip.left || tx >= target.clip.right || sx < 0 || sx >= sw) continue;
+      to[tx] = src[sx];
+      target.drawn = true;
+    }
+  }
+  Finish(target);
+  return TRUE;
+}

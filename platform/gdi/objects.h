@@ -1,0 +1,95 @@
+// The drawing objects behind the handles, and the table that owns them.
+// Handles are checked against the table before use, so a stale or foreign
+// handle fails its call instead of reaching freed memory.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace platform::gdi {
+
+// What every object carries besides its kind.
+struct ObjectState {
+  virtual ~ObjectState() = default;
+  bool stock = false;
+  // Selections into contexts, saved states included; an object with
+  // selections is not deleted.
+  int selections = 0;
+};
+
+// 32-bit pixels stored in rows of `width` words, bottom-up or top-down.
+class Bitmap : public HBITMAP__, public ObjectState {
+ public:
+  Bitmap(int width, int height, bool bottomUp, bool pixelAccess, int bitsPerPixel);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool bottom_up() const { return bottom_up_; }
+  bool pixel_access() const { return pixel_access_; }
+  int bits_per_pixel() const { return bits_per_pixel_; }
+  // Picture row y (0 = top).
+  DWORD* Row(int y) {
+    return pixels_.data() + static_cast<std::size_t>(bottom_up_ ? height_ - 1 - y : y) * width_;
+  }
+  const DWORD* Row(int y) const { return const_cast<Bitmap*>(this)->Row(y); }
+  DWORD* Memory() { return pixels_.data(); }
+
+  HDC owner = nullptr;  // the context this bitmap is selected into
+
+ private:
+  int width_;
+  int height_;
+  bool bottom_up_;
+  bool pixel_access_;
+  int bits_per_pixel_;
+  std::vector<DWORD> pixels_;
+};
+
+class Pen : public HPEN__, public ObjectState {
+ public:
+  Pen(int style, int width, COLORREF color) : style(style), width(width), color(color) {}
+  int style;
+  int width;
+  COLORREF color;
+};
+
+class Brush : public HBRUSH__, public ObjectState {
+ public:
+  Brush(bool hollow, COLORREF color) : hollow(hollow), color(color) {}
+  bool hollow;
+  COLORREF color;
+};
+
+class Font : public HFONT__, public ObjectState {
+ public:
+  explicit Font(const LOGFONT& font) : log(font) {}
+  LOGFONT log;
+};
+
+// Takes ownership of a new object and returns its handle.
+HGDIOBJ Adopt(std::unique_ptr<HGDIOBJ__> object);
+// The object behind a handle, or null for one that is not live.
+HGDIOBJ__* Find(HGDIOBJ handle);
+template <class T>
+T* FindAs(HGDIOBJ handle) {
+  return dynamic_cast<T*>(Find(handle));
+}
+ObjectState* StateOf(HGDIOBJ handle);
+
+// Stock objects by GetStockObject index; the 1x1 bitmap every new memory
+// context starts with.
+HGDIOBJ Stock(int index);
+Bitmap* StockBitmap();
+
+// The brush a FillRect-style argument names: a brush handle, or a system
+// colour index + 1. Null for neither.
+Brush* ResolveBrush(HBRUSH brush);
+
+// Largest side and pixel count a bitmap may have; beyond them creation fails
+// as out of memory rather than trying to allocate.
+inline constexpr int kMaxBitmapSide = 16384;
+inline constexpr long long kMaxBitmapPixels = 16LL * 1024 * 1024;
+
+}  // namespace platform::gdi

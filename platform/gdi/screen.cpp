@@ -1,0 +1,34 @@
+#include "platform/gdi/screen.h"
+
+#include <memory>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/screen_surface.h"
+
+namespace platform::gdi {
+namespace {
+
+std::unique_ptr<Bitmap>& Surface() {
+  static std::unique_ptr<Bitmap> surface;
+  return surface;
+}
+
+}  // namespace
+
+Bitmap& ScreenSurface() {
+  if (!Surface()) ResetScreen(240, 320);
+  return *Surface();
+}
+
+void ResetScreen(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return;
+  Surface() = std::make_unique<Bitmap>(width, height, false, true, 32);
+}
+
+int ScreenWidth() { return ScreenSurface().width(); }
+int ScreenHeight() { return ScreenSurface().height(); }
+const DWORD* ScreenPixels() { return ScreenSurface().Row(0); }
+
+HDC CreateScreenDC(POINT origin, const RECT& clip) { return NewScreenDC(origin, clip); }
+
+}  // namespace platform::gdi
