@@ -53,7 +53,9 @@ void ClearShellStarts();
 
 // The text form of a .lnk file: `N#"target" parameters` or `N#target`, where
 // N is the number of characters after '#'. The count is not trusted; a line
-// break ends the text. nullopt when there is no '#' or no target.
+// break ends the text. Unquoted, the whole rest is the target. nullopt when
+// there is no '#', no target or no closing quote. The file itself is UTF-8,
+// or UTF-16 with its byte-order mark.
 struct ShortcutText {
   std::u16string target;
   std::u16string parameters;

@@ -39,23 +39,24 @@ using LPSHELLEXECUTEINFO = SHELLEXECUTEINFO*;
 // with either this or sizeof; both are accepted.
 inline constexpr DWORD SHELLEXECUTEINFO_DEVICE_SIZE = 60;
 
-// Starts lpFile with the default action (lpVerb is ignored unless it is
-// "open"). Files are device paths; a name without a folder is looked up in
-// lpDirectory, then in \Windows. An address with a scheme ("http://...") or
-// starting with "www." is a web address and always starts. A file that does
-// not exist fails with ERROR_FILE_NOT_FOUND (its folder exists) or
-// ERROR_PATH_NOT_FOUND, hInstApp SE_ERR_FNF / SE_ERR_PNF, after the shell's
-// message box (unless SEE_MASK_FLAG_NO_UI): caption "Error", text
-// "Cannot open 'FILE'. Make sure the path and file name are correct."
-// With SEE_MASK_NOCLOSEPROCESS and a started program, hProcess is a handle
-// the caller closes with CloseShellProcess (or CloseHandle once the files
-// area forwards process handles); otherwise hProcess is NULL.
+// Starts lpFile with the default action (lpVerb is passed on but every verb
+// opens). Files are device paths; a name without a folder is looked up in
+// lpDirectory, then in \Windows, and a name without an extension also as
+// NAME.exe. An address with a scheme ("http://...", "mailto:...") or starting
+// with "www." is a web address and always starts. A .lnk shortcut starts its
+// target (see platform/shell/host.h for its text form).
+//
+// A file that does not exist fails with ERROR_FILE_NOT_FOUND when its folder
+// exists, else ERROR_PATH_NOT_FOUND (hInstApp SE_ERR_FNF / SE_ERR_PNF), after
+// the shell's message box (unless SEE_MASK_FLAG_NO_UI), owned by hwnd, with
+// the stop icon: caption "Error", text
+//   Cannot open 'FILE'. Make sure the path and file name are correct.
+// A shortcut whose text names no target fails with ERROR_BAD_FORMAT (11).
+//
+// Programs start when the device's loop next turns and are not tracked, so
+// hProcess is always NULL, also with SEE_MASK_NOCLOSEPROCESS (callers test
+// it before closing, as device code must for documents anyway).
 BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info);
-
-// Releases a process handle from ShellExecuteEx. FALSE for anything else.
-BOOL CloseShellProcess(HANDLE process);
-// True when `handle` is a live process handle from ShellExecuteEx.
-bool IsShellProcessHandle(HANDLE handle);
 
 // Icons of files.
 //
