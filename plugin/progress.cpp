@@ -8,9 +8,9 @@ unsigned ProgressAt(DWORD elapsed, DWORD duration, unsigned acceleration, unsign
   const std::uint64_t d = duration;
   const std::uint64_t m = maximum;
   switch (acceleration) {
-    case kAccelerationSpeedUp:
+    case kCurveSpeedUp:
       return static_cast<unsigned>(e * e * m / (d * d));
-    case kAccelerationSlowDown:
+    case kCurveSlowDown:
       return static_cast<unsigned>((d * d - (d - e) * (d - e)) * m / (d * d));
     default:
       return static_cast<unsigned>(e * m / d);

@@ -5,10 +5,10 @@
 #include "platform/base/types.h"
 
 // Speed curves, numbered as the Acceleration setting stores them.
-enum AccelerationCurve : unsigned {
-  kAccelerationZero = 0,
-  kAccelerationSpeedUp = 1,
-  kAccelerationSlowDown = 2,
+enum ProgressCurve : unsigned {
+  kCurveLinear = 0,
+  kCurveSpeedUp = 1,
+  kCurveSlowDown = 2,
 };
 
 // The first frame counts as already 16 ms in, so a short animation never

@@ -1,0 +1,23 @@
+#include "plugin/plugin_strings.h"
+
+namespace {
+
+constexpr PmString kPluginStrings[] = {
+    {101, u"Entrypoint doesn't exist."},
+    {102, u"DLL couldn't be loaded."},
+    {103, u"No plugin selected."},
+    {104, u"The plugin is already active."},
+    {105, u"No path to DLL found."},
+    {106, u"Error during plugin initialisation."},
+    {IDS_MENU_SETTINGS, u"Settings..."},
+    {IDS_MENU_RELOAD, u"Reload ini"},
+    {IDS_MENU_MINIMIZE, u"Minimize height"},
+    {IDS_MENU_ABOUT, u"About..."},
+    {IDS_ABOUT_TEXT, u"A tabbed launcher for the Today screen."},
+    {IDS_ABOUT_CAPTION, u"Pelmora 1.2"},
+    {IDS_NO_CONTENT, u"Pelmora: no content"},
+};
+
+}  // namespace
+
+std::span<const PmString> PluginStrings() { return kPluginStrings; }

@@ -1,0 +1,60 @@
+// The controller as the Today item window sees it: the events the window
+// hands on, and the few things the controller asks of the window back. The
+// base answers every event with "nothing done", so a bare item is a valid
+// (empty) Today item.
+#pragma once
+
+#include "platform/base/types.h"
+#include "platform/today/today.h"
+
+class Surface;
+class TodayScreen;
+
+class TodayItem {
+ public:
+  TodayItem() = default;
+  TodayItem(const TodayItem&) = delete;
+  TodayItem& operator=(const TodayItem&) = delete;
+
+  virtual void Initialize(TODAYLISTITEM* record);
+  virtual void OnLButtonDown(int x, int y);
+  virtual void OnLButtonUp(int x, int y);
+  virtual bool OnMouseMove(int x, int y);
+  virtual bool OnReceivedSelection(UINT key);
+  virtual bool OnUserNavigation(UINT key);
+  virtual void OnLostSelection();
+  virtual void OnTookSelection(HWND child);
+  virtual void OnSize(UINT width, UINT height);
+  virtual void OnMove();
+  virtual void OnWindowCreated();
+  virtual void OnClearCache();
+  virtual void OnTimer();
+  virtual void PaintUpdate(Surface& surface);
+  virtual void Paint(Surface& surface);
+  virtual void OnBackgroundPainted(Surface& surface);
+  virtual void OnCommand(WPARAM code);
+  virtual ~TodayItem();
+
+  // Everything below does nothing (or answers the neutral value) until a
+  // screen is attached.
+  void Attach(TodayScreen* owner) { screen = owner; }
+  void SetCapture();
+  void ReleaseCapture();
+  void InvalidateFull();
+  void InvalidatePartial();
+  HWND GetWindow() const;
+  COLORREF GetDefaultTextColor() const;
+  COLORREF GetDefaultBackColor() const;
+  void SetAlpha(unsigned a);
+  // The previous interval, or -1 without a screen.
+  int SetTimerInterval(UINT milliseconds);
+  void BlendBackground(Surface& surface, const RECT& rect, BYTE a);
+  void FlushRect(const RECT& rect);
+  Surface* RestoreBackground(const RECT& rect);
+  void DrawWatermark();
+  void UpdateHeight(bool apply);
+
+  TodayScreen* screen = nullptr;
+  unsigned alpha = 0;   // background weight of the composition; low byte used
+  unsigned height = 1;  // what the item wants
+};
