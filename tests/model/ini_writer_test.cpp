@@ -1,0 +1,260 @@
+#include "model/ini_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/karvel_data.h"
+#include "model/settings_writer.h"
+#include "platform/files/host.h"
+#include "platform/text/utf8.h"
+#include "platform/ui/host.h"
+#include "tests/model/model_test_support.h"
+
+namespace {
+
+using model_test::TempDeviceRoot;
+using model_test::Utf16Bytes;
+using platform::host::FileOperation;
+using platform::text::ToUtf8;
+
+constexpr const char16_t* kDevicePath = u"\\Pelmora.ini";
+constexpr const char* kHostName = "Pelmora.ini";
+
+class IniWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model_test::UseParserStrings();
+    platform::host::ClearMessageBoxes();
+  }
+  TempDeviceRoot root;
+};
+
+TEST_F(IniWriterTest, WritesEachLineForm) {
+  IniWriter writer;
+  ASSERT_TRUE(writer.Open(kDevicePath));
+  EXPECT_TRUE(writer.WriteSection(u"Settings"));
+  EXPECT_TRUE(writer.WriteString(u"FontName", u"Tahoma Bold"));
+  EXPECT_TRUE(writer.WriteInt(u"hMargin", -5));
+  EXPECT_TRUE(writer.WriteInt(u"vMargin", 2147483647));
+  EXPECT_TRUE(writer.WriteColor(u"GridColor", RGB(255, 128, 0)));
+  EXPECT_TRUE(writer.WriteColor(u"TextColor", 0));
+  EXPECT_TRUE(writer.WriteBool(u"Minimize", false));
+  EXPECT_TRUE(writer.WriteBool(u"Realistic", true));
+  EXPECT_TRUE(writer.WriteNewLine());
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(root.Read(kHostName),
+            Utf16Bytes(u"[Settings]\r\nFontName = Tahoma Bold\r\nhMargin = -5\r\n"
+                       u"vMargin = 2147483647\r\nGridColor = FF8000\r\nTextColor = 000000\r\n"
+                       u"Minimize = no\r\nRealistic = yes\r\n\r\n"));
+  EXPECT_EQ(root.List(""), std::vector<std::string>{kHostName});
+}
+
+TEST_F(IniWriterTest, LinesTheFormatCannotHoldAreLeftOutAndTheRestIsSaved) {
+  // "K = " and CR LF take 6 characters: a value of 254 makes 260.
+  const std::u16string fits(254, u'v');
+  const std::u16string tooLong(255, u'v');
+  IniWriter writer;
+  ASSERT_TRUE(writer.Open(kDevicePath));
+  const struct {
+    const char16_t* value;
+    bool written;
+  } cases[] = {
+      {u"", false},
+      {nullptr, false},
+      {u"a\r\n[Settings]", false},
+      {u"a\nb", false},
+      {u"a\rb", false},
+      {tooLong.c_str(), false},
+      {fits.c_str(), true},
+      {u"ok", true},
+  };
+  std::u16string expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(writer.WriteString(u"K", c.value), c.written);
+    if (c.written) expected += u"K = " + std::u16string(c.value) + u"\r\n";
+  }
+  EXPECT_FALSE(writer.WriteSection(u"Sec\r\ntion"));
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(root.Read(kHostName), Utf16Bytes(expected));
+}
+
+TEST_F(IniWriterTest, NothingIsWrittenWhileClosed) {
+  IniWriter writer;
+  EXPECT_FALSE(writer.WriteSection(u"Settings"));
+  EXPECT_FALSE(writer.WriteInt(u"K", 1));
+  EXPECT_FALSE(writer.WriteNewLine());
+  EXPECT_TRUE(writer.Close());
+  EXPECT_FALSE(root.Exists(kHostName));
+}
+
+TEST_F(IniWriterTest, AFailureAnywhereLeavesTheOldFileByteForByte) {
+  const std::string old = Utf16Bytes(u"[Settings]\r\nhMargin = 9\r\n");
+  const FileOperation failures[] = {FileOperation::kCreate, FileOperation::kWrite,
+                                    FileOperation::kFlush, FileOperation::kRename};
+  for (FileOperation failure : failures) {
+    root.Write(kHostName, old);
+    IniWriter writer;
+    if (failure == FileOperation::kCreate) {
+      platform::host::FailNextFileOperation(failure);
+      EXPECT_FALSE(writer.Open(kDevicePath));
+    } else {
+      ASSERT_TRUE(writer.Open(kDevicePath));
+      EXPECT_TRUE(writer.WriteSection(u"Settings"));
+      if (failure == FileOperation::kWrite) {
+        platform::host::FailNextFileOperation(failure);
+        EXPECT_FALSE(writer.WriteInt(u"hMargin", 1));
+        EXPECT_TRUE(writer.WriteInt(u"vMargin", 1));  // the save goes on, but is lost
+      } else {
+        platform::host::FailNextFileOperation(failure);
+      }
+      EXPECT_FALSE(writer.Close());
+    }
+    platform::host::ClearFileFailures();
+    EXPECT_EQ(root.Read(kHostName), old) << static_cast<int>(failure);
+    // No temporary file is left behind.
+    EXPECT_EQ(root.List(""), std::vector<std::string>{kHostName}) << static_cast<int>(failure);
+  }
+}
+
+TEST_F(IniWriterTest, TheDestructorFinishesTheSave) {
+  {
+    IniWriter writer;
+    ASSERT_TRUE(writer.Open(kDevicePath));
+    writer.WriteSection(u"Settings");
+  }
+  EXPECT_EQ(root.Read(kHostName), Utf16Bytes(u"[Settings]\r\n"));
+}
+
+TEST(SquareRootTest, RoundsDown) {
+  const struct {
+    std::int32_t square;
+    std::int32_t root;
+  } cases[] = {{0, 0},     {1, 1},     {99, 9},           {100, 10},         {256, 16},
+               {255, 15},  {-1, 65535}, {2147395600, 46340}, {2147483647, 46340}};
+  for (const auto& c : cases) EXPECT_EQ(SquareRoot(c.square), c.root) << c.square;
+}
+
+std::string Save(const KarvelData& model, const SettingsWriteOptions& options,
+                 const TempDeviceRoot& root) {
+  IniWriter writer;
+  EXPECT_TRUE(writer.Open(kDevicePath));
+  WriteSettingsSection(writer, model, options);
+  WriteIconAttributeSections(writer, model);
+  EXPECT_TRUE(writer.Close());
+  return root.Read(kHostName);
+}
+
+TEST_F(IniWriterTest, DefaultsWriteOnlyWhatIsAlwaysWritten) {
+  KarvelData model;
+  EXPECT_EQ(Save(model, SettingsWriteOptions{}, root),
+            Utf16Bytes(u"[Settings]\r\nFontSize = 0\r\n\r\n[NormalIconAttributes]\r\n"
+                       u"Size = 32\r\n\r\n[PushedIconAttributes]\r\nSize = 48\r\n"));
+}
+
+TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
+  KarvelData model;
+  model.hMargin = 3;
+  model.vMargin = -4;
+  model.HeightTitle = 16;
+  model.VisibleTitles = 3;
+  model.DrawTitleGrid = false;
+  model.InactiveTitleTransparent = true;
+  model.FontSize = 11;
+  model.FontName = CopyText(u"DejaVu Sans");
+  const COLORREF colours[] = {RGB(255, 128, 0), 0, RGB(1, 2, 3), RGB(0xAB, 0xCD, 0xEF),
+                              0xFFFFFF};
+  for (int i = 0; i < kColorCount; ++i) model.colors[i] = colours[i];
+  model.AlphaNormal = 50;
+  model.AlphaActive = 100;
+  model.Minimize = false;
+  model.UpdateTitle = false;
+  model.Realistic = true;
+  model.SlideAnimation = kAnimationStripes;
+  model.ClickAnimation = kAnimationNone;
+  model.AnimationDuration = 4000;
+  model.Acceleration = kSpeedUp;
+  model.SlidePercentHorizontal = 0;
+  model.SlidePercentVertical = 100;
+  model.MaxExecutionMove = 100;
+  model.ConstantHeight = 120;
+  model.selectionIconPath = CopyText(u"\\Icons\\select.ico");
+  model.NavSwitchPage = true;
+  model.FramedText = false;
+  model.TitlePos = kTitleBottom;
+  model.BlurInactiveTitle = 3;
+  model.BlurBkColorRuns = 2;
+  model.BlurBkBlurRuns = 255;
+  model.ReturnStartPage = 300000;
+  model.normalAttributes = {50, 60, 70, 80, -1, -2, -3, -4, true};
+  model.normalIconSize = 24;
+  model.pushedAttributes.AddAlpha = 9;
+  model.pushedIconSize = 40;
+
+  SettingsWriteOptions options;
+  for (bool& isDefault : options.colorIsDefault) isDefault = false;
+  const std::string bytes = Save(model, options, root);
+
+  KarvelData read;
+  ASSERT_TRUE(read.LoadFile(kDevicePath));
+  EXPECT_TRUE(platform::host::MessageBoxes().empty());
+  EXPECT_EQ(read.hMargin, 3);
+  EXPECT_EQ(read.vMargin, -4);
+  EXPECT_EQ(read.HeightTitle, 16);
+  EXPECT_EQ(read.VisibleTitles, 3);
+  EXPECT_FALSE(read.DrawTitleGrid);
+  EXPECT_TRUE(read.InactiveTitleTransparent);
+  EXPECT_EQ(read.FontSize, 11);
+  ASSERT_NE(read.FontName, nullptr);
+  EXPECT_EQ(std::u16string(read.FontName.get()), u"DejaVu Sans");
+  for (int i = 0; i < kColorCount; ++i) EXPECT_EQ(read.colors[i], colours[i]) << i;
+  EXPECT_EQ(read.AlphaNormal, 50);
+  EXPECT_EQ(read.AlphaActive, 100);
+  EXPECT_FALSE(read.Minimize);
+  EXPECT_FALSE(read.UpdateTitle);
+  EXPECT_TRUE(read.Realistic);
+  EXPECT_EQ(read.SlideAnimation, kAnimationStripes);
+  EXPECT_EQ(read.ClickAnimation, kAnimationNone);
+  EXPECT_EQ(read.AnimationDuration, 4000);
+  EXPECT_EQ(read.Acceleration, kSpeedUp);
+  EXPECT_EQ(read.SlidePercentHorizontal, 0);
+  EXPECT_EQ(read.SlidePercentVertical, 100);
+  EXPECT_EQ(read.MaxExecutionMove, 100);
+  EXPECT_EQ(read.ConstantHeight, 120);
+  ASSERT_NE(read.selectionIconPath, nullptr);
+  EXPECT_EQ(std::u16string(read.selectionIconPath.get()), u"\\Icons\\select.ico");
+  EXPECT_TRUE(read.NavSwitchPage);
+  EXPECT_FALSE(read.FramedText);
+  EXPECT_EQ(read.TitlePos, kTitleBottom);
+  EXPECT_EQ(read.BlurInactiveTitle, 3);
+  EXPECT_EQ(read.BlurBkColorRuns, 2);
+  EXPECT_EQ(read.BlurBkBlurRuns, 255);
+  EXPECT_EQ(read.ReturnStartPage, 300000);
+  const IconAttributes& n = read.normalAttributes;
+  EXPECT_EQ((std::vector<int>{n.ScaleRed, n.ScaleGreen, n.ScaleBlue, n.ScaleAlpha, n.AddRed,
+                              n.AddGreen, n.AddBlue, n.AddAlpha, n.Gray}),
+            (std::vector<int>{50, 60, 70, 80, -1, -2, -3, -4, 1}));
+  EXPECT_EQ(read.normalIconSize, 24);
+  EXPECT_EQ(read.pushedAttributes.AddAlpha, 9);
+  EXPECT_EQ(read.pushedAttributes.AddRed, 0);
+  EXPECT_EQ(read.pushedIconSize, 40);
+
+  // The written form of what was read is the same file again.
+  EXPECT_EQ(Save(read, options, root), bytes);
+}
+
+TEST_F(IniWriterTest, ColoursLeftAtDefaultAndTheWrittenSelectionName) {
+  KarvelData model;
+  model.colors[kGridColor] = RGB(9, 9, 9);
+  model.selectionIconPath = CopyText(u"\\Program Files\\Pelmora\\sel.ico");
+  SettingsWriteOptions options;
+  options.colorIsDefault[kGridColor] = false;
+  options.selectionIcon = u"sel.ico";
+  EXPECT_EQ(Save(model, options, root),
+            Utf16Bytes(u"[Settings]\r\nFontSize = 0\r\nGridColor = 090909\r\n"
+                       u"SelectionIcon = sel.ico\r\n\r\n[NormalIconAttributes]\r\n"
+                       u"Size = 32\r\n\r\n[PushedIconAttributes]\r\nSize = 48\r\n"));
+}
+
+}  // namespace
