@@ -1,0 +1,43 @@
+// A fresh device root folder per test, removed afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/files/host.h"
+
+class DeviceRootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    base_ = std::filesystem::temp_directory_path() /
+            (std::string("pm-files-") + info->test_suite_name() + "-" + info->name() + "-" +
+             std::to_string(::getpid()));
+    std::filesystem::remove_all(base_);
+    root_ = base_ / "device";
+    std::filesystem::create_directories(root_);
+    platform::host::SetDeviceRoot(root_);
+    platform::host::ClearFileFailures();
+  }
+  void TearDown() override {
+    platform::host::ClearFileFailures();
+    std::filesystem::remove_all(base_);
+  }
+
+  // Writes a host file below the root (folders made as needed).
+  void HostFile(const std::filesystem::path& relative, const std::string& contents = "x") {
+    std::filesystem::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative, std::ios::binary) << contents;
+  }
+  std::string HostContents(const std::filesystem::path& relative) {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path base_;  // holds the root and a folder beside it
+  std::filesystem::path root_;
+};

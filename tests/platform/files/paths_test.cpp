@@ -1,0 +1,89 @@
+
+#include "device_root_fixture.h"
+#include "platform/files/files.h"
+
+namespace {
+
+using PathsTest = DeviceRootTest;
+
+TEST_F(PathsTest, NoPathReachesOutsideTheRoot) {
+  struct Case {
+    std::u16string device;
+    std::filesystem::path host;  // relative to the root
+  };
+  const Case cases[] = {
+      {u"..\\..\\..\\etc\\passwd", "etc/passwd"},
+      {u"/../../etc", "etc"},
+      {u"\\Windows\\..\\..\\..\\x.txt", "x.txt"},
+      {u"\\a\\.\\b\\..\\c", "a/c"},
+      {u"\\\\Windows//Start Menu\\", "Windows/Start Menu"},
+      {u"..", ""},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path expected = c.host.empty() ? root_ : root_ / c.host;
+    EXPECT_EQ(platform::host::HostPath(c.device), expected);
+  }
+  // A file made through a climbing path lands inside the root.
+  const HANDLE file = CreateFile(u"..\\..\\outside.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  EXPECT_TRUE(std::filesystem::exists(root_ / "outside.txt"));
+  EXPECT_FALSE(std::filesystem::exists(base_ / "outside.txt"));
+}
+
+TEST_F(PathsTest, ExistingNamesMatchWithoutRegardToCaseAndNewNamesKeepTheirs) {
+  HostFile("Windows/Start Menu/Programs/Contacts.lnk", "contacts");
+  const HANDLE file = CreateFile(u"\\windows\\START MENU\\programs\\contacts.LNK", GENERIC_READ,
+                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  char buffer[16] = {};
+  DWORD read = 0;
+  EXPECT_TRUE(ReadFile(file, buffer, sizeof buffer, &read, nullptr));
+  EXPECT_EQ(std::string(buffer, read), "contacts");
+  CloseHandle(file);
+
+  ASSERT_TRUE(CreateDirectory(u"\\WINDOWS\\New Folder", nullptr));
+  EXPECT_TRUE(std::filesystem::is_directory(root_ / "Windows" / "New Folder"));
+  EXPECT_FALSE(std::filesystem::exists(root_ / "WINDOWS"));
+}
+
+TEST_F(PathsTest, HostPathsTranslateBackOnlyFromInsideTheRoot) {
+  HostFile("Program Files/Pelmora/Pelmora.ini");
+  EXPECT_EQ(platform::host::DevicePath(root_ / "Program Files" / "Pelmora" / "Pelmora.ini"),
+            u"\\Program Files\\Pelmora\\Pelmora.ini");
+  EXPECT_EQ(platform::host::DevicePath(root_), u"\\");
+  EXPECT_EQ(platform::host::DevicePath(base_ / "elsewhere"), std::nullopt);
+  EXPECT_EQ(platform::host::DevicePath(root_ / ".." / "device2"), std::nullopt);
+}
+
+TEST_F(PathsTest, SymbolicLinksAreListedAndRemovedAsLinks) {
+  // A folder outside the device that a link inside it points to: removing
+  // the link must never reach the folder's contents.
+  std::filesystem::create_directories(base_ / "outside");
+  std::ofstream(base_ / "outside" / "keep.txt") << "keep";
+  std::filesystem::create_directories(root_ / "Install");
+  std::filesystem::create_directory_symlink(base_ / "outside", root_ / "Install" / "folderlink");
+  std::filesystem::create_symlink(base_ / "outside" / "keep.txt", root_ / "Install" / "filelink");
+
+  WIN32_FIND_DATA data;
+  const HANDLE find = FindFirstFile(u"\\Install\\*.*", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  int listed = 0;
+  do {
+    ++listed;
+    EXPECT_EQ(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u)
+        << std::u16string(data.cFileName).size();
+  } while (FindNextFile(find, &data));
+  FindClose(find);
+  EXPECT_EQ(listed, 2);
+
+  EXPECT_TRUE(platform::host::IsSymbolicLink(u"\\install\\FOLDERLINK"));
+  EXPECT_FALSE(platform::host::IsSymbolicLink(u"\\Install"));
+  EXPECT_TRUE(DeleteFile(u"\\Install\\filelink"));
+  EXPECT_TRUE(RemoveDirectory(u"\\Install\\folderlink"));
+  EXPECT_TRUE(RemoveDirectory(u"\\Install"));
+  EXPECT_TRUE(std::filesystem::exists(base_ / "outside" / "keep.txt"));
+}
+
+}  // namespace
