@@ -1,4 +1,3 @@
-
 #include "device_root_fixture.h"
 #include "platform/files/files.h"
 
