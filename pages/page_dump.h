@@ -1,0 +1,23 @@
+// The pages of a loaded model as the plug-in would show them, in plain text
+// for people who edit Pelmora.ini (pelmora-lint --dump).
+#pragma once
+
+#include <ostream>
+
+#include "model/karvel_data.h"
+
+// Prepares every page once, as the controller does after a load, and drops
+// the pages that answer false; items that cannot be shown are gone then.
+void PreparePages(KarvelData& model);
+
+// One line per page, then one indented line per item of a command field:
+//
+//   page 1: IconField "Tools" (start page)
+//     IconXPButton file "\Windows\pword.exe"
+//     TextIconXPButton text "Contacts" file "ctlpnl.exe" parameters "cplmain.cpl 16 1"
+//     Separator text "Games"
+//     Distance
+//
+// Texts are UTF-8 in double quotes; `parameters ""` is an empty parameter
+// string, which differs from none. Call after PreparePages.
+void DumpPages(const KarvelData& model, std::ostream& out);

@@ -1,0 +1,173 @@
+#include "item_test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <span>
+
+#include <gtest/gtest.h>
+
+#include "items/item_strings.h"
+#include "model/string_module.h"
+#include "model/strings.h"
+#include "pages/page_makers.h"
+#include "platform/files/host.h"
+#include "platform/headless/host.h"
+#include "platform/modules/host.h"
+#include "platform/power/host.h"
+#include "platform/shell/host.h"
+#include "platform/ui/host.h"
+
+namespace item_test {
+
+namespace {
+
+class BytesSource : public ByteSource {
+ public:
+  explicit BytesSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+    const std::size_t n = std::min<std::size_t>(size, bytes_.size() - position_);
+    std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += n;
+    bytesRead = static_cast<DWORD>(n);
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t position_ = 0;
+};
+
+const std::vector<PmString>& GermanTable() {
+  static const std::vector<PmString> table = [] {
+    std::vector<PmString> t;
+    for (const PmString& s : GermanParserStrings()) t.push_back(s);
+    for (const PmString& s : GermanItemStrings()) t.push_back(s);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::string IcoBytes(const std::vector<std::pair<int, DWORD>>& images) {
+  std::string out;
+  auto u16 = [&out](unsigned v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+  };
+  auto u32 = [&u16](std::uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  u16(0);
+  u16(1);
+  u16(static_cast<unsigned>(images.size()));
+  auto imageBytes = [](int size) {
+    return 40 + static_cast<std::size_t>(size) * size * 4 +
+           static_cast<std::size_t>((size + 31) / 32 * 4) * size;
+  };
+  std::size_t offset = 6 + 16 * images.size();
+  for (const auto& [size, color] : images) {
+    out.push_back(static_cast<char>(size));
+    out.push_back(static_cast<char>(size));
+    out.push_back(0);
+    out.push_back(0);
+    u16(1);
+    u16(32);
+    u32(static_cast<std::uint32_t>(imageBytes(size)));
+    u32(static_cast<std::uint32_t>(offset));
+    offset += imageBytes(size);
+  }
+  for (const auto& [size, color] : images) {
+    u32(40);
+    u32(static_cast<std::uint32_t>(size));
+    u32(static_cast<std::uint32_t>(2 * size));
+    u16(1);
+    u16(32);
+    for (int i = 0; i < 6; ++i) u32(0);
+    for (int i = 0; i < size * size; ++i) u32(0xFF000000u | color);
+    out.append(static_cast<std::size_t>((size + 31) / 32 * 4) * size, '\0');
+  }
+  return out;
+}
+
+Device::Device(SYSTEMTIME localTime) {
+  platform::host::BootOptions options;
+  options.localTime = localTime;
+  platform::host::Boot(options);
+  root_ = std::filesystem::temp_directory_path() /
+          ("pm_items_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(root_);
+  std::filesystem::create_directories(root_ / "Windows");
+  platform::host::SetDeviceRoot(root_);
+  static HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Test\\Pelmora.dll");
+  platform::host::RegisterStringTable(instance, GermanTable().data(), GermanTable().size());
+  SetStringModule(instance);
+  platform::host::SetShellStartHandler({});
+  platform::host::ClearShellStarts();
+  platform::host::ClearMessageBoxes();
+  platform::host::ClearMessageBoxAnswers();
+  platform::host::ResetPowerStatus();
+}
+
+Device::~Device() {
+  platform::host::SetShellStartHandler({});
+  platform::host::ResetPowerStatus();
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void Device::Write(const std::string& devicePath, const std::string& bytes) const {
+  std::string relative = devicePath.substr(1);
+  for (char& c : relative) c = c == '\\' ? '/' : c;
+  const std::filesystem::path file = root_ / relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void Device::WriteStandIn(const std::string& devicePath, const std::string& name) const {
+  Write(devicePath, "PelmoraStandInProgram\nName=" + name + "\n");
+}
+
+RecordingModel::RecordingModel() {
+  RegisterPageMakers(*this);
+  surface.Create(240, 320, true);
+}
+
+bool RecordingModel::LoadText(std::u16string_view ini) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : ini) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  BytesSource source(std::move(bytes));
+  return LoadBytes(source, u"\\Test\\Pelmora.ini");
+}
+
+Surface* RecordingModel::BeginDraw(const RECT& rect) {
+  begins.push_back(rect);
+  return &surface;
+}
+
+void RecordingModel::EndDraw(const RECT& rect) { ends.push_back(rect); }
+
+XPIcon* RecordingModel::GetSelectionIcon(int size) {
+  selectionSizes.push_back(size);
+  return KarvelData::GetSelectionIcon(size);
+}
+
+void Clear(Surface& surface, COLORREF color) {
+  const DWORD pixel = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+  for (UINT i = 0; i < surface.width * surface.height; ++i) surface.bits[i] = pixel;
+}
+
+COLORREF PixelAt(const Surface& surface, int x, int y) {
+  const DWORD p = surface.PixelRow(static_cast<UINT>(y))[x];
+  return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
+}
+
+}  // namespace item_test
