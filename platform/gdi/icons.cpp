@@ -95,7 +95,7 @@ HICON CreateIconIndirect(const ICONINFO* info) {
       for (int x = 0; x < w; ++x) {
         bool transparent = maskRow != nullptr && x < mask->width() && (maskRow[x] & 0xFFFFFF) != 0;
         DWORD& p = pixels[static_cast<std::size_t>(y) * w + x];
-        p = transparent ? 0 : (p | 0xFF000000);
+        p = transparent ? (p & 0x00FFFFFF) : (p | 0xFF000000);
       }
     }
   }

@@ -29,8 +29,8 @@ void WalkLine(POINT a, POINT b, Visit visit) {
   const long long dx = static_cast<long long>(b.x) - a.x;
   const long long dy = static_cast<long long>(b.y) - a.y;
   const long long d = std::max(std::llabs(dx), std::llabs(dy));
-  // Halves round away from zero so that a line and its reverse cover the same
-  // pixels apart from their end points.
+  // Halves round away from the start point, so a line drawn in the other
+  // direction may take the other pixel of a tie.
   auto step = [d](long long i, long long delta) {
     long long n = i * delta;
     long long q = (2 * std::llabs(n) + d) / (2 * d);

@@ -1,0 +1,161 @@
+// Bitmaps and block transfers: the pixel layout, clipping, overlap, mirroring.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "tests/platform/gdi/canvas.h"
+
+namespace {
+
+using gdi_test::Canvas;
+
+// A distinct colour per position.
+COLORREF Code(int x, int y) { return RGB(static_cast<BYTE>(10 + x), static_cast<BYTE>(20 + y), 7); }
+
+void Paint(Canvas& c) {
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) c.Set(x, y, Code(x, y));
+  }
+}
+
+TEST(Bitmaps, DibSectionIsBottomUpBlueGreenRed) {
+  Canvas canvas(3, 2);
+  SetPixel(canvas.dc(), 0, 0, RGB(1, 2, 3));  // top-left of the picture
+  const auto* bytes = reinterpret_cast<const BYTE*>(canvas.bits());
+  // The top row is the second row in memory.
+  const BYTE* top_left = bytes + 3 * 4;
+  EXPECT_EQ(top_left[0], 3);  // blue
+  EXPECT_EQ(top_left[1], 2);  // green
+  EXPECT_EQ(top_left[2], 1);  // red
+  EXPECT_EQ(top_left[3], 0);
+  BITMAP info;
+  ASSERT_EQ(GetObject(canvas.bitmap(), sizeof info, &info), static_cast<int>(sizeof info));
+  EXPECT_EQ(info.bmWidth, 3);
+  EXPECT_EQ(info.bmHeight, 2);
+  EXPECT_EQ(info.bmBitsPixel, 32);
+  EXPECT_EQ(info.bmWidthBytes, 12);
+  EXPECT_EQ(info.bmBits, canvas.bits());
+}
+
+TEST(Bitmaps, CompatibleBitmapIsDrawableWithoutPixelAccess) {
+  HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 5, 4);
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP info;
+  GetObject(bitmap, sizeof info, &info);
+  EXPECT_EQ(info.bmBits, nullptr);
+  EXPECT_EQ(info.bmWidth, 5);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SetPixel(dc, 4, 3, RGB(9, 8, 7));
+  Canvas out(5, 4);
+  BitBlt(out.dc(), 0, 0, 5, 4, dc, 0, 0, SRCCOPY);
+  EXPECT_EQ(out.At(4, 3), RGB(9, 8, 7));
+  EXPECT_EQ(out.At(0, 0), RGB(0, 0, 0));  // starts black
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  EXPECT_TRUE(DeleteObject(bitmap));
+}
+
+TEST(Bitmaps, UnsupportedFormatsAndSizesFail) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 4;
+  info.bmiHeader.biHeight = 4;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = &info;
+  EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(bits, nullptr);
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biWidth = 1 << 20;
+  info.bmiHeader.biHeight = 1 << 20;
+  EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  info.bmiHeader.biWidth = -3;
+  EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+}
+
+TEST(BitBlt, ClipsToBothBitmaps) {
+  Canvas source(4, 4);
+  Paint(source);
+  Canvas dest(10, 10, RGB(0, 0, 0));
+  // Two columns fit at the right edge; the row above the top is cut.
+  ASSERT_TRUE(BitBlt(dest.dc(), 8, -1, 4, 4, source.dc(), 0, 0, SRCCOPY));
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      COLORREF expected = (x >= 8 && y <= 2) ? Code(x - 8, y + 1) : RGB(0, 0, 0);
+      ASSERT_EQ(dest.At(x, y), expected) << x << "," << y;
+    }
+  }
+  // A source rectangle partly outside the source leaves those pixels alone.
+  dest.Fill(RGB(0, 0, 0));
+  BitBlt(dest.dc(), 0, 0, 4, 4, source.dc(), 2, 2, SRCCOPY);
+  EXPECT_EQ(dest.At(0, 0), Code(2, 2));
+  EXPECT_EQ(dest.At(1, 1), Code(3, 3));
+  EXPECT_EQ(dest.At(2, 0), RGB(0, 0, 0));
+  EXPECT_EQ(dest.At(0, 2), RGB(0, 0, 0));
+}
+
+TEST(BitBlt, OverlappingCopyWithinOneContext) {
+  struct Case {
+    int dx, dy;
+  };
+  for (Case c : {Case{1, 0}, Case{-1, 0}, Case{0, 2}, Case{0, -2}, Case{2, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    Canvas canvas(8, 8);
+    Paint(canvas);
+    ASSERT_TRUE(BitBlt(canvas.dc(), 2 + c.dx, 2 + c.dy, 4, 4, canvas.dc(), 2, 2, SRCCOPY));
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        ASSERT_EQ(canvas.At(2 + c.dx + x, 2 + c.dy + y), Code(2 + x, 2 + y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(StretchBlt, NegativeWidthMirrors) {
+  Canvas source(6, 2);
+  Paint(source);
+  Canvas dest(8, 2, RGB(0, 0, 0));
+  // Columns [0, 3) of the source land mirrored in [3, 6): x 6, width -3.
+  ASSERT_TRUE(StretchBlt(dest.dc(), 6, 0, -3, 2, source.dc(), 0, 0, 3, 2, SRCCOPY));
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_EQ(dest.At(5, y), Code(0, y));
+    EXPECT_EQ(dest.At(4, y), Code(1, y));
+    EXPECT_EQ(dest.At(3, y), Code(2, y));
+    EXPECT_EQ(dest.At(2, y), RGB(0, 0, 0));
+    EXPECT_EQ(dest.At(6, y), RGB(0, 0, 0));
+  }
+}
+
+TEST(StretchBlt, ScalesByNearestNeighbour) {
+  Canvas source(3, 1);
+  Paint(source);
+  Canvas dest(6, 2, RGB(0, 0, 0));
+  ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 6, 2, source.dc(), 0, 0, 3, 1, SRCCOPY));
+  // Step j takes source step (2j + 1) * 3 / 12: 0 0 1 1 2 2.
+  const int expected[] = {0, 0, 1, 1, 2, 2};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(dest.At(x, y), Code(expected[x], 0)) << x;
+  }
+  // Halving takes steps (2j + 1) * 6 / 6 = 1, 3, 5 of six.
+  Canvas wide(6, 1);
+  Paint(wide);
+  Canvas half(3, 1);
+  StretchBlt(half.dc(), 0, 0, 3, 1, wide.dc(), 0, 0, 6, 1, SRCCOPY);
+  EXPECT_EQ(half.At(0, 0), Code(1, 0));
+  EXPECT_EQ(half.At(2, 0), Code(5, 0));
+}
+
+TEST(PatBlt, FillsAndInverts) {
+  Canvas canvas(4, 4, RGB(10, 20, 30));
+  PatBlt(canvas.dc(), 0, 0, 2, 2, DSTINVERT);
+  EXPECT_EQ(canvas.At(1, 1), RGB(245, 235, 225));
+  EXPECT_EQ(canvas.At(2, 2), RGB(10, 20, 30));
+  PatBlt(canvas.dc(), 4, 4, -2, -2, BLACKNESS);
+  EXPECT_EQ(canvas.At(2, 2), RGB(0, 0, 0));
+  EXPECT_EQ(canvas.At(3, 3), RGB(0, 0, 0));
+  EXPECT_EQ(canvas.At(1, 2), RGB(10, 20, 30));
+}
+
+}  // namespace

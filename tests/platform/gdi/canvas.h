@@ -1,0 +1,116 @@
+// A 32-bit bottom-up bitmap in a memory context, the drawing surface of the
+// drawing tests, with its pixels read straight from memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace gdi_test {
+
+class Canvas {
+ public:
+  Canvas(int width, int height, COLORREF fill = RGB(255, 255, 255)) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<DWORD*>(bits);
+    dc_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(dc_, bitmap_);
+    Fill(fill);
+  }
+  ~Canvas() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  HDC dc() const { return dc_; }
+  HBITMAP bitmap() const { return bitmap_; }
+  DWORD* bits() const { return bits_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void Fill(COLORREF color) {
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) Set(x, y, color);
+    }
+  }
+  // Picture coordinates (row 0 at the top), read from the bottom-up memory.
+  COLORREF At(int x, int y) const {
+    DWORD p = bits_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
+    return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
+  }
+  void Set(int x, int y, COLORREF c) {
+    bits_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x] =
+        (static_cast<DWORD>(GetRValue(c)) << 16) | (static_cast<DWORD>(GetGValue(c)) << 8) |
+        GetBValue(c);
+  }
+  // The pixels that are not `background`, as (x, y) pairs.
+  std::set<std::pair<int, int>> Marked(COLORREF background = RGB(255, 255, 255)) const {
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (At(x, y) != background) out.insert({x, y});
+      }
+    }
+    return out;
+  }
+  // Bounding box of the marked pixels; empty when there are none.
+  RECT InkBox(COLORREF background = RGB(255, 255, 255)) const {
+    RECT box{width_, height_, 0, 0};
+    for (auto [x, y] : Marked(background)) {
+      box.left = std::min<LONG>(box.left, x);
+      box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1);
+      box.bottom = std::max<LONG>(box.bottom, y + 1);
+    }
+    return box.right == 0 ? RECT{} : box;
+  }
+  std::set<COLORREF> Colors() const {
+    std::set<COLORREF> out;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) out.insert(At(x, y));
+    }
+    return out;
+  }
+
+ private:
+  int width_;
+  int height_;
+  HBITMAP bitmap_ = nullptr;
+  DWORD* bits_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// Selects an object for the life of the scope and deletes it afterwards
+// (stock objects survive deletion).
+class Selected {
+ public:
+  Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+  ~Selected() {
+    SelectObject(dc_, previous_);
+    DeleteObject(object_);
+  }
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ object_;
+  HGDIOBJ previous_;
+};
+
+}  // namespace gdi_test
