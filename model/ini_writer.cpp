@@ -45,7 +45,10 @@ bool IniWriter::Close() {
   if (!CloseHandle(file)) failed = true;
   file = INVALID_HANDLE_VALUE;
   if (failed || !MoveFileEx(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
+    // The caller reports why the save failed: keep the reason across the clean-up.
+    DWORD error = GetLastError();
     DeleteFile(temporary);
+    SetLastError(error);
     return false;
   }
   return true;

@@ -1,0 +1,152 @@
+// The setup library's entry point and the four hooks the cabinet installer
+// calls around copying and removing Pelmora's files.
+#include "model/paths.h"
+#include "platform/files/files.h"
+#include "platform/installer/installer.h"
+#include "platform/modules/exports.h"
+#include "platform/registry/registry.h"
+#include "platform/text/text.h"
+#include "platform/clock/clock.h"
+#include "platform/today/today.h"
+#include "platform/ui/messagebox.h"
+#include "platform/window/window.h"
+#include "setup/directory_tree.h"
+#include "setup/pm_ini_writer.h"
+#include "setup/setup_strings.h"
+
+namespace {
+
+constexpr const WCHAR* kItemKey = u"Software\\Microsoft\\Today\\Items\\Pelmora";
+
+// Filled by Uninstall_Init: Uninstall_Exit is told no folder.
+WCHAR savedInstallDir[kPathCapacity] = {};
+
+bool StartsWith(LPCWSTR text, LPCWSTR prefix, std::size_t length) {
+  return wcsncmp(text, prefix, length) == 0;
+}
+
+// The Today screen reloads its items when it sees this.
+void BroadcastTodayRefresh() {
+  SendMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
+}
+
+void ShowRegistryError(HWND parent, LONG code) {
+  WCHAR text[kPathCapacity + 16];
+  wnsprintf(text, static_cast<int>(sizeof(text) / sizeof(text[0])), u"%d: %s",
+            static_cast<int>(code), kItemKey);
+  MessageBox(parent, text, SetupString(kRegistryErrorCaption), MB_OK | MB_ICONERROR);
+}
+
+void ShowFileError(HWND parent, LPCWSTR installDir, DWORD code) {
+  WCHAR text[kPathCapacity + 64];
+  const int capacity = static_cast<int>(sizeof(text) / sizeof(text[0]));
+  if (code == ERROR_PATH_NOT_FOUND) {
+    wnsprintf(text, capacity, SetupString(kDirectoryMissing), installDir);
+  } else if (code == ERROR_ACCESS_DENIED) {
+    wnsprintf(text, capacity, SetupString(kAccessDenied), installDir);
+  } else {
+    wnsprintf(text, capacity, u"%d: \"%s\"", static_cast<int>(code), installDir);
+  }
+  MessageBox(parent, text, SetupString(kFileErrorCaption), MB_OK | MB_ICONERROR);
+}
+
+void SetDword(HKEY key, LPCWSTR name, DWORD value) {
+  RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+}
+
+}  // namespace
+
+// The table is defined beside the texts, so this is PM_STRING_TABLE spelled out.
+PM_EXPORT const PmStringTable pm_string_table = {kSetupStrings, kSetupStringCount};
+
+PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) SetSetupInstance(instance);
+  return TRUE;
+}
+
+PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL previouslyInstalled,
+                                        LPCWSTR installDir) {
+  if (previouslyInstalled) return codeINSTALL_INIT_CONTINUE;
+  if (installDir == nullptr) installDir = u"";
+
+  // Case matters here: only the device's own spelling of the card folders.
+  if (StartsWith(installDir, u"\\Storage Card", 13) || StartsWith(installDir, u"\\Speicherkarte", 14)) {
+    if (MessageBox(parent, SetupString(kStorageCardWarning), SetupString(kCautionCaption),
+                   MB_OKCANCEL | MB_ICONINFORMATION) == IDCANCEL) {
+      return codeINSTALL_INIT_CANCEL;
+    }
+  }
+  CreateDirectory(installDir, nullptr);
+
+  PMIniWriter writer;
+  if (!writer.WriteDefaultFile(installDir, parent)) {
+    ShowFileError(parent, installDir, GetLastError());
+    return codeINSTALL_INIT_CANCEL;
+  }
+
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  LONG result = RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key,
+                               &disposition);
+  if (result != ERROR_SUCCESS) {
+    ShowRegistryError(parent, result);
+    return codeINSTALL_INIT_CANCEL;
+  }
+  // The library is named where the installer will put it, after this hook.
+  WCHAR dll[kPathCapacity];
+  CombinePath(installDir, u"Pelmora.dll", dll);
+  RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(dll),
+                static_cast<DWORD>((lstrlen(dll) + 1) * sizeof(WCHAR)));
+  SetDword(key, u"Type", 4);
+  SetDword(key, u"Options", 0);
+  SetDword(key, u"Flags", 0);
+  SetDword(key, u"Enabled", 1);
+  SetDword(key, u"Selectability", 2);
+  RegCloseKey(key);
+  return codeINSTALL_INIT_CONTINUE;
+}
+
+PM_EXPORT codeINSTALL_EXIT Install_Exit(HWND /*parent*/, LPCWSTR installDir, WORD failedDirs,
+                                        WORD failedFiles, WORD failedRegKeys, WORD failedRegValues,
+                                        WORD failedShortcuts) {
+  if (failedDirs || failedFiles || failedRegKeys || failedRegValues || failedShortcuts) {
+    // Take back what Install_Init wrote; the folder goes only if it is empty.
+    RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey);
+    if (installDir != nullptr) {
+      WCHAR ini[kPathCapacity];
+      CombinePath(installDir, u"Pelmora.ini", ini);
+      DeleteFile(ini);
+      RemoveDirectory(installDir);
+    }
+  } else {
+    BroadcastTodayRefresh();
+  }
+  return codeINSTALL_EXIT_DONE;
+}
+
+PM_EXPORT codeUNINSTALL_INIT Uninstall_Init(HWND parent, LPCWSTR installDir) {
+  lstrcpyn(savedInstallDir, installDir ? installDir : u"", kPathCapacity);
+  LONG result = RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey);
+  if (result == ERROR_SUCCESS) {
+    BroadcastTodayRefresh();
+    // Gives the Today screen time to let go of the library before it is removed.
+    Sleep(1000);
+  } else if (result != ERROR_INVALID_HANDLE) {
+    ShowRegistryError(parent, result);
+  }
+  return codeUNINSTALL_INIT_CONTINUE;
+}
+
+PM_EXPORT codeUNINSTALL_EXIT Uninstall_Exit(HWND parent) {
+  if (RemoveDirectory(savedInstallDir) || GetLastError() == ERROR_PATH_NOT_FOUND) {
+    return codeUNINSTALL_EXIT_DONE;
+  }
+  if (MessageBox(parent, SetupString(kDeleteUserFilesQuestion), u"Pelmora",
+                 MB_YESNO | MB_ICONQUESTION) == IDNO) {
+    return codeUNINSTALL_EXIT_DONE;
+  }
+  if (!DeleteDirectoryTree(savedInstallDir)) {
+    MessageBox(parent, SetupString(kFilesLeftBehind), u"Pelmora", MB_OK | MB_ICONINFORMATION);
+  }
+  return codeUNINSTALL_EXIT_DONE;
+}
