@@ -52,8 +52,8 @@ std::optional<Command> ParseCommand(const std::string& word) {
 
 std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
   // Fixed widths keep "2026-1-5 9:00:00" from passing as a typo'd date.
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   auto field = [&](size_t pos, size_t len, int& out) {
@@ -131,8 +131,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
           text = ParseRgbHex(value.substr(0, comma));
           back = ParseRgbHex(value.substr(comma + 1));
         }
-        if (!text || !back) return fail("--colors must be TEXT,BACK as RRGGBB,RRGGBB, not '" +
-                                        value + "'");
+        if (!text || !back)
+          return fail("--colors must be TEXT,BACK as RRGGBB,RRGGBB, not '" + value + "'");
         o.textColor = text;
         o.backColor = back;
       } else {

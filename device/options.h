@@ -30,8 +30,8 @@ struct DeviceOptions {
   std::string root;        // empty: the default device folder
   int screenWidth = 240;
   int screenHeight = 320;
-  std::optional<DeviceTime> time;  // none: the run's default start time
-  int batteryPercent = 100;
+  std::optional<DeviceTime> time;            // none: the run's default start time
+  std::optional<int> batteryPercent;         // none: the run's default battery
   std::optional<WallpaperChoice> wallpaper;  // none: the device folder's own
   std::optional<COLORREF> textColor;         // none: the theme's
   std::optional<COLORREF> backColor;

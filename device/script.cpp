@@ -53,9 +53,15 @@ class LineReader {
       }
       if (++i == rest_.size()) break;
       switch (rest_[i]) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case 'n':
+          out += '\n';
+          break;
         default:
           error = std::string("unknown escape '\\") + rest_[i] + "' in quoted text";
           return false;
@@ -88,8 +94,10 @@ std::string_view StripComment(std::string_view line) {
   for (size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
     if (quoted) {
-      if (c == '\\') ++i;
-      else if (c == '"') quoted = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        quoted = false;
     } else if (c == '"') {
       quoted = true;
     } else if (c == '#' && (i == 0 || IsSpace(line[i - 1]))) {
@@ -104,9 +112,9 @@ struct CommandSpec {
   ScriptOp op;
 };
 constexpr CommandSpec kCommands[] = {
-    {"tap", ScriptOp::Tap},   {"down", ScriptOp::Down},     {"move", ScriptOp::Move},
-    {"up", ScriptOp::Up},     {"drag", ScriptOp::Drag},     {"hold", ScriptOp::Hold},
-    {"key", ScriptOp::Key},   {"wait", ScriptOp::Wait},     {"shot", ScriptOp::Shot},
+    {"tap", ScriptOp::Tap},       {"down", ScriptOp::Down}, {"move", ScriptOp::Move},
+    {"up", ScriptOp::Up},         {"drag", ScriptOp::Drag}, {"hold", ScriptOp::Hold},
+    {"key", ScriptOp::Key},       {"wait", ScriptOp::Wait}, {"shot", ScriptOp::Shot},
     {"answer", ScriptOp::Answer}, {"menu", ScriptOp::Menu}, {"type", ScriptOp::Type},
     {"run", ScriptOp::Run},
 };
@@ -123,8 +131,7 @@ class CommandParser {
     int value = 0;
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || ptr != word.data() + word.size())
-      return Fail(name_ + ": " + what + " must be a whole number, not '" + std::string(word) +
-                  "'");
+      return Fail(name_ + ": " + what + " must be a whole number, not '" + std::string(word) + "'");
     if (value < min || value > max)
       return Fail(name_ + ": " + what + " " + std::string(word) + " is out of range " +
                   std::to_string(min) + ".." + std::to_string(max));

@@ -6,9 +6,9 @@ namespace device {
 namespace {
 
 TEST(OptionsTest, SettingsOfARunAreReadBeforeAndAfterTheCommand) {
-  ParsedOptions p = ParseOptions({"--root", "/tmp/dev", "script", "demo.txt", "--screen",
-                                  "480x640", "--time", "2024-02-29 23:59:58", "--battery", "7",
-                                  "--wallpaper", "00ff80", "--colors", "FFFFFF,102030"});
+  ParsedOptions p = ParseOptions({"--root", "/tmp/dev", "script", "demo.txt", "--screen", "480x640",
+                                  "--time", "2024-02-29 23:59:58", "--battery", "7", "--wallpaper",
+                                  "00ff80", "--colors", "FFFFFF,102030"});
   ASSERT_EQ(p.error, "");
   const DeviceOptions& o = p.options;
   EXPECT_EQ(o.command, Command::Script);

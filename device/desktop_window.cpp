@@ -1,0 +1,173 @@
+#include "device/desktop_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/device_session.h"
+#include "platform/gdi/screen.h"
+#include "platform/headless/host.h"
+#include "platform/text/utf8.h"
+#include "platform/window/window.h"
+
+namespace device {
+namespace {
+
+namespace host = platform::host;
+
+// Frames are presented at most this often; input is looked at in between.
+constexpr int kFrameMs = 16;
+
+class Desktop {
+ public:
+  bool Open() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "pmdevice: cannot open a window: %s\n", SDL_GetError());
+      return false;
+    }
+    width_ = platform::gdi::ScreenWidth();
+    height_ = platform::gdi::ScreenHeight();
+    // Small screens are doubled so a desktop shows them at a usable size.
+    scale_ = width_ <= 240 ? 2 : 1;
+    window_ = SDL_CreateWindow("pmdevice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width_ * scale_, height_ * scale_, 0);
+    if (!window_) return Fail();
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return Fail();
+    // Screen words are 0x00RRGGBB: blue, green, red, unused in memory.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 width_, height_);
+    if (!texture_) return Fail();
+    SDL_StartTextInput();
+    return true;
+  }
+
+  ~Desktop() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  // The message loop's idle moment: show the screen, then wait for input or
+  // the next timer, whichever comes first.
+  // Always answers true: it has waited for the next timer itself.
+  bool Idle() {
+    if (closed_) {
+      PostQuitMessage(0);
+      return true;
+    }
+    Present();
+    long untilTimer = host::MillisecondsUntilNextTimer();
+    int wait = untilTimer < 0 ? 250 : static_cast<int>(std::min<long>(untilTimer, 250));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) {
+      Handle(event);
+      while (SDL_PollEvent(&event)) Handle(event);
+    }
+    if (closed_) PostQuitMessage(0);
+    return true;
+  }
+
+ private:
+  bool Fail() {
+    std::fprintf(stderr, "pmdevice: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+
+  void Present() {
+    Uint32 now = SDL_GetTicks();
+    if (now - lastFrame_ < static_cast<Uint32>(kFrameMs) && lastFrame_ != 0) return;
+    lastFrame_ = now;
+    SDL_UpdateTexture(texture_, nullptr, platform::gdi::ScreenPixels(), width_ * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  static UINT NavigationKey(SDL_Keycode key) {
+    switch (key) {
+      case SDLK_LEFT:
+        return VK_LEFT;
+      case SDLK_RIGHT:
+        return VK_RIGHT;
+      case SDLK_UP:
+        return VK_UP;
+      case SDLK_DOWN:
+        return VK_DOWN;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        return VK_RETURN;
+      default:
+        return 0;
+    }
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) lastFrame_ = 0;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          down_ = true;
+          host::StylusDown(e.button.x / scale_, e.button.y / scale_);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (down_) host::StylusMove(e.motion.x / scale_, e.motion.y / scale_);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && down_) {
+          down_ = false;
+          host::StylusUp(e.button.x / scale_, e.button.y / scale_);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyDown(vk);
+        break;
+      case SDL_KEYUP:
+        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyUp(vk);
+        break;
+      case SDL_TEXTINPUT:
+        host::Text(platform::text::FromUtf8(e.text.text));
+        break;
+      default:
+        break;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0, scale_ = 1;
+  bool down_ = false;
+  bool closed_ = false;
+  Uint32 lastFrame_ = 0;
+};
+
+}  // namespace
+
+int RunDesktop(DeviceSession& session) {
+  Desktop desktop;
+  if (!desktop.Open()) return 1;
+  host::SetIdleHandler([&desktop] { return desktop.Idle(); });
+  // The shell's own loop, as the device's: programs started from it run
+  // their loops inside it and meet the same idle moments.
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  host::SetIdleHandler(nullptr);
+  session.Shutdown();
+  return 0;
+}
+
+}  // namespace device

@@ -1,0 +1,52 @@
+// One run of the simulated device: the platform booted with the run's
+// settings, the device folder, the Today screen shell and the program
+// runner, and the log of what the device shows the user.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "device/event_log.h"
+#include "device/options.h"
+#include "device/program_runner.h"
+#include "device/today_shell.h"
+#include "device/wallpaper.h"
+#include "platform/clock/clock.h"
+
+namespace device {
+
+SYSTEMTIME ToSystemTime(const DeviceTime& time);
+Theme ThemeFor(const DeviceOptions& options);
+
+class DeviceSession {
+ public:
+  DeviceSession(const DeviceOptions& options, EventLog* log);
+  ~DeviceSession();  // Shutdown
+  DeviceSession(const DeviceSession&) = delete;
+  DeviceSession& operator=(const DeviceSession&) = delete;
+
+  // Boots the platform, prepares the device folder and, with `withShell`,
+  // starts the Today screen. `realClock` for a person at a desktop window.
+  bool Boot(bool realClock, bool withShell, std::string* error);
+  // Unloads the items and the programs and saves the registry.
+  void Shutdown();
+
+  TodayShell* shell() { return shell_.get(); }
+  ProgramRunner* runner() { return runner_.get(); }
+  const std::filesystem::path& root() const { return root_; }
+  EventLog* log() { return log_; }
+
+ private:
+  bool LoadWallpaper(std::string* error);
+
+  DeviceOptions options_;
+  EventLog* log_;
+  std::filesystem::path root_;
+  Wallpaper wallpaper_;
+  std::unique_ptr<ProgramRunner> runner_;
+  std::unique_ptr<TodayShell> shell_;
+  bool booted_ = false;
+};
+
+}  // namespace device

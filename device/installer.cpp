@@ -1,0 +1,260 @@
+#include "device/installer.h"
+
+#include <system_error>
+
+#include "device/device_folder.h"
+#include "platform/files/files.h"
+#include "platform/files/host.h"
+#include "platform/installer/installer.h"
+#include "platform/modules/modules.h"
+#include "platform/registry/registry.h"
+#include "platform/text/utf8.h"
+#include "platform/window/window.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::text::ToUtf8;
+
+constexpr char16_t kPluginName[] = u"Pelmora.dll";
+constexpr char16_t kConfigName[] = u"PelmoraConfig.exe";
+constexpr char16_t kIconsName[] = u"Icons";
+// The installer keeps the setup library where the cabinet would unpack it.
+constexpr char16_t kSetupFolder[] = u"\\Windows\\Installer";
+constexpr char16_t kSetupCopy[] = u"\\Windows\\Installer\\PMSetup.dll";
+constexpr char16_t kItemKey[] = u"Software\\Microsoft\\Today\\Items\\Pelmora";
+
+fs::path FindModule(const fs::path& folder, const std::string& name, const std::string& ext) {
+  for (const std::string& file : {name + ext, name + ".so", "lib" + name + ".so"}) {
+    std::error_code ec;
+    if (fs::is_regular_file(folder / file, ec)) return folder / file;
+  }
+  return {};
+}
+
+std::u16string Join(std::u16string_view folder, std::u16string_view name) {
+  return std::u16string(folder) + u"\\" + std::u16string(name);
+}
+
+struct CopyCounts {
+  WORD dirs = 0;
+  WORD files = 0;
+};
+
+// A file the product ships: its host source and its device destination.
+struct Shipped {
+  fs::path source;
+  std::u16string dest;
+};
+
+std::vector<Shipped> ShippedFiles(const Package& p) {
+  std::vector<Shipped> files;
+  if (!p.plugin.empty()) files.push_back({p.plugin, Join(kInstallDir, kPluginName)});
+  if (!p.config.empty()) files.push_back({p.config, Join(kInstallDir, kConfigName)});
+  std::error_code ec;
+  if (!p.icons.empty() && fs::is_directory(p.icons, ec)) {
+    std::vector<fs::path> icons;
+    for (const auto& entry : fs::directory_iterator(p.icons, ec))
+      if (entry.is_regular_file()) icons.push_back(entry.path());
+    std::sort(icons.begin(), icons.end());
+    for (const fs::path& icon : icons)
+      files.push_back({icon, Join(Join(kInstallDir, kIconsName),
+                                  platform::text::FromUtf8(icon.filename().string()))});
+  }
+  return files;
+}
+
+// Host files enter the device by copy: the device keeps its own, as a real
+// one would after installing from a cabinet.
+bool CopyIn(const fs::path& source, std::u16string_view dest) {
+  std::error_code ec;
+  fs::copy_file(source, platform::host::HostPath(dest), fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+CopyCounts CopyFiles(const Package& p, std::vector<std::string>& report) {
+  CopyCounts counts;
+  for (const std::u16string& dir : {std::u16string(kInstallDir), Join(kInstallDir, kIconsName)}) {
+    if (!CreateDirectory(dir.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+      ++counts.dirs;
+      report.push_back("failed to create " + ToUtf8(dir));
+    }
+  }
+  for (const Shipped& f : ShippedFiles(p)) {
+    if (CopyIn(f.source, f.dest)) {
+      report.push_back("copied " + ToUtf8(f.dest));
+    } else {
+      ++counts.files;
+      report.push_back("failed to copy " + ToUtf8(f.dest));
+    }
+  }
+  return counts;
+}
+
+void RemoveFiles(const Package& p, std::vector<std::string>& report) {
+  std::vector<Shipped> files = ShippedFiles(p);
+  // What the installer copied, whatever the package holds now.
+  files.push_back({{}, Join(kInstallDir, kPluginName)});
+  files.push_back({{}, Join(kInstallDir, kConfigName)});
+  for (const Shipped& f : files) {
+    if (DeleteFile(f.dest.c_str())) report.push_back("removed " + ToUtf8(f.dest));
+  }
+  RemoveDirectory(Join(kInstallDir, kIconsName).c_str());
+}
+
+void SetDword(HKEY key, const char16_t* name, DWORD value) {
+  RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
+// Without a setup library: the registration the hooks would write.
+bool RegisterDirectly(std::vector<std::string>& report) {
+  HKEY key = nullptr;
+  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    report.push_back("failed to register the Today item");
+    return false;
+  }
+  std::u16string dll = Join(kInstallDir, kPluginName);
+  RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(dll.c_str()),
+                static_cast<DWORD>((dll.size() + 1) * sizeof(char16_t)));
+  SetDword(key, u"Type", 4);
+  SetDword(key, u"Options", 0);
+  SetDword(key, u"Flags", 0);
+  SetDword(key, u"Enabled", 1);
+  SetDword(key, u"Selectability", 2);
+  RegCloseKey(key);
+  report.push_back("registered the Today item Pelmora");
+  return true;
+}
+
+void BroadcastItemsChanged() { SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0xF2, 0); }
+
+// The setup library, loaded from the device as the installer would.
+class SetupLibrary {
+ public:
+  explicit SetupLibrary(const fs::path& file) {
+    if (file.empty()) return;
+    CreateDirectory(kSetupFolder, nullptr);
+    if (!CopyIn(file, kSetupCopy)) return;
+    module_ = LoadLibrary(kSetupCopy);
+  }
+  ~SetupLibrary() {
+    if (module_) FreeLibrary(module_);
+    DeleteFile(kSetupCopy);
+    RemoveDirectory(kSetupFolder);
+  }
+  SetupLibrary(const SetupLibrary&) = delete;
+  SetupLibrary& operator=(const SetupLibrary&) = delete;
+
+  bool loaded() const { return module_ != nullptr; }
+  template <typename F>
+  F Hook(const char16_t* name) const {
+    return module_ ? reinterpret_cast<F>(GetProcAddress(module_, name)) : nullptr;
+  }
+
+ private:
+  HMODULE module_ = nullptr;
+};
+
+}  // namespace
+
+Package FindPackage(const fs::path& libraryFolder, const fs::path& iconsFolder) {
+  Package p;
+  p.plugin = FindModule(libraryFolder, "Pelmora", ".dll");
+  p.config = FindModule(libraryFolder, "PelmoraConfig", ".exe");
+  p.setup = FindModule(libraryFolder, "PMSetup", ".dll");
+  std::error_code ec;
+  if (fs::is_directory(iconsFolder, ec)) p.icons = iconsFolder;
+  return p;
+}
+
+bool IsInstalled() {
+  return GetFileAttributes(Join(kInstallDir, kPluginName).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+InstallResult Install(const Package& package, HWND parent) {
+  InstallResult result;
+  auto& report = result.report;
+  if (package.plugin.empty()) {
+    report.push_back("the build has no Pelmora.dll: nothing to install");
+    return result;
+  }
+  const bool previouslyInstalled = IsInstalled();
+  SetupLibrary setup(package.setup);
+  auto init = setup.Hook<PFN_Install_Init>(u"Install_Init");
+  auto exit = setup.Hook<PFN_Install_Exit>(u"Install_Exit");
+  if (!package.setup.empty() && (!init || !exit)) {
+    report.push_back("the setup library lacks Install_Init or Install_Exit");
+    return result;
+  }
+  if (init) {
+    codeINSTALL_INIT code = init(parent, TRUE, previouslyInstalled, kInstallDir);
+    report.push_back(std::string("Install_Init -> ") +
+                     (code == codeINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
+    if (code != codeINSTALL_INIT_CONTINUE) {
+      report.push_back("installation cancelled");
+      return result;
+    }
+  }
+  CopyCounts failed = CopyFiles(package, report);
+  if (exit) {
+    codeINSTALL_EXIT code = exit(parent, kInstallDir, failed.dirs, failed.files, 0, 0, 0);
+    report.push_back(std::string("Install_Exit -> ") +
+                     (code == codeINSTALL_EXIT_DONE ? "done" : "uninstall"));
+  } else if (failed.dirs == 0 && failed.files == 0 && RegisterDirectly(report)) {
+    BroadcastItemsChanged();
+  }
+  result.ok = failed.dirs == 0 && failed.files == 0;
+  report.push_back(result.ok ? "Pelmora installed" : "Pelmora not installed completely");
+  return result;
+}
+
+InstallResult Uninstall(const Package& package, HWND parent) {
+  InstallResult result;
+  auto& report = result.report;
+  SetupLibrary setup(package.setup);
+  auto init = setup.Hook<PFN_Uninstall_Init>(u"Uninstall_Init");
+  auto exit = setup.Hook<PFN_Uninstall_Exit>(u"Uninstall_Exit");
+  if (!package.setup.empty() && (!init || !exit)) {
+    report.push_back("the setup library lacks Uninstall_Init or Uninstall_Exit");
+    return result;
+  }
+  if (init) {
+    codeUNINSTALL_INIT code = init(parent, kInstallDir);
+    report.push_back(std::string("Uninstall_Init -> ") +
+                     (code == codeUNINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
+    if (code != codeUNINSTALL_INIT_CONTINUE) return result;
+  } else {
+    if (RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey) == ERROR_SUCCESS) {
+      report.push_back("removed the Today item Pelmora");
+      BroadcastItemsChanged();
+    }
+  }
+  RemoveFiles(package, report);
+  if (exit) {
+    exit(parent);
+    report.push_back("Uninstall_Exit -> done");
+  } else {
+    // Left to the user's own files: Pelmora.ini stays unless the folder is empty.
+    RemoveDirectory(kInstallDir);
+  }
+  result.ok = true;
+  report.push_back("Pelmora removed");
+  return result;
+}
+
+std::vector<std::string> RefreshInstalledFiles(const Package& package) {
+  std::vector<std::string> renewed;
+  for (const Shipped& f : ShippedFiles(package)) {
+    std::error_code ec;
+    fs::path dest = platform::host::HostPath(f.dest);
+    if (fs::exists(dest, ec) && fs::last_write_time(f.source, ec) <= fs::last_write_time(dest, ec))
+      continue;
+    if (f.dest.find(kIconsName) != std::u16string::npos && fs::exists(dest, ec)) continue;
+    if (CopyIn(f.source, f.dest)) renewed.push_back(ToUtf8(f.dest));
+  }
+  return renewed;
+}
+
+}  // namespace device

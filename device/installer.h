@@ -1,0 +1,47 @@
+// The device's cabinet installer, played for Pelmora: the setup library's
+// hooks in the installer's order with the product's files copied between
+// them, each step reported on one line.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace device {
+
+inline constexpr char16_t kInstallDir[] = u"\\Program Files\\Pelmora";
+
+// Where the product's files come from: a build's library folder and the
+// source tree's icons.
+struct Package {
+  std::filesystem::path plugin;  // becomes Pelmora.dll; empty: not built
+  std::filesystem::path config;  // becomes PelmoraConfig.exe; empty: not built
+  std::filesystem::path setup;   // the hooks; empty: register directly
+  std::filesystem::path icons;   // folder copied as Icons; empty: none
+};
+
+// Looks for the product in `libraryFolder` (Pelmora.dll, libPelmora.so ...)
+// and for the icons in `iconsFolder`.
+Package FindPackage(const std::filesystem::path& libraryFolder,
+                    const std::filesystem::path& iconsFolder);
+
+struct InstallResult {
+  bool ok = false;
+  std::vector<std::string> report;  // one line per step
+};
+
+// Both run on a booted device (the Today screen, if any, hears the hooks'
+// broadcast). `parent` owns the hooks' message boxes.
+InstallResult Install(const Package& package, HWND parent);
+InstallResult Uninstall(const Package& package, HWND parent);
+
+// True when Pelmora's files are on the device.
+bool IsInstalled();
+// Copies newer product files over installed ones (a rebuilt plug-in),
+// without running hooks; returns the files renewed.
+std::vector<std::string> RefreshInstalledFiles(const Package& package);
+
+}  // namespace device

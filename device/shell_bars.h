@@ -1,0 +1,36 @@
+// The bars that frame the Today screen: the title bar with the time on top,
+// the soft-key bar with its two keys at the bottom.
+#pragma once
+
+#include "platform/base/types.h"
+#include "platform/clock/clock.h"
+
+namespace device {
+
+struct ShellGeometry {
+  RECT title;     // screen coordinates
+  RECT items;     // the worker window: where the Today items stack
+  RECT softKeys;  // the soft-key bar
+  RECT leftKey, rightKey;
+};
+
+// Bars are 26 pixels high at 240x320 and grow with the screen's width.
+ShellGeometry ComputeShellGeometry(int screenWidth, int screenHeight);
+
+// The time as the title bar shows it: "9:05", "23:59".
+void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);
+
+void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time);
+void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g);
+
+// What the soft keys start.
+inline constexpr char16_t kLeftSoftKeyText[] = u"Calendar";
+inline constexpr char16_t kLeftSoftKeyFile[] = u"\\Windows\\calendar.exe";
+inline constexpr char16_t kRightSoftKeyText[] = u"Contacts";
+inline constexpr char16_t kRightSoftKeyFile[] = u"\\Windows\\Start Menu\\Contacts.lnk";
+
+inline constexpr COLORREF kTitleBarColor = RGB(16, 48, 112);
+inline constexpr COLORREF kSoftKeyBarColor = RGB(40, 44, 56);
+inline constexpr COLORREF kBarTextColor = RGB(255, 255, 255);
+
+}  // namespace device

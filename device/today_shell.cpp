@@ -1,0 +1,410 @@
+#include "device/today_shell.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/event_log.h"
+#include "device/today_items.h"
+#include "platform/clock/clock.h"
+#include "platform/gdi/gdi.h"
+#include "platform/modules/modules.h"
+#include "platform/shell/shell.h"
+#include "platform/text/text.h"
+#include "platform/text/utf8.h"
+#include "platform/window/window.h"
+
+namespace device {
+namespace {
+
+constexpr UINT_PTR kRefreshTimerId = 1;
+// Posted to itself on the items-changed broadcast: the list is rebuilt when
+// the loop next turns, never while the sender (perhaps an item about to be
+// unloaded) is still on the stack.
+constexpr UINT kRebuildMessage = WM_USER + 1;
+// Heights beyond the screen are cut there, so sums of heights stay small.
+constexpr DWORD kMaxItemHeight = 0x7FFF;
+
+TodayShell* ShellOf(HWND hwnd, UINT message, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  return reinterpret_cast<TodayShell*>(GetWindowLongPtr(hwnd, 0));
+}
+
+void Note(const std::u16string& item, const char* what) {
+  std::fprintf(stderr, "pmdevice: Today item %s: %s\n", Quoted(item).c_str(), what);
+}
+
+bool Contains(const RECT& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+}  // namespace
+
+TodayShell::TodayShell(const Theme& theme, const Wallpaper& wallpaper, EventLog* log)
+    : theme_(theme), wallpaper_(wallpaper), log_(log) {}
+
+TodayShell::~TodayShell() {
+  if (IsWindow(desktop_)) KillTimer(desktop_, kRefreshTimerId);
+  UnloadItems();
+  if (IsWindow(desktop_)) DestroyWindow(desktop_);
+  if (classesRegistered_) {
+    UnregisterClass(kWorkerClass, nullptr);
+    UnregisterClass(kDesktopClass, nullptr);
+  }
+}
+
+bool TodayShell::Start() {
+  geometry_ = ComputeShellGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  WNDCLASS desktopClass{};
+  desktopClass.lpfnWndProc = DesktopProc;
+  desktopClass.cbWndExtra = sizeof(TodayShell*);
+  desktopClass.lpszClassName = kDesktopClass;
+  WNDCLASS workerClass = desktopClass;
+  workerClass.lpfnWndProc = WorkerProc;
+  workerClass.lpszClassName = kWorkerClass;
+  if (!RegisterClass(&desktopClass) || !RegisterClass(&workerClass)) {
+    UnregisterClass(kDesktopClass, nullptr);
+    return false;
+  }
+  classesRegistered_ = true;
+  const RECT& screen = geometry_.softKeys;
+  desktop_ = CreateWindowEx(0, kDesktopClass, kDesktopTitle, WS_POPUP | WS_VISIBLE, 0, 0,
+                            screen.right, screen.bottom, nullptr, nullptr, nullptr, this);
+  if (!desktop_) return false;
+  const RECT& area = geometry_.items;
+  worker_ = CreateWindowEx(0, kWorkerClass, u"", WS_CHILD | WS_VISIBLE, area.left, area.top,
+                           area.right - area.left, area.bottom - area.top, desktop_, nullptr,
+                           nullptr, this);
+  if (!worker_) return false;
+  LoadItems();
+  SetTimer(desktop_, kRefreshTimerId, kRefreshInterval, nullptr);
+  SetFocus(desktop_);
+  InvalidateRect(desktop_, nullptr, TRUE);
+  InvalidateRect(worker_, nullptr, TRUE);
+  return true;
+}
+
+void TodayShell::LoadItems() {
+  for (const TodayItemEntry& entry : ItemsToShow(ReadTodayItems())) {
+    HMODULE module = LoadLibrary(entry.dll.c_str());
+    if (!module) {
+      Note(entry.name, "its library does not load");
+      continue;
+    }
+    auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
+        GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+    if (!initialize) {
+      Note(entry.name, "its library has no entry at ordinal 240");
+      FreeLibrary(module);
+      continue;
+    }
+    auto item = std::make_unique<Item>();
+    item->name = entry.name;
+    item->selectability = entry.selectability;
+    item->module = module;
+    TODAYLISTITEM& r = item->record;
+    lstrcpyn(r.szName, entry.name.c_str(), MAX_PATH);
+    r.tlit = static_cast<TODAYLISTITEMTYPE>(entry.type);
+    r.dwOrder = entry.order;
+    r.fEnabled = TRUE;
+    r.fOptions = entry.options != 0;
+    r.grfFlags = entry.flags;
+    lstrcpyn(r.szDLLPath, entry.dll.c_str(), MAX_PATH);
+    r.hinstDLL = module;
+    items_.push_back(std::move(item));
+    Item& added = *items_.back();
+    added.record.hwndCustom = initialize(&added.record, worker_);
+    if (!added.record.hwndCustom) {
+      Note(entry.name, "its entry made no window");
+      FreeLibrary(module);
+      items_.pop_back();
+    }
+  }
+  // Items learn their height from the first query; asking at once puts them
+  // on the screen without waiting for the first tick.
+  for (auto& item : items_)
+    SendMessage(item->window(), WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                reinterpret_cast<WPARAM>(&item->record), 0);
+  Layout();
+}
+
+void TodayShell::UnloadItems() {
+  selected_ = -1;
+  std::vector<std::unique_ptr<Item>> items = std::move(items_);
+  items_.clear();
+  for (auto& item : items) {
+    if (IsWindow(item->window())) {
+      SendMessage(item->window(), WM_TODAYCUSTOM_CLEARCACHE,
+                  reinterpret_cast<WPARAM>(&item->record), 0);
+      DestroyWindow(item->window());
+    }
+    // The window goes first: the library's detach unregisters its class.
+    FreeLibrary(item->module);
+  }
+}
+
+void TodayShell::Rebuild() {
+  UnloadItems();
+  LoadItems();
+  InvalidateRect(worker_, nullptr, TRUE);
+}
+
+void TodayShell::QueryRefresh() {
+  bool changed = false;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    Item& item = *items_[i];
+    if (SendMessage(item.window(), WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                    reinterpret_cast<WPARAM>(&item.record), 0)) {
+      changed = true;
+    }
+  }
+  if (changed) Layout();
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  if (now.wMinute != shownMinute_) InvalidateRect(desktop_, &geometry_.title, FALSE);
+}
+
+void TodayShell::Layout() {
+  const int width = geometry_.items.right - geometry_.items.left;
+  int y = 0;
+  for (auto& item : items_) {
+    int height = static_cast<int>(std::min(item->record.cyp, kMaxItemHeight));
+    RECT place{0, y, width, y + height};
+    if (!item->everPlaced || place != item->placed) {
+      SetWindowPos(item->window(), nullptr, 0, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+      item->placed = place;
+      item->everPlaced = true;
+      if (log_)
+        log_->Write(
+            ItemLine(item->name, geometry_.items.left, geometry_.items.top + y, width, height));
+      InvalidateRect(item->window(), nullptr, TRUE);
+    }
+    y += height;
+  }
+  RECT below{0, y, width, geometry_.items.bottom - geometry_.items.top};
+  InvalidateRect(worker_, &below, TRUE);
+}
+
+LRESULT TodayShell::DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  TodayShell* shell = ShellOf(hwnd, message, lParam);
+  return shell ? shell->OnDesktopMessage(hwnd, message, wParam, lParam)
+               : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT TodayShell::WorkerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  TodayShell* shell = ShellOf(hwnd, message, lParam);
+  return shell ? shell->OnWorkerMessage(hwnd, message, wParam, lParam)
+               : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT TodayShell::OnDesktopMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == kRefreshTimerId) QueryRefresh();
+      return 0;
+    case WM_WININICHANGE:
+      if (wParam == INI_TODAYITEMS_CHANGED) PostMessage(hwnd, kRebuildMessage, 0, 0);
+      return 0;
+    case kRebuildMessage:
+      Rebuild();
+      return 0;
+    case WM_KEYDOWN:
+      OnNavigationKey(static_cast<UINT>(wParam));
+      return 0;
+    case WM_LBUTTONDOWN: {
+      int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+      pressedSoftKey_ = Contains(geometry_.leftKey, x, y)    ? -1
+                        : Contains(geometry_.rightKey, x, y) ? 1
+                                                             : 0;
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+      int key = pressedSoftKey_;
+      pressedSoftKey_ = 0;
+      const RECT& rect = key < 0 ? geometry_.leftKey : geometry_.rightKey;
+      if (key != 0 && Contains(rect, x, y)) {
+        SHELLEXECUTEINFO info{};
+        info.cbSize = sizeof info;
+        info.hwnd = hwnd;
+        info.lpFile = key < 0 ? kLeftSoftKeyFile : kRightSoftKeyFile;
+        info.nShow = SW_SHOW;
+        ShellExecuteEx(&info);
+      }
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers the bars; the worker covers the rest
+    case WM_PAINT:
+      PaintDesktop(hwnd);
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+LRESULT TodayShell::OnWorkerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case TODAYM_GETCOLOR:
+      return GetColor(wParam);
+    case TODAYM_DRAWWATERMARK:
+      return DrawWatermark(reinterpret_cast<const TODAYDRAWWATERMARKINFO*>(lParam));
+    case TODAYM_TOOKSELECTION: {
+      int index = IndexOf(reinterpret_cast<HWND>(wParam));
+      if (index >= 0) TakeSelection(index);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintWorker(hwnd);
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+void TodayShell::PaintDesktop(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  shownMinute_ = now.wMinute;
+  PaintTitleBar(hdc, geometry_, now);
+  PaintSoftKeyBar(hdc, geometry_);
+  EndPaint(hwnd, &ps);
+}
+
+void TodayShell::PaintWorker(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  // Only the part no item covers: the items paint themselves, in whatever
+  // order the paints are handed out.
+  int covered = items_.empty() ? 0 : static_cast<int>(items_.back()->placed.bottom);
+  RECT below{ps.rcPaint.left, std::max<LONG>(ps.rcPaint.top, covered), ps.rcPaint.right,
+             ps.rcPaint.bottom};
+  if (below.bottom > below.top && below.right > below.left)
+    wallpaper_.Paint(hdc, below,
+                     {geometry_.items.left + below.left, geometry_.items.top + below.top});
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT TodayShell::GetColor(WPARAM id) const {
+  switch (id) {
+    case TODAYCOLOR_TEXT:
+      return theme_.text;
+    case TODAYCOLOR_BACKGROUND:
+      return theme_.background;
+    case TODAYCOLOR_HIGHLIGHT:
+      return theme_.highlight;
+    case TODAYCOLOR_HIGHLIGHTEDTEXT:
+      return theme_.highlightText;
+    default:
+      // Items may also ask for a system colour by its flagged index.
+      if ((id & SYS_COLOR_INDEX_FLAG) != 0) return GetSysColor(static_cast<int>(id));
+      return 0;
+  }
+}
+
+BOOL TodayShell::DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const {
+  if (!info || !info->hdc) return FALSE;
+  int index = IndexOf(info->hwnd);
+  if (index >= 0 && index == selected_ && items_[index]->selectability == 1) {
+    HBRUSH brush = CreateSolidBrush(theme_.highlight);
+    FillRect(info->hdc, &info->rc, brush);
+    DeleteObject(brush);
+    return TRUE;
+  }
+  POINT origin{0, 0};
+  if (IsWindow(info->hwnd)) ClientToScreen(info->hwnd, &origin);
+  wallpaper_.Paint(info->hdc, info->rc, {origin.x + info->rc.left, origin.y + info->rc.top});
+  return TRUE;
+}
+
+int TodayShell::IndexOf(HWND window) const {
+  // A window inside an item (a hosted item's) counts as that item.
+  for (HWND w = window; w && w != worker_; w = GetParent(w)) {
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i]->window() == w) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TodayShell::OnNavigationKey(UINT vk) {
+  Item* current = selected_ >= 0 ? items_[selected_].get() : nullptr;
+  switch (vk) {
+    case VK_UP:
+    case VK_DOWN:
+      if (current && current->selectability == 2 &&
+          SendMessage(current->window(), WM_TODAYCUSTOM_USERNAVIGATION, vk, 0)) {
+        return;
+      }
+      MoveSelection(vk);
+      return;
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (current && current->selectability == 2)
+        SendMessage(current->window(), WM_TODAYCUSTOM_USERNAVIGATION, vk, 0);
+      return;
+    case VK_RETURN:
+      if (!current) return;
+      if (current->selectability == 1) {
+        SendMessage(current->window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+        SendMessage(current->window(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+      } else if (current->selectability == 2) {
+        SendMessage(current->window(), WM_TODAYCUSTOM_ACTION, VK_RETURN, 0);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void TodayShell::MoveSelection(UINT vk) {
+  const int step = vk == VK_DOWN ? 1 : -1;
+  const int count = static_cast<int>(items_.size());
+  int from = selected_ >= 0 ? selected_ + step : (step > 0 ? 0 : count - 1);
+  for (int i = from; i >= 0 && i < count; i += step) {
+    if (OfferSelection(i, vk)) {
+      int previous = selected_;
+      selected_ = i;
+      if (previous >= 0) LoseSelection(previous);
+      if (items_[i]->selectability == 1) InvalidateRect(items_[i]->window(), nullptr, TRUE);
+      return;
+    }
+  }
+  // Nobody further on takes it: the selection stays where it is.
+}
+
+bool TodayShell::OfferSelection(int index, UINT vk) {
+  const Item& item = *items_[index];
+  if (item.record.cyp == 0 || !IsWindowVisible(item.window())) return false;
+  switch (item.selectability) {
+    case 1:
+      return true;
+    case 2:
+      return SendMessage(item.window(), WM_TODAYCUSTOM_RECEIVEDSELECTION, vk, 0) != 0;
+    default:
+      return false;
+  }
+}
+
+void TodayShell::TakeSelection(int index) {
+  if (index == selected_) return;
+  int previous = selected_;
+  selected_ = index;
+  if (previous >= 0) LoseSelection(previous);
+  if (items_[index]->selectability == 1) InvalidateRect(items_[index]->window(), nullptr, TRUE);
+}
+
+void TodayShell::LoseSelection(int index) {
+  const Item& item = *items_[index];
+  if (item.selectability == 2)
+    SendMessage(item.window(), WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
+  else
+    InvalidateRect(item.window(), nullptr, TRUE);
+}
+
+}  // namespace device

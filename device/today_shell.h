@@ -1,0 +1,98 @@
+// The Today screen shell: the desktop window with its bars, and the worker
+// window whose children are the Today items. It loads the items the registry
+// lists, stacks them, polls their heights, hands them the wallpaper and the
+// theme's colours and moves the keyboard selection between them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/shell_bars.h"
+#include "device/wallpaper.h"
+#include "platform/base/types.h"
+#include "platform/today/today.h"
+
+namespace device {
+
+class EventLog;
+
+struct Theme {
+  COLORREF text = RGB(0, 0, 0);
+  COLORREF background = RGB(255, 255, 255);
+  COLORREF highlight = RGB(16, 72, 160);
+  COLORREF highlightText = RGB(255, 255, 255);
+};
+
+inline constexpr char16_t kDesktopClass[] = u"DesktopExplorerWindow";
+inline constexpr char16_t kDesktopTitle[] = u"Desktop";
+inline constexpr char16_t kWorkerClass[] = u"Worker";
+inline constexpr UINT kRefreshInterval = 2000;  // ms between height queries
+
+class TodayShell {
+ public:
+  struct Item {
+    std::u16string name;
+    DWORD selectability = 0;
+    HMODULE module = nullptr;
+    TODAYLISTITEM record{};  // the item keeps a pointer to it
+    RECT placed{};           // in the worker's client area
+    bool everPlaced = false;
+    HWND window() const { return record.hwndCustom; }
+  };
+
+  TodayShell(const Theme& theme, const Wallpaper& wallpaper, EventLog* log);
+  ~TodayShell();  // unloads the items and destroys the windows
+  TodayShell(const TodayShell&) = delete;
+  TodayShell& operator=(const TodayShell&) = delete;
+
+  // Creates the windows, loads the items and starts the refresh timer.
+  bool Start();
+  // Destroys the item windows, unloads their libraries, and loads the list
+  // again from the registry.
+  void Rebuild();
+  // Asks every item whether it changed and lays out again when one did.
+  void QueryRefresh();
+
+  HWND desktop() const { return desktop_; }
+  HWND worker() const { return worker_; }
+  const std::vector<std::unique_ptr<Item>>& items() const { return items_; }
+  int selected() const { return selected_; }
+  const ShellGeometry& geometry() const { return geometry_; }
+
+ private:
+  static LRESULT DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT WorkerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnDesktopMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnWorkerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  void LoadItems();
+  void UnloadItems();
+  void Layout();
+  void PaintDesktop(HWND hwnd);
+  void PaintWorker(HWND hwnd);
+  LRESULT GetColor(WPARAM id) const;
+  BOOL DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const;
+
+  // Keyboard selection.
+  void OnNavigationKey(UINT vk);
+  bool OfferSelection(int index, UINT vk);
+  void MoveSelection(UINT vk);
+  void TakeSelection(int index);
+  void LoseSelection(int index);
+  int IndexOf(HWND window) const;
+
+  Theme theme_;
+  const Wallpaper& wallpaper_;
+  EventLog* log_;
+  ShellGeometry geometry_{};
+  HWND desktop_ = nullptr;
+  HWND worker_ = nullptr;
+  std::vector<std::unique_ptr<Item>> items_;
+  int selected_ = -1;
+  int pressedSoftKey_ = 0;  // -1 left, 1 right, 0 none
+  WORD shownMinute_ = 0xFFFF;
+  bool classesRegistered_ = false;
+};
+
+}  // namespace device

@@ -1,0 +1,24 @@
+// A Today item for the shell's protocol tests. Each registered copy reads
+// its behaviour from its own registry key (under the Today items key):
+//   TestHeight       the cyp it asks for at every refresh query
+//   TestAccept       1: accepts the selection (WM_TODAYCUSTOM_RECEIVEDSELECTION)
+//   TestNavigate     1: handles WM_TODAYCUSTOM_USERNAVIGATION itself
+//   TestNoWindow     1: its entry makes no window
+// and writes every protocol message it receives to a journal the test reads
+// through the module's export "TestItem_Journal".
+#pragma once
+
+#include <vector>
+
+#include "platform/base/types.h"
+
+struct TestItemEvent {
+  char16_t name[MAX_PATH];  // the record's szName
+  UINT message;             // kTestItemEntry for the entry call
+  WPARAM wParam;            // the entry: the parent window
+  LPARAM lParam;            // the entry: the record
+};
+
+inline constexpr UINT kTestItemEntry = 0xFFFF0001;
+
+using TestItemJournalFn = std::vector<TestItemEvent>* (*)();

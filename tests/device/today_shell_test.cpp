@@ -1,0 +1,353 @@
+// The Today screen shell against the protocol, with the test item library.
+#include "device/today_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "device/device_folder.h"
+#include "device/event_log.h"
+#include "platform/files/files.h"
+#include "platform/files/host.h"
+#include "platform/gdi/gdi.h"
+#include "platform/headless/host.h"
+#include "platform/modules/modules.h"
+#include "platform/registry/host.h"
+#include "platform/registry/registry.h"
+#include "platform/window/window.h"
+#include "tests/device/test_item/test_item.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+namespace host = platform::host;
+
+constexpr char16_t kTestItemPath[] = u"\\Windows\\TestItem.dll";
+
+struct ItemSpec {
+  const char16_t* name;
+  DWORD order;
+  DWORD height;
+  DWORD selectability = 0;
+  DWORD enabled = 1;
+  DWORD type = 4;
+  DWORD accept = 0;
+  DWORD navigate = 0;
+};
+
+void SetDword(const std::u16string& item, const char16_t* name, DWORD value) {
+  std::u16string path = std::u16string(kTodayItemsKey) + u"\\" + item;
+  HKEY key = nullptr;
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
+      ERROR_SUCCESS);
+  RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegCloseKey(key);
+}
+
+void Register(const ItemSpec& s) {
+  std::u16string path = std::u16string(kTodayItemsKey) + u"\\" + s.name;
+  HKEY key = nullptr;
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
+      ERROR_SUCCESS);
+  std::u16string dll = kTestItemPath;
+  RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(dll.c_str()),
+                static_cast<DWORD>((dll.size() + 1) * 2));
+  RegCloseKey(key);
+  SetDword(s.name, u"Order", s.order);
+  SetDword(s.name, u"Enabled", s.enabled);
+  SetDword(s.name, u"Type", s.type);
+  SetDword(s.name, u"Selectability", s.selectability);
+  SetDword(s.name, u"TestHeight", s.height);
+  SetDword(s.name, u"TestAccept", s.accept);
+  SetDword(s.name, u"TestNavigate", s.navigate);
+}
+
+// Every wallpaper pixel differs from its neighbours, so a copy from the
+// wrong place shows.
+DWORD PatternPixel(int x, int y) {
+  return 0xFF000000u | static_cast<DWORD>(x) << 12 | static_cast<DWORD>(y);
+}
+
+class TodayShellTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    host::Boot();
+    root_ = fs::path(testing::TempDir()) /
+            ("today_shell_" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Windows");
+    host::SetDeviceRoot(root_);
+    host::ResetRegistry();
+    fs::create_symlink(BuildLibraryFolder() / "libpmtest_item.so",
+                       root_ / "Windows" / "TestItem.dll");
+    module_ = LoadLibrary(kTestItemPath);
+    ASSERT_NE(module_, nullptr) << "the test item library is missing";
+    journal_ = reinterpret_cast<TestItemJournalFn>(GetProcAddress(module_, u"TestItem_Journal"))();
+    journal_->clear();
+    platform::host::Image image{240, 320, std::vector<DWORD>(240 * 320)};
+    for (int y = 0; y < 320; ++y)
+      for (int x = 0; x < 240; ++x) image.pixels[y * 240 + x] = PatternPixel(x, y);
+    ASSERT_TRUE(wallpaper_.SetImage(image, 240, 320));
+  }
+
+  void TearDown() override {
+    shell_.reset();
+    host::RunUntilIdle();
+    if (module_) FreeLibrary(module_);
+    fs::remove_all(root_);
+  }
+
+  void StartShell() {
+    shell_ = std::make_unique<TodayShell>(theme_, wallpaper_, &log_);
+    ASSERT_TRUE(shell_->Start());
+    host::RunUntilIdle();
+  }
+
+  // The journal's messages of one item, in order.
+  std::vector<std::pair<UINT, WPARAM>> Messages(std::u16string_view name,
+                                                bool withQueries = false) {
+    std::vector<std::pair<UINT, WPARAM>> out;
+    for (const TestItemEvent& e : *journal_)
+      if (name == e.name && (withQueries || e.message != WM_TODAYCUSTOM_QUERYREFRESHCACHE))
+        out.push_back({e.message, e.wParam});
+    return out;
+  }
+
+  HWND WindowOf(std::u16string_view name) {
+    for (const auto& item : shell_->items())
+      if (item->name == name) return item->window();
+    return nullptr;
+  }
+
+  fs::path root_;
+  HMODULE module_ = nullptr;
+  std::vector<TestItemEvent>* journal_ = nullptr;
+  Theme theme_{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)};
+  Wallpaper wallpaper_;
+  EventLog log_;
+  std::unique_ptr<TodayShell> shell_;
+};
+
+TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
+  Register({u"Zeta", 0, 30});
+  Register({u"alpha", 1, 20});
+  Register({u"Beta", 1, 10});
+  Register({u"Off", 0, 40, 0, /*enabled=*/0});
+  Register({u"BuiltIn", 0, 40, 0, 1, /*type=*/2});
+  StartShell();
+
+  std::vector<std::u16string> entered;
+  for (const TestItemEvent& e : *journal_) {
+    if (e.message != kTestItemEntry) continue;
+    entered.push_back(e.name);
+    auto* record = reinterpret_cast<const TODAYLISTITEM*>(e.lParam);
+    EXPECT_EQ(reinterpret_cast<HWND>(e.wParam), shell_->worker());
+    EXPECT_EQ(std::u16string(record->szName), e.name);
+    EXPECT_TRUE(record->fEnabled);
+    EXPECT_EQ(record->tlit, tlitCustom);
+    EXPECT_EQ(std::u16string(record->szDLLPath), kTestItemPath);
+    EXPECT_EQ(record->hinstDLL, module_);
+  }
+  // Order first, then the name without regard to case; switched-off and
+  // built-in items are never loaded.
+  EXPECT_EQ(entered, (std::vector<std::u16string>{u"Zeta", u"alpha", u"Beta"}));
+  EXPECT_EQ(log_.lines(),
+            (std::vector<std::string>{"item \"Zeta\" 0 26 240 30", "item \"alpha\" 0 56 240 20",
+                                      "item \"Beta\" 0 76 240 10"}));
+  RECT r;
+  GetWindowRect(WindowOf(u"Beta"), &r);
+  EXPECT_EQ(r, (RECT{0, 76, 240, 86}));
+}
+
+TEST_F(TodayShellTest, AnEntryWithoutWindowLeavesNoItem) {
+  Register({u"A", 0, 30});
+  Register({u"B", 1, 20});
+  SetDword(u"A", u"TestNoWindow", 1);
+  StartShell();
+  ASSERT_EQ(shell_->items().size(), 1u);
+  EXPECT_EQ(log_.lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+}
+
+TEST_F(TodayShellTest, PollsHeightsEveryTwoSecondsAndLaysOutOnChange) {
+  Register({u"A", 0, 30});
+  Register({u"B", 1, 20});
+  StartShell();
+  size_t queriesAtStart = Messages(u"A", true).size();
+  log_ = EventLog();
+
+  SetDword(u"A", u"TestHeight", 50);
+  host::Wait(kRefreshInterval - 1);
+  EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart);
+  EXPECT_TRUE(log_.lines().empty());
+  host::Wait(1);
+  EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart + 1);
+  // The grown item keeps its place; the one below moves down.
+  EXPECT_EQ(log_.lines(),
+            (std::vector<std::string>{"item \"A\" 0 26 240 50", "item \"B\" 0 76 240 20"}));
+  host::Wait(kRefreshInterval);
+  EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart + 2);
+  EXPECT_EQ(log_.lines().size(), 2u);  // nothing changed: no new layout
+}
+
+TEST_F(TodayShellTest, AnswersTheThemeColours) {
+  Register({u"A", 0, 30});
+  StartShell();
+  struct Case {
+    WPARAM id;
+    COLORREF expected;
+  };
+  for (const Case& c :
+       {Case{TODAYCOLOR_TEXT, theme_.text}, Case{TODAYCOLOR_BACKGROUND, theme_.background},
+        Case{TODAYCOLOR_HIGHLIGHT, theme_.highlight},
+        Case{TODAYCOLOR_HIGHLIGHTEDTEXT, theme_.highlightText},
+        Case{SYS_COLOR_INDEX_FLAG | COLOR_WINDOW, GetSysColor(COLOR_WINDOW)}}) {
+    EXPECT_EQ(
+        static_cast<COLORREF>(SendMessage(GetParent(WindowOf(u"A")), TODAYM_GETCOLOR, c.id, 0)),
+        c.expected)
+        << std::hex << c.id;
+  }
+}
+
+class Canvas {
+ public:
+  Canvas(int w, int h) : w_(w) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_),
+                               nullptr, 0);
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+  }
+  HDC dc() const { return dc_; }
+  DWORD At(int x, int y) const { return bits_[y * w_ + x] & 0xFFFFFF; }
+
+ private:
+  int w_;
+  HBITMAP bitmap_;
+  HDC dc_;
+  HGDIOBJ old_;
+  DWORD* bits_ = nullptr;
+};
+
+TEST_F(TodayShellTest, WatermarkIsTheWallpaperUnderTheWindowOrTheHighlight) {
+  Register({u"A", 0, 30});
+  Register({u"B", 1, 20, /*selectability=*/1});
+  StartShell();
+  HWND b = WindowOf(u"B");  // at screen (0, 56)
+  Canvas canvas(40, 20);
+  TODAYDRAWWATERMARKINFO info{canvas.dc(), {5, 2, 25, 12}, b};
+  EXPECT_EQ(SendMessage(shell_->worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)),
+            TRUE);
+  // The rectangle's pixel (x, y) shows the wallpaper at the window's screen
+  // position plus (x, y); outside the rectangle nothing is drawn.
+  for (auto [x, y] : {std::pair{5, 2}, {24, 11}, {13, 7}})
+    EXPECT_EQ(canvas.At(x, y), PatternPixel(x, 56 + y) & 0xFFFFFF) << x << "," << y;
+  EXPECT_EQ(canvas.At(4, 2), 0u);
+  EXPECT_EQ(canvas.At(25, 11), 0u);
+
+  host::Key(VK_DOWN);  // A is not selectable; B (Selectability 1) takes it
+  ASSERT_EQ(shell_->selected(), 1);
+  SendMessage(shell_->worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(canvas.At(5, 2), 0x070809u);  // RGB(7, 8, 9) as a pixel 0x00RRGGBB
+  EXPECT_EQ(canvas.At(24, 11), 0x070809u);
+}
+
+TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
+  Register({u"Refuses", 0, 20, 2, 1, 4, /*accept=*/0});
+  Register({u"Takes", 1, 20, 2, 1, 4, /*accept=*/1, /*navigate=*/0});
+  Register({u"Plain", 2, 20, 1});
+  StartShell();
+  using M = std::vector<std::pair<UINT, WPARAM>>;
+  auto entryless = [&](std::u16string_view name) {
+    M out;
+    for (auto m : Messages(name))
+      if (m.first != kTestItemEntry) out.push_back(m);
+    return out;
+  };
+
+  host::Key(VK_DOWN);
+  EXPECT_EQ(entryless(u"Refuses"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN}}));
+  EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN}}));
+  EXPECT_EQ(shell_->selected(), 1);
+
+  host::Key(VK_RETURN);
+  host::Key(VK_DOWN);  // Takes does not navigate inside itself: Plain gets it
+  EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN},
+                                    {WM_TODAYCUSTOM_ACTION, VK_RETURN},
+                                    {WM_TODAYCUSTOM_USERNAVIGATION, VK_DOWN},
+                                    {WM_TODAYCUSTOM_LOSTSELECTION, 0}}));
+  EXPECT_EQ(shell_->selected(), 2);
+
+  journal_->clear();
+  host::Key(VK_DOWN);  // nothing below: the selection stays
+  EXPECT_EQ(shell_->selected(), 2);
+  host::Key(VK_RETURN);  // Selectability 1: a press and release at (1, 1)
+  EXPECT_EQ(entryless(u"Plain"), (M{{WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}}));
+  for (const TestItemEvent& e : *journal_) EXPECT_EQ(e.lParam, MAKELPARAM(1, 1));
+
+  journal_->clear();
+  host::Key(VK_UP);  // coming from below
+  EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP}}));
+  EXPECT_EQ(shell_->selected(), 1);
+
+  journal_->clear();
+  SendMessage(shell_->worker(), TODAYM_TOOKSELECTION,
+              reinterpret_cast<WPARAM>(WindowOf(u"Refuses")), 0);
+  EXPECT_EQ(shell_->selected(), 0);
+  EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_LOSTSELECTION, 0}}));
+}
+
+TEST_F(TodayShellTest, NavigationKeysStayInsideAnItemThatHandlesThem) {
+  Register({u"Nav", 0, 20, 2, 1, 4, /*accept=*/1, /*navigate=*/1});
+  Register({u"Next", 1, 20, 1});
+  StartShell();
+  host::Key(VK_DOWN);
+  host::Key(VK_DOWN);
+  host::Key(VK_RIGHT);
+  EXPECT_EQ(shell_->selected(), 0);
+  using M = std::vector<std::pair<UINT, WPARAM>>;
+  M got;
+  for (auto m : Messages(u"Nav"))
+    if (m.first != kTestItemEntry) got.push_back(m);
+  EXPECT_EQ(got, (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN},
+                    {WM_TODAYCUSTOM_USERNAVIGATION, VK_DOWN},
+                    {WM_TODAYCUSTOM_USERNAVIGATION, VK_RIGHT}}));
+}
+
+TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
+  Register({u"A", 0, 30});
+  Register({u"B", 1, 20});
+  StartShell();
+  HWND oldB = WindowOf(u"B");
+
+  PostMessage(HWND_BROADCAST, WM_WININICHANGE, 0x1234, 0);
+  host::RunUntilIdle();
+  EXPECT_EQ(WindowOf(u"B"), oldB);
+
+  SetDword(u"A", u"Enabled", 0);
+  journal_->clear();
+  log_ = EventLog();
+  PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
+  host::RunUntilIdle();
+  // Old windows are told to drop their caches and destroyed; the list is
+  // read again: A is off now, B comes back with a new window at the top.
+  std::vector<UINT> aGot;
+  for (auto m : Messages(u"A")) aGot.push_back(m.first);
+  EXPECT_EQ(aGot, (std::vector<UINT>{WM_TODAYCUSTOM_CLEARCACHE, WM_DESTROY}));
+  EXPECT_FALSE(IsWindow(oldB));
+  ASSERT_EQ(shell_->items().size(), 1u);
+  EXPECT_NE(WindowOf(u"B"), oldB);
+  EXPECT_EQ(log_.lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+}
+
+}  // namespace
+}  // namespace device
