@@ -21,6 +21,8 @@ class XPIcon {
   XPIcon() = default;
   XPIcon(const XPIcon&) = delete;
   XPIcon& operator=(const XPIcon&) = delete;
+  XPIcon(XPIcon&&) = default;
+  XPIcon& operator=(XPIcon&&) = default;
 
   // The largest 32-bit image of the file at `path` that is at most maxWidth
   // by maxHeight. False, and an empty icon, on any failure.

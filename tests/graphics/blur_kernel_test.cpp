@@ -5,33 +5,11 @@
 #include <random>
 #include <vector>
 
+#include "tests/graphics/reference.h"
+
 namespace {
 
-// The kernels written out as plain 3x3 sums over a block of width w whose
-// rows follow each other, one channel at a time.
-std::vector<DWORD> ReferencePass(const std::vector<DWORD>& in, UINT w, UINT h, bool tint,
-                                 COLORREF colour) {
-  std::vector<DWORD> out = in;
-  const unsigned tintChannel[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
-  auto at = [&](UINT r, UINT c, int ch) { return (in[r * w + c] >> (8 * ch)) & 0xFFu; };
-  for (UINT r = 1; r + 1 < h; ++r) {
-    for (UINT c = 1; c + 1 < w; ++c) {
-      DWORD pixel = in[r * w + c] & 0xFF000000u;
-      for (int ch = 0; ch < 3; ++ch) {
-        const unsigned corners = at(r - 1, c - 1, ch) + at(r - 1, c + 1, ch) +
-                                 at(r + 1, c - 1, ch) + at(r + 1, c + 1, ch);
-        const unsigned edges =
-            at(r - 1, c, ch) + at(r + 1, c, ch) + at(r, c - 1, ch) + at(r, c + 1, ch);
-        const unsigned centre = at(r, c, ch);
-        const unsigned v = tint ? (corners + 2 * edges + 16 * centre + 4 * tintChannel[ch]) >> 5
-                                : (corners + 2 * edges + 4 * centre) >> 4;
-        pixel |= v << (8 * ch);
-      }
-      out[r * w + c] = pixel;
-    }
-  }
-  return out;
-}
+using test::ReferencePass;
 
 std::vector<DWORD> RunKernel(const std::vector<DWORD>& in, UINT w, UINT h, bool tint,
                              COLORREF colour) {

@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
+
+#include "tests/graphics/reference.h"
 
 namespace {
 
-// The blend rule as written for one channel, with the signed product and the
-// arithmetic shift spelled out.
-int RuleChannel(int d, int s, int a) {
-  const int product = (s - d) * a;
-  const int floored = product >= 0 ? product / 256 : -((-product + 255) / 256);
-  return d + floored;
-}
+using test::RandomPixels;
+using test::RuleChannel;
+using test::RulePixel;
 
 struct ChannelCase {
   int d, s, a, expected;
@@ -35,21 +32,6 @@ TEST(BlendChannel, FollowsTheRuleWithFlooredShift) {
     EXPECT_EQ(BlendChannel(static_cast<BYTE>(c.d), static_cast<BYTE>(c.s), c.a), c.expected)
         << c.d << " " << c.s << " " << c.a;
   }
-}
-
-DWORD RulePixel(DWORD d, DWORD s, int a) {
-  DWORD out = d & 0xFF000000u;
-  for (int shift = 0; shift < 24; shift += 8) {
-    out |= static_cast<DWORD>(RuleChannel((d >> shift) & 0xFF, (s >> shift) & 0xFF, a)) << shift;
-  }
-  return out;
-}
-
-std::vector<DWORD> RandomPixels(std::size_t n, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<DWORD> v(n);
-  for (DWORD& p : v) p = static_cast<DWORD>(random());
-  return v;
 }
 
 // Counts around the four-pixel blocks, so both the block loop and the tail
