@@ -1,0 +1,89 @@
+// Costs of the drawing paths the launcher leans on every frame: copying a
+// whole VGA surface, and drawing one caption.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/host.h"
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 640;
+
+// A 32-bit DIB section selected into its own memory context.
+class Surface {
+ public:
+  Surface(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    dc_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(dc_, bitmap_);
+  }
+  ~Surface() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  void* bits() const { return bits_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  void* bits_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+void BM_BitBltFullVga(benchmark::State& state) {
+  Surface from(kWidth, kHeight), to(kWidth, kHeight);
+  for (auto _ : state) {
+    BitBlt(to.dc(), 0, 0, kWidth, kHeight, from.dc(), 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(BM_BitBltFullVga);
+
+void BM_MemcpyFullVga(benchmark::State& state) {
+  Surface from(kWidth, kHeight), to(kWidth, kHeight);
+  for (auto _ : state) {
+    std::memcpy(to.bits(), from.bits(), static_cast<std::size_t>(kWidth) * kHeight * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(BM_MemcpyFullVga);
+
+// A 20-character caption, centred, monochrome (0) or smoothed (1).
+void BM_DrawTextCaption(benchmark::State& state) {
+  platform::host::SetFontSmoothing(state.range(0) != 0);
+  Surface surface(240, 40);
+  LOGFONT record;
+  record.lfHeight = -12;
+  HFONT font = CreateFontIndirect(&record);
+  HGDIOBJ previous = SelectObject(surface.dc(), font);
+  SetBkMode(surface.dc(), TRANSPARENT);
+  const char16_t caption[] = u"Messaging and Phone.";
+  static_assert(sizeof caption / sizeof caption[0] == 21);
+  for (auto _ : state) {
+    RECT r{0, 0, 240, 40};
+    benchmark::DoNotOptimize(
+        DrawText(surface.dc(), caption, 20, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
+  }
+  SelectObject(surface.dc(), previous);
+  DeleteObject(font);
+  platform::host::SetFontSmoothing(false);
+}
+BENCHMARK(BM_DrawTextCaption)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
