@@ -1,0 +1,219 @@
+#include "tests/plugin/today_host.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+
+#include "platform/files/host.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/host.h"
+#include "platform/headless/host.h"
+#include "platform/modules/modules.h"
+#include "platform/text/utf8.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr char16_t kParentClass[] = u"TestTodayScreen";
+constexpr char16_t kModulePath[] = u"\\Program Files\\Pelmora\\Pelmora.dll";
+
+TodayHostOptions* current = nullptr;
+
+LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case TODAYM_GETCOLOR:
+      return wParam == TODAYCOLOR_TEXT ? current->textColor : current->backColor;
+    case TODAYM_DRAWWATERMARK: {
+      auto* info = reinterpret_cast<TODAYDRAWWATERMARKINFO*>(lParam);
+      HBRUSH brush = CreateSolidBrush(current->wallpaper);
+      FillRect(info->hdc, &info->rc, brush);
+      DeleteObject(brush);
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      HBRUSH brush = CreateSolidBrush(current->wallpaper);
+      RECT all;
+      GetClientRect(hwnd, &all);
+      FillRect(dc, &all, brush);
+      DeleteObject(brush);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+std::filesystem::path FreshRoot() {
+  static std::atomic<int> counter{0};
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "host";
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  auto root = std::filesystem::path(testing::TempDir()) /
+              ("pelmora_" + name + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Program Files" / "Pelmora");
+  return root;
+}
+
+}  // namespace
+
+COLORREF BlendColor(COLORREF d, COLORREF s, int a) {
+  const auto channel = [a](int dc, int sc) { return dc + (((sc - dc) * a) >> 8); };
+  return RGB(static_cast<BYTE>(channel(GetRValue(d), GetRValue(s))),
+             static_cast<BYTE>(channel(GetGValue(d), GetGValue(s))),
+             static_cast<BYTE>(channel(GetBValue(d), GetBValue(s))));
+}
+
+TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(options) {
+  current = &options_;
+  root_ = FreshRoot();
+  platform::host::BootOptions boot;
+  boot.screenWidth = options_.screenWidth;
+  boot.screenHeight = options_.screenHeight;
+  platform::host::Boot(boot);
+  platform::host::SetDeviceRoot(root_);
+  // A copy per device folder, so every test loads a library of its own
+  // (with fresh static objects).
+  std::filesystem::copy_file(PM_PELMORA_MODULE, root_ / "Program Files" / "Pelmora" / "Pelmora.dll");
+  WriteIni(ini);
+
+  WNDCLASS wc;
+  wc.lpfnWndProc = ParentProc;
+  wc.lpszClassName = kParentClass;
+  RegisterClass(&wc);
+  parent_ = CreateWindowEx(0, kParentClass, u"Desktop", WS_POPUP | WS_VISIBLE, 0, 0,
+                           options_.screenWidth, options_.screenHeight, nullptr, nullptr, nullptr,
+                           nullptr);
+  module_ = LoadLibrary(kModulePath);
+  if (!module_) {
+    ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();
+    return;
+  }
+  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
+      GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  if (!entry) {
+    ADD_FAILURE() << "no entry at ordinal 240";
+    return;
+  }
+  record_.tlit = tlitCustom;
+  record_.fEnabled = TRUE;
+  record_.hinstDLL = module_;
+  window_ = entry(&record_, parent_);
+  record_.hwndCustom = window_;
+  platform::host::RunUntilIdle();
+  Poll();
+}
+
+TodayHost::~TodayHost() {
+  if (parent_) DestroyWindow(parent_);
+  platform::host::RunUntilIdle();
+  if (module_) FreeLibrary(module_);
+  current = nullptr;
+  std::error_code ec;
+  std::filesystem::remove_all(root_, ec);
+}
+
+void TodayHost::WriteIni(std::string_view ini) {
+  const std::u16string text = platform::text::FromUtf8(ini);
+  std::ofstream out(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", std::ios::binary);
+  out.put(static_cast<char>(0xFF));
+  out.put(static_cast<char>(0xFE));
+  for (char16_t c : text) {
+    out.put(static_cast<char>(c & 0xFF));
+    out.put(static_cast<char>(c >> 8));
+  }
+}
+
+bool TodayHost::Poll() {
+  if (!window_) return false;
+  const bool changed = SendMessage(window_, WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                                   reinterpret_cast<WPARAM>(&record_), 0) != 0;
+  if (changed) {
+    MoveWindow(window_, 0, options_.itemTop, options_.screenWidth, static_cast<int>(record_.cyp),
+               TRUE);
+  }
+  platform::host::RunUntilIdle();
+  return changed;
+}
+
+COLORREF TodayHost::Pixel(int x, int y) const {
+  const platform::host::Image screen = platform::host::CaptureScreen();
+  const DWORD p = screen.At(x, y + options_.itemTop);
+  return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
+}
+
+bool TodayHost::AnyPixelOtherThan(const RECT& area, COLORREF colour) const {
+  const platform::host::Image screen = platform::host::CaptureScreen();
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const DWORD p = screen.At(x, y + options_.itemTop);
+      if (RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)) != colour)
+        return true;
+    }
+  }
+  return false;
+}
+
+void TodayHost::Play(std::deque<std::function<void()>> steps) {
+  steps_ = std::move(steps);
+  idleTurns_ = 0;
+  platform::host::SetIdleHandler([this] {
+    if (!steps_.empty()) {
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+      return true;
+    }
+    // A stylus left down is being held: let device time pass, but not
+    // forever.
+    if (++idleTurns_ > 2000) return false;
+    platform::host::Wait(10);
+    return true;
+  });
+  while (!steps_.empty()) {
+    auto step = std::move(steps_.front());
+    steps_.pop_front();
+    step();
+  }
+  platform::host::SetIdleHandler(nullptr);
+}
+
+void TodayHost::Tap(int x, int y) {
+  const int sy = y + options_.itemTop;
+  Play({[=] { platform::host::StylusDown(x, sy); }, [=] { platform::host::StylusUp(x, sy); }});
+}
+
+void TodayHost::Down(int x, int y) {
+  const int sy = y + options_.itemTop;
+  Play({[=] { platform::host::StylusDown(x, sy); }});
+}
+
+void TodayHost::Move(int x, int y) {
+  const int sy = y + options_.itemTop;
+  Play({[=] { platform::host::StylusMove(x, sy); }});
+}
+
+void TodayHost::Up(int x, int y) {
+  const int sy = y + options_.itemTop;
+  Play({[=] { platform::host::StylusUp(x, sy); }});
+}
+
+void TodayHost::Hold(int x, int y, DWORD ms) {
+  const int sy = y + options_.itemTop;
+  Play({[=] { platform::host::StylusDown(x, sy); }, [=] { platform::host::Wait(ms); },
+        [=] { platform::host::StylusUp(x, sy); }});
+}
+
+LRESULT TodayHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = SendMessage(window_, message, wParam, lParam);
+  platform::host::RunUntilIdle();
+  return result;
+}

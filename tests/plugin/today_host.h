@@ -1,0 +1,75 @@
+// A small Today screen for tests: boots a headless device in a fresh folder,
+// installs the built Pelmora.dll and a Pelmora.ini there, loads the library
+// through the platform's loader, and plays the Today screen's side of the
+// item protocol (colours, a plain-colour wallpaper, the refresh query).
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/types.h"
+#include "platform/today/today.h"
+
+struct TodayHostOptions {
+  COLORREF wallpaper = RGB(0, 0, 200);
+  COLORREF textColor = RGB(255, 255, 255);  // TODAYM_GETCOLOR for the text
+  COLORREF backColor = RGB(200, 0, 0);      // TODAYM_GETCOLOR for the background
+  int itemTop = 20;                          // where the item window sits on the screen
+  int screenWidth = 240;
+  int screenHeight = 320;
+};
+
+class TodayHost {
+ public:
+  explicit TodayHost(std::string_view ini, TodayHostOptions options = {});
+  ~TodayHost();
+  TodayHost(const TodayHost&) = delete;
+  TodayHost& operator=(const TodayHost&) = delete;
+
+  // The refresh query as the Today screen polls it; a changed height moves
+  // and sizes the item window. Answers the query's result.
+  bool Poll();
+  void WriteIni(std::string_view ini);
+
+  HWND window() const { return window_; }
+  HWND parent() const { return parent_; }
+  TODAYLISTITEM& record() { return record_; }
+  int height() const { return static_cast<int>(record_.cyp); }
+  const TodayHostOptions& options() const { return options_; }
+
+  // Screen colour (0x00BBGGRR) at item-relative coordinates.
+  COLORREF Pixel(int x, int y) const;
+  // Whether any pixel of the item-relative rectangle differs from `colour`.
+  bool AnyPixelOtherThan(const RECT& area, COLORREF colour) const;
+
+  // Stylus and keys in item-relative coordinates.
+  void Tap(int x, int y);
+  void Down(int x, int y);
+  void Move(int x, int y);
+  void Up(int x, int y);
+  // A press held in place for `ms` and then lifted.
+  void Hold(int x, int y, DWORD ms);
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  // Input that a nested loop (the tap-and-hold recogniser, a menu) waits
+  // for is played from the idle handler, one step per idle turn.
+  void Play(std::deque<std::function<void()>> steps);
+  std::deque<std::function<void()>> steps_;
+  int idleTurns_ = 0;
+
+  TodayHostOptions options_;
+  std::filesystem::path root_;
+  HMODULE module_ = nullptr;
+  HWND parent_ = nullptr;
+  HWND window_ = nullptr;
+  TODAYLISTITEM record_{};
+};
+
+// The blend rule per channel: d + (((s - d) * a) >> 8), for colours.
+COLORREF BlendColor(COLORREF d, COLORREF s, int a);
