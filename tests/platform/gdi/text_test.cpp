@@ -53,7 +53,7 @@ TEST_F(TextTest, AlignmentPlacesTheCellByTheRule) {
   const char16_t* text = u"HOH";
   const RECT ink = ReferenceInk(text, font);
   ASSERT_GT(ink.right, ink.left);
-  const RECT rect{10, 10, 111, 61};  // 101 wide, 51 high
+  const RECT rect{10, 10, 111, 60};  // 101 wide, 50 high
   struct Case {
     const char* name;
     UINT format;
