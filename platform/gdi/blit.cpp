@@ -1,7 +1,7 @@
 // Block transfers between contexts, with nearest-neighbour stretching.
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -33,8 +33,12 @@ BOOL Pattern(Target& target, RECT box, DWORD rop, const Brush& brush) {
     case PATCOPY:
       if (!brush.hollow) FillBox(target, box, ToPixel(brush.color));
       return TRUE;
-    case BLACKNESS: FillBox(target, box, 0); return TRUE;
-    case WHITENESS: FillBox(target, box, 0x00FFFFFF); return TRUE;
+    case BLACKNESS:
+      FillBox(target, box, 0);
+      return TRUE;
+    case WHITENESS:
+      FillBox(target, box, 0x00FFFFFF);
+      return TRUE;
     case DSTINVERT: {
       box = Intersect(box, target.clip);
       for (int y = box.top; y < box.bottom; ++y) {
@@ -44,7 +48,9 @@ BOOL Pattern(Target& target, RECT box, DWORD rop, const Brush& brush) {
       if (!IsEmpty(box)) target.drawn = true;
       return TRUE;
     }
-    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
   }
 }
 
@@ -79,11 +85,11 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   const long long sy0 = static_cast<long long>(sourceY) + from.dy;
   // Offsets i (columns) and j (rows) inside the block that land inside both.
   const long long i0 = std::max({0LL, target.clip.left - dx0, -sx0});
-  const long long i1 = std::min({static_cast<long long>(width), target.clip.right - dx0,
-                                 from.bitmap->width() - sx0});
+  const long long i1 = std::min(
+      {static_cast<long long>(width), target.clip.right - dx0, from.bitmap->width() - sx0});
   const long long j0 = std::max({0LL, target.clip.top - dy0, -sy0});
-  const long long j1 = std::min({static_cast<long long>(height), target.clip.bottom - dy0,
-                                 from.bitmap->height() - sy0});
+  const long long j1 = std::min(
+      {static_cast<long long>(height), target.clip.bottom - dy0, from.bitmap->height() - sy0});
   if (i0 < i1 && j0 < j1) {
     const std::size_t bytes = static_cast<std::size_t>(i1 - i0) * sizeof(DWORD);
     // Within one bitmap, rows move in the order that reads each before it is overwritten.
@@ -100,8 +106,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   return TRUE;
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop) {
   if (rop != SRCCOPY) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -116,7 +122,8 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
   const int sw = bitmap->width(), sh = bitmap->height();
   if (bitmap == target.bitmap) {
     copy.resize(static_cast<std::size_t>(sw) * sh);
-    for (int r = 0; r < sh; ++r) std::memcpy(&copy[static_cast<std::size_t>(r) * sw], bitmap->Row(r), sw * sizeof(DWORD));
+    for (int r = 0; r < sh; ++r)
+      std::memcpy(&copy[static_cast<std::size_t>(r) * sw], bitmap->Row(r), sw * sizeof(DWORD));
   }
   auto sourceRow = [&](int r) {
     return copy.empty() ? bitmap->Row(r) : &copy[static_cast<std::size_t>(r) * sw];

@@ -181,11 +181,17 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
   HDC__* dc = FindDC(hdc);
   if (dc == nullptr) return nullptr;
   switch (type) {
-    case OBJ_PEN: return dc->state.pen;
-    case OBJ_BRUSH: return dc->state.brush;
-    case OBJ_FONT: return dc->state.font;
-    case OBJ_BITMAP: return dc->screen ? nullptr : dc->state.bitmap;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    case OBJ_PEN:
+      return dc->state.pen;
+    case OBJ_BRUSH:
+      return dc->state.brush;
+    case OBJ_FONT:
+      return dc->state.font;
+    case OBJ_BITMAP:
+      return dc->screen ? nullptr : dc->state.bitmap;
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
   }
 }
 
@@ -228,13 +234,19 @@ int GetDeviceCaps(HDC hdc, int index) {
   HDC__* dc = FindDC(hdc);
   if (dc == nullptr) return 0;
   switch (index) {
-    case HORZRES: return SourceBitmap(dc)->width();
-    case VERTRES: return SourceBitmap(dc)->height();
-    case BITSPIXEL: return 32;
-    case PLANES: return 1;
+    case HORZRES:
+      return SourceBitmap(dc)->width();
+    case VERTRES:
+      return SourceBitmap(dc)->height();
+    case BITSPIXEL:
+      return 32;
+    case PLANES:
+      return 1;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96 * ScreenScale();
-    default: return 0;
+    case LOGPIXELSY:
+      return 96 * ScreenScale();
+    default:
+      return 0;
   }
 }
 

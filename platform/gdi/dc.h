@@ -25,8 +25,8 @@ struct DcState {
 
 struct HDC__ {
   bool screen = false;
-  POINT origin;       // device position of logical (0, 0)
-  RECT screen_clip;   // screen contexts: the part of the screen they may touch
+  POINT origin;      // device position of logical (0, 0)
+  RECT screen_clip;  // screen contexts: the part of the screen they may touch
   platform::gdi::DcState state;
   std::vector<platform::gdi::DcState> saved;
 };

@@ -4,10 +4,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 #include "platform/gdi/system.h"
@@ -164,9 +165,9 @@ SizedFace* FaceFor(const LOGFONT& font, bool smooth) {
   // Records that ask for the same thing share one face; this lookup is all a
   // repeated draw pays.
   std::string request = FamilyOf(font);
-  request += "|" + std::to_string(font.lfHeight) + "|" + std::to_string(font.lfWeight >= FW_SEMIBOLD) +
-             std::to_string(font.lfItalic != 0) + std::to_string(smooth) + "|" +
-             std::to_string(DefaultCharacterHeight());
+  request += "|" + std::to_string(font.lfHeight) + "|" +
+             std::to_string(font.lfWeight >= FW_SEMIBOLD) + std::to_string(font.lfItalic != 0) +
+             std::to_string(smooth) + "|" + std::to_string(DefaultCharacterHeight());
   auto known = Lib().requests.find(request);
   if (known != Lib().requests.end()) return known->second;
   SizedFace* result = Open(font, smooth);

@@ -316,8 +316,8 @@ int GetClipBox(HDC hdc, LPRECT rect);
 
 // 32-bit BI_RGB (or BI_BITFIELDS with masks 0xFF0000, 0xFF00, 0xFF) only;
 // pixels start zeroed. biHeight > 0 is bottom-up, < 0 top-down.
-HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits,
-                         HANDLE section, DWORD offset);
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                         DWORD offset);
 // A drawable bitmap whose pixels the caller cannot reach (bmBits is null).
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // 1 or 32 bits per pixel, one plane; bits (may be null) are top-down rows
@@ -393,8 +393,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
 // ((2j+1) * |sourceWidth|) / (2|width|). A negative width runs the destination
 // from x - 1 down to x + width (a horizontal mirror), likewise for heights and
 // for the source. SRCCOPY only.
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
-                int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop);
 // PATCOPY (the brush), BLACKNESS, WHITENESS, DSTINVERT.
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
 

@@ -115,21 +115,13 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  BITMAPINFO header{};
-  header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  header.bmiHeader.biWidth = found->width;
-  header.bmiHeader.biHeight = found->height;
-  header.bmiHeader.biPlanes = 1;
-  header.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP color = CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0);
+  Bitmap* colorBitmap = CreateDib32(found->width, found->height);
   HBITMAP mask = CreateBitmap(found->width, found->height, 1, 1, nullptr);
-  if (color == nullptr || mask == nullptr) {
-    DeleteObject(color);
+  if (colorBitmap == nullptr || mask == nullptr) {
+    DeleteObject(colorBitmap);
     DeleteObject(mask);
     return FALSE;
   }
-  auto* colorBitmap = static_cast<Bitmap*>(color);
   auto* maskBitmap = static_cast<Bitmap*>(mask);
   for (int y = 0; y < found->height; ++y) {
     for (int x = 0; x < found->width; ++x) {
@@ -139,7 +131,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info) {
     }
   }
   *info = ICONINFO{TRUE, static_cast<DWORD>(found->width / 2),
-                   static_cast<DWORD>(found->height / 2), mask, color};
+                   static_cast<DWORD>(found->height / 2), mask, colorBitmap};
   return TRUE;
 }
 

@@ -149,8 +149,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     record.bmHeight = bitmap->height();
     record.bmPlanes = 1;
     record.bmBitsPixel = static_cast<WORD>(bitmap->bits_per_pixel());
-    record.bmWidthBytes = bitmap->bits_per_pixel() == 1 ? ((bitmap->width() + 15) / 16) * 2
-                                                        : bitmap->width() * 4;
+    record.bmWidthBytes =
+        bitmap->bits_per_pixel() == 1 ? ((bitmap->width() + 15) / 16) * 2 : bitmap->width() * 4;
     record.bmBits = bitmap->pixel_access() ? bitmap->Memory() : nullptr;
     return CopyOut(record, size, buffer);
   }
@@ -248,6 +248,14 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
   if (handle != nullptr && bits != nullptr) *bits = static_cast<Bitmap*>(handle)->Memory();
   return handle;
 }
+
+namespace platform::gdi {
+
+Bitmap* CreateDib32(int width, int height) {
+  return static_cast<Bitmap*>(NewBitmap(width, height, true, true, 32));
+}
+
+}  // namespace platform::gdi
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
   // The device hands out a 1x1 bitmap for an empty size; callers rely on a handle.

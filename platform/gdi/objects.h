@@ -87,6 +87,10 @@ Bitmap* StockBitmap();
 // colour index + 1. Null for neither.
 Brush* ResolveBrush(HBRUSH brush);
 
+// A 32-bit bottom-up DIB section with pixel access, as the device's code
+// builds them; null when the size is not allowed.
+Bitmap* CreateDib32(int width, int height);
+
 // Largest side and pixel count a bitmap may have; beyond them creation fails
 // as out of memory rather than trying to allocate.
 inline constexpr int kMaxBitmapSide = 16384;

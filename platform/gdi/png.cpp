@@ -42,8 +42,8 @@ bool WritePng(const std::filesystem::path& file, const Image& image) {
   png.height = static_cast<png_uint_32>(image.height);
   // Words 0xAARRGGBB lie in memory as blue, green, red, alpha.
   png.format = PNG_FORMAT_BGRA;
-  bool ok = png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(),
-                                    image.width * 4, nullptr) != 0;
+  bool ok = png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), image.width * 4,
+                                    nullptr) != 0;
   png_image_free(&png);
   return ok;
 }
@@ -78,20 +78,13 @@ bool ReadPng(const std::filesystem::path& file, Image* image) {
 HBITMAP LoadPngBitmap(const std::filesystem::path& file) {
   Image image;
   if (!ReadPng(file, &image)) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = image.width;
-  info.bmiHeader.biHeight = image.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-  if (bitmap == nullptr) return nullptr;
-  auto* target = static_cast<gdi::Bitmap*>(bitmap);
+  gdi::Bitmap* target = gdi::CreateDib32(image.width, image.height);
+  if (target == nullptr) return nullptr;
   for (int y = 0; y < image.height; ++y) {
     std::memcpy(target->Row(y), &image.pixels[static_cast<std::size_t>(y) * image.width],
                 static_cast<std::size_t>(image.width) * sizeof(DWORD));
   }
-  return bitmap;
+  return target;
 }
 
 }  // namespace platform::host

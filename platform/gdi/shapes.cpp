@@ -21,7 +21,11 @@ struct Shape {
   long long cornerWidth, cornerHeight;
 
   Shape Grown(long long by, long long cornerBy) const {
-    return Shape{left - by, top - by, right + by, bottom + by, cornerWidth + cornerBy,
+    return Shape{left - by,
+                 top - by,
+                 right + by,
+                 bottom + by,
+                 cornerWidth + cornerBy,
                  cornerHeight + cornerBy};
   }
 
@@ -88,13 +92,16 @@ BOOL DrawShape(HDC hdc, int left, int top, int right, int bottom, long long corn
   const Brush& brush = *dc->state.brush;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  Shape box{static_cast<long long>(left) + target.dx, static_cast<long long>(top) + target.dy,
-            static_cast<long long>(right) + target.dx, static_cast<long long>(bottom) + target.dy,
-            std::max(0LL, cornerWidth), std::max(0LL, cornerHeight)};
+  Shape box{static_cast<long long>(left) + target.dx,
+            static_cast<long long>(top) + target.dy,
+            static_cast<long long>(right) + target.dx,
+            static_cast<long long>(bottom) + target.dy,
+            std::max(0LL, cornerWidth),
+            std::max(0LL, cornerHeight)};
   if (pen.style == PS_NULL) {
     if (!brush.hollow) {
-      Shape fill{box.left, box.top, box.right - 1, box.bottom - 1, box.cornerWidth,
-                 box.cornerHeight};
+      Shape fill{box.left,       box.top,         box.right - 1,
+                 box.bottom - 1, box.cornerWidth, box.cornerHeight};
       Paint(target, fill, ToPixel(brush.color),
             [&](long long x, long long y) { return fill.Contains(x, y); });
     }

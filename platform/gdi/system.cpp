@@ -99,7 +99,8 @@ void SetSysColor(int index, COLORREF color) {
 }
 
 void ResetSysColors() {
-  for (int i = 0; i < gdi::kColorCount; ++i) SetSysColor(i, gdi::kDefaultColors[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < gdi::kColorCount; ++i)
+    SetSysColor(i, gdi::kDefaultColors[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace platform::host
@@ -109,23 +110,33 @@ using namespace platform::gdi;
 int GetSystemMetrics(int index) {
   const int scale = ScreenScale();
   switch (index) {
-    case SM_CXSCREEN: return ScreenWidth();
-    case SM_CYSCREEN: return ScreenHeight();
+    case SM_CXSCREEN:
+      return ScreenWidth();
+    case SM_CYSCREEN:
+      return ScreenHeight();
     case SM_CXVSCROLL:
-    case SM_CYHSCROLL: return 13 * scale;
+    case SM_CYHSCROLL:
+      return 13 * scale;
     case SM_CYCAPTION:
-    case SM_CYMENU: return 26 * scale;
+    case SM_CYMENU:
+      return 26 * scale;
     case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
+    case SM_CYBORDER:
+      return 1;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 3;
+    case SM_CYDLGFRAME:
+      return 3;
     case SM_CXEDGE:
-    case SM_CYEDGE: return 2;
+    case SM_CYEDGE:
+      return 2;
     case SM_CXICON:
-    case SM_CYICON: return 32 * scale;
+    case SM_CYICON:
+      return 32 * scale;
     case SM_CXSMICON:
-    case SM_CYSMICON: return 16 * scale;
-    default: return 0;
+    case SM_CYSMICON:
+      return 16 * scale;
+    default:
+      return 0;
   }
 }
 

@@ -22,9 +22,12 @@ bool Smooth(const LOGFONT& font) {
   switch (font.lfQuality) {
     case ANTIALIASED_QUALITY:
     case CLEARTYPE_QUALITY:
-    case CLEARTYPE_COMPAT_QUALITY: return true;
-    case NONANTIALIASED_QUALITY: return false;
-    default: return SmoothingSetting();
+    case CLEARTYPE_COMPAT_QUALITY:
+      return true;
+    case NONANTIALIASED_QUALITY:
+      return false;
+    default:
+      return SmoothingSetting();
   }
 }
 
@@ -159,8 +162,8 @@ void Ink(Target& target, const RECT& clip, const Glyph& glyph, int penX, int bas
 
 // Draws one line with its cell's top-left at device (x, y). `dx` (may be
 // null) replaces the advances.
-void DrawLine(Target& target, const RECT& clip, HDC__* dc, SizedFace& face, const Line& line,
-              int x, int y, bool expandTabs, const int* dx) {
+void DrawLine(Target& target, const RECT& clip, HDC__* dc, SizedFace& face, const Line& line, int x,
+              int y, bool expandTabs, const int* dx) {
   Target clipped = target;
   clipped.clip = Intersect(target.clip, clip);
   const DWORD ink = ToPixel(dc->state.text_color);
@@ -177,7 +180,8 @@ void DrawLine(Target& target, const RECT& clip, HDC__* dc, SizedFace& face, cons
   for (std::size_t i = 0; i < line.size(); ++i) {
     const int advance = dx != nullptr ? dx[i] : Advance(face, line[i].code, pen - x, expandTabs);
     Ink(clipped, clipped.clip, face.GlyphFor(line[i].code), pen, baseline, ink);
-    if (line[i].underline) FillBox(clipped, RECT{pen, baseline + 1, pen + advance, baseline + 2}, ink);
+    if (line[i].underline)
+      FillBox(clipped, RECT{pen, baseline + 1, pen + advance, baseline + 2}, ink);
     pen += advance;
   }
   target.drawn = target.drawn || clipped.drawn;

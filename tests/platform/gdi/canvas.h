@@ -13,7 +13,8 @@ namespace gdi_test {
 
 class Canvas {
  public:
-  Canvas(int width, int height, COLORREF fill = RGB(255, 255, 255)) : width_(width), height_(height) {
+  Canvas(int width, int height, COLORREF fill = RGB(255, 255, 255))
+      : width_(width), height_(height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -99,7 +100,8 @@ class Canvas {
 // (stock objects survive deletion).
 class Selected {
  public:
-  Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+  Selected(HDC dc, HGDIOBJ object)
+      : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
   ~Selected() {
     SelectObject(dc_, previous_);
     DeleteObject(object_);

@@ -19,8 +19,8 @@ constexpr DWORD Argb(BYTE a, BYTE r, BYTE g, BYTE b) {
 BYTE Mix(int s, int d, int a) { return static_cast<BYTE>((s * a + d * (255 - a) + 127) / 255); }
 
 TEST(Icons, DrawIconExBlendsByAlpha) {
-  const std::vector<DWORD> pixels = {Argb(255, 200, 10, 20), Argb(128, 0, 255, 0),
-                                     Argb(0, 1, 2, 3), Argb(1, 255, 255, 255)};
+  const std::vector<DWORD> pixels = {Argb(255, 200, 10, 20), Argb(128, 0, 255, 0), Argb(0, 1, 2, 3),
+                                     Argb(1, 255, 255, 255)};
   HICON icon = platform::gdi::CreateIconFromPixels(4, 1, pixels.data());
   ASSERT_NE(icon, nullptr);
   Canvas canvas(6, 3, RGB(40, 80, 160));
@@ -36,8 +36,8 @@ TEST(Icons, DrawIconExBlendsByAlpha) {
 }
 
 TEST(Icons, DrawsScaledByNearestNeighbourAndClipped) {
-  const std::vector<DWORD> pixels = {Argb(255, 1, 0, 0), Argb(255, 2, 0, 0),
-                                     Argb(255, 3, 0, 0), Argb(255, 4, 0, 0)};
+  const std::vector<DWORD> pixels = {Argb(255, 1, 0, 0), Argb(255, 2, 0, 0), Argb(255, 3, 0, 0),
+                                     Argb(255, 4, 0, 0)};
   HICON icon = platform::gdi::CreateIconFromPixels(2, 2, pixels.data());
   Canvas canvas(5, 5, RGB(0, 0, 9));
   // Twice the size, placed one pixel past the top-left corner.

@@ -1,9 +1,9 @@
 // Screenshots written and read back; wallpapers loaded into bitmaps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/host.h"

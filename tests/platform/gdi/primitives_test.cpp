@@ -54,7 +54,11 @@ TEST(Lines, FollowTheStepRuleWithoutTheEndPoint) {
       // Even widths reach one further right and down: x - 0 .. x + 1.
       {"two pixels wide", {2, 5}, {4, 5}, PS_SOLID, 2, Box(2, 5, 5, 7)},
       // Dashes: 4 steps drawn, 2 left out.
-      {"dashed", {0, 0}, {14, 0}, PS_DASH, 1,
+      {"dashed",
+       {0, 0},
+       {14, 0},
+       PS_DASH,
+       1,
        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {12, 0}, {13, 0}}},
       // With width 2 the dash is 8 steps and the gap 4.
       {"dashed wide", {0, 1}, {14, 1}, PS_DASH, 2, Minus(Box(0, 1, 15, 3), Box(9, 1, 12, 3))},
@@ -96,13 +100,28 @@ TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   };
   const std::vector<Case> cases = {
       {"hollow brush", 1, 1, true, {2, 2, 7, 6}, Minus(Box(2, 2, 7, 6), Box(3, 3, 6, 5)), {}},
-      {"solid brush", 1, 1, false, {2, 2, 7, 6}, Minus(Box(2, 2, 7, 6), Box(3, 3, 6, 5)),
+      {"solid brush",
+       1,
+       1,
+       false,
+       {2, 2, 7, 6},
+       Minus(Box(2, 2, 7, 6), Box(3, 3, 6, 5)),
        Box(3, 3, 6, 5)},
       // Corners given in the other order draw the same.
-      {"swapped corners", 1, 1, false, {7, 6, 2, 2}, Minus(Box(2, 2, 7, 6), Box(3, 3, 6, 5)),
+      {"swapped corners",
+       1,
+       1,
+       false,
+       {7, 6, 2, 2},
+       Minus(Box(2, 2, 7, 6), Box(3, 3, 6, 5)),
        Box(3, 3, 6, 5)},
       // Width 3 straddles the edges: one pixel outside, one inside.
-      {"three pixel pen", 1, 3, false, {5, 5, 15, 12}, Minus(Box(4, 4, 16, 13), Box(7, 7, 13, 10)),
+      {"three pixel pen",
+       1,
+       3,
+       false,
+       {5, 5, 15, 12},
+       Minus(Box(4, 4, 16, 13), Box(7, 7, 13, 10)),
        Box(7, 7, 13, 10)},
       // The null pen leaves the right column and bottom row out.
       {"null pen", 0, 1, false, {2, 2, 7, 6}, {}, Box(2, 2, 6, 5)},
@@ -133,10 +152,14 @@ TEST(Shapes, DashedRectangleCountsAlongTheBorder) {
   Rectangle(canvas.dc(), 0, 0, 8, 5);
   // p runs clockwise from (0,0) along the outer border; drawn where p mod 6 < 4.
   Pixels expected;
-  for (int x = 0; x < 8; ++x) if (x % 6 < 4) expected.insert({x, 0});
-  for (int y = 1; y < 5; ++y) if ((7 + y) % 6 < 4) expected.insert({7, y});
-  for (int x = 0; x < 7; ++x) if ((7 + 4 + (7 - x)) % 6 < 4) expected.insert({x, 4});
-  for (int y = 1; y < 4; ++y) if ((14 + 4 + (4 - y)) % 6 < 4) expected.insert({0, y});
+  for (int x = 0; x < 8; ++x)
+    if (x % 6 < 4) expected.insert({x, 0});
+  for (int y = 1; y < 5; ++y)
+    if ((7 + y) % 6 < 4) expected.insert({7, y});
+  for (int x = 0; x < 7; ++x)
+    if ((7 + 4 + (7 - x)) % 6 < 4) expected.insert({x, 4});
+  for (int y = 1; y < 4; ++y)
+    if ((14 + 4 + (4 - y)) % 6 < 4) expected.insert({0, y});
   EXPECT_EQ(canvas.Marked(), expected);
 }
 
@@ -204,7 +227,8 @@ TEST(Shapes, FillRectTakesBrushesAndSystemColourIndices) {
   EXPECT_EQ(canvas.Marked(kBlack), Box(1, 1, 4, 3));
   EXPECT_EQ(canvas.At(1, 1), kRed);
   RECT all{0, 0, 6, 6};
-  FillRect(canvas.dc(), &all, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1)));
+  FillRect(canvas.dc(), &all,
+           reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1)));
   EXPECT_EQ(canvas.At(5, 5), GetSysColor(COLOR_WINDOW));
   DeleteObject(brush);
 }

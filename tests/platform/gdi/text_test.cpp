@@ -28,7 +28,9 @@ HFONT MakeFont(int height, BYTE quality, const char16_t* face = u"Tahoma", LONG 
   return CreateFontIndirect(&font);
 }
 
-RECT Moved(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+RECT Moved(RECT r, int dx, int dy) {
+  return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 class TextTest : public testing::Test {
  protected:
