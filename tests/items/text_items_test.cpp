@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "item_test_support.h"
+#include "items/distance_item.h"
+#include "items/separator_item.h"
+#include "items/static_text_item.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr COLORREF kSurface = RGB(10, 20, 30);
+constexpr COLORREF kText = RGB(255, 255, 0);
+constexpr COLORREF kBack = RGB(0, 0, 255);
+
+class TextItemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(surface_.Create(240, 60, true));
+    Reset();
+  }
+  void Reset() {
+    item_test::Clear(surface_, kSurface);
+    SetBkMode(surface_.dc, TRANSPARENT);
+    SetTextColor(surface_.dc, kText);
+    SetBkColor(surface_.dc, kBack);
+  }
+  bool Key(CommandFieldItem& item, const std::u16string& key, const std::u16string& value) {
+    return item.OnKeyValue(key.c_str(), static_cast<int>(key.size()), value.c_str(),
+                           static_cast<int>(value.size()));
+  }
+  item_test::Device device_;
+  item_test::FixedProvider provider_;
+  Surface surface_;
+};
+
+TEST_F(TextItemsTest, StaticTextNeedsItsTextAndMeasuresItWithAMargin) {
+  StaticTextItem none(provider_);
+  EXPECT_FALSE(none.Measure());
+  EXPECT_EQ(none.Text(), nullptr);
+
+  StaticTextItem item(provider_);
+  ASSERT_TRUE(Key(item, u"Text", u"Contacts"));
+  ASSERT_TRUE(Key(item, u"Text", u"Mail & more"));  // the later line wins
+  ASSERT_TRUE(item.Measure());
+  EXPECT_EQ(std::u16string(item.Text()), u"Mail & more");
+  HDC screen = GetWindowDC(nullptr);
+  SIZE size{};
+  GetTextExtentExPoint(screen, u"Mail & more", 11, 0, nullptr, nullptr, &size);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(item.width, static_cast<std::uint32_t>(size.cx + 2));
+  EXPECT_EQ(item.height, static_cast<std::uint32_t>(size.cy + 2));
+  EXPECT_FALSE(Key(item, u"Texts", u"x"));
+}
+
+// A framed caption is the plain text one pixel right and down, ringed by the
+// eight one-pixel shifts of it in the frame colour.
+TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
+  const RECT rect{20, 10, 120, 40};
+  const RECT inner{rect.left, rect.top, rect.right - 2, rect.bottom - 2};
+  for (UINT format : {0x820u, 0x829u}) {
+    SCOPED_TRACE(format);
+    Reset();
+    RECT r = inner;
+    DrawText(surface_.dc, u"Ag", -1, &r, format);
+    std::vector<bool> glyph(240 * 60);
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 240; ++x) glyph[y * 240 + x] = item_test::PixelAt(surface_, x, y) == kText;
+    }
+    auto inGlyph = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < 240 && y < 60 && glyph[y * 240 + x];
+    };
+    Reset();
+    DrawFramedText(surface_.dc, u"Ag", rect, format, kBack);
+    EXPECT_EQ(GetTextColor(surface_.dc), kText) << "the text colour is restored";
+    int textPixels = 0;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 240; ++x) {
+        COLORREF expected = kSurface;
+        if (inGlyph(x - 1, y - 1)) {
+          expected = kText;
+        } else {
+          for (int dy = 0; dy <= 2; ++dy) {
+            for (int dx = 0; dx <= 2; ++dx) {
+              if (inGlyph(x - dx, y - dy)) expected = kBack;
+            }
+          }
+        }
+        textPixels += expected == kText;
+        ASSERT_EQ(item_test::PixelAt(surface_, x, y), expected) << x << "," << y;
+      }
+    }
+    EXPECT_GT(textPixels, 0);
+  }
+}
+
+struct Segment {
+  int x1, x2;  // the line runs over [x1, x2)
+};
+
+// Every pixel is the separator line's where a segment runs, the caption's
+// inside its box, and untouched elsewhere.
+void ExpectSeparator(const Surface& surface, const RECT& rect, int lineY, bool border,
+                     const std::vector<Segment>& segments, const RECT& caption) {
+  for (int y = 0; y < static_cast<int>(surface.height); ++y) {
+    for (int x = 0; x < static_cast<int>(surface.width); ++x) {
+      if (x >= caption.left && x < caption.right && y >= caption.top && y < caption.bottom) {
+        continue;
+      }
+      COLORREF expected = kSurface;
+      for (const Segment& s : segments) {
+        if (x < s.x1 || x >= s.x2) continue;
+        if (!border && y == lineY) expected = kBack;
+        if (border && y >= lineY && y <= lineY + 2) {
+          const bool middle = y == lineY + 1 && x > s.x1 && x < s.x2 - 1;
+          expected = middle ? kText : kBack;
+        }
+      }
+      ASSERT_EQ(item_test::PixelAt(surface, x, y), expected)
+          << "at " << x << "," << y << " rect " << rect.left << "," << rect.top;
+    }
+  }
+}
+
+TEST_F(TextItemsTest, SeparatorWithoutCaptionIsALineAcrossTheRow) {
+  for (bool border : {true, false}) {
+    for (int vAlign : {0, 1, 2}) {
+      SCOPED_TRACE(std::to_string(border) + " v" + std::to_string(vAlign));
+      Reset();
+      SeparatorItem item(provider_);
+      ASSERT_TRUE(Key(item, u"Border", border ? u"yes" : u"no"));
+      ASSERT_TRUE(Key(item, u"vAlign", std::u16string(1, u'0' + vAlign)));
+      ASSERT_TRUE(item.Measure());
+      EXPECT_EQ(item.height, border ? 3u : 1u);
+      EXPECT_TRUE(item.SpansRow());
+      const RECT rect{10, 20, 210, 20 + static_cast<LONG>(item.height)};
+      item.Draw(0, surface_, rect);
+      ExpectSeparator(surface_, rect, 20, border, {{10, 210}}, RECT{});
+    }
+  }
+}
+
+TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
+  struct Case {
+    int hAlign, vAlign, ds;
+    bool border;
+  };
+  std::vector<Case> cases;
+  for (int h : {0, 1, 2}) {
+    for (int v : {0, 1, 2}) {
+      for (bool b : {true, false}) cases.push_back({h, v, 5, b});
+    }
+  }
+  cases.push_back({0, 1, 0, true});  // flush left: no stub before the caption
+  cases.push_back({2, 1, 0, true});  // flush right: no stub after it
+  cases.push_back({2, 1, 0, false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("h" + std::to_string(c.hAlign) + " v" + std::to_string(c.vAlign) + " ds" +
+                 std::to_string(c.ds) + (c.border ? " border" : ""));
+    Reset();
+    SeparatorItem item(provider_);
+    ASSERT_TRUE(Key(item, u"Text", u"Games"));
+    ASSERT_TRUE(Key(item, u"hAlign", std::u16string(1, u'0' + c.hAlign)));
+    ASSERT_TRUE(Key(item, u"vAlign", std::u16string(1, u'0' + c.vAlign)));
+    ASSERT_TRUE(Key(item, u"ds", std::u16string(1, u'0' + c.ds)));
+    ASSERT_TRUE(Key(item, u"Border", c.border ? u"1" : u"0"));
+    ASSERT_TRUE(item.Measure());
+    const int tw = item.textWidth, th = item.textHeight;
+    ASSERT_GT(tw, 0);
+    const int b = c.border ? 1 : 0;
+    EXPECT_EQ(item.height, static_cast<std::uint32_t>(c.vAlign == 1 ? th : th + 2 * b + 1));
+    const int left = 10, top = 5, w = 200;
+    const int h = static_cast<int>(item.height);
+    const RECT rect{left, top, left + w, top + h};
+    item.Draw(0, surface_, rect);
+
+    const int tx = c.hAlign == 0   ? (c.ds != 0 ? c.ds + 2 * b + 1 : 0)
+                   : c.hAlign == 1 ? (w - tw) / 2
+                                   : w - (c.ds != 0 ? c.ds + 2 * b : -1) - tw;
+    const int ly = c.vAlign == 0 ? h - 2 * b - 1 : c.vAlign == 1 ? th / 2 : 0;
+    const int ty = c.vAlign == 2 ? 2 * b + 1 : 0;
+    std::vector<Segment> segments;
+    if (c.vAlign == 1) {
+      if (c.ds != 0 || c.hAlign != 0) segments.push_back({left, left + tx - 1});
+      if (c.ds != 0 || c.hAlign != 2) segments.push_back({left + tx + tw, left + w});
+    } else {
+      segments.push_back({left, left + w});
+    }
+    const RECT caption{left + tx, top + ty, left + tx + tw, top + ty + th};
+    ExpectSeparator(surface_, rect, top + ly, c.border, segments, caption);
+  }
+}
+
+TEST_F(TextItemsTest, DistanceIsAnInvisibleSpacerUnlessAskedToShowItself) {
+  struct Case {
+    std::vector<std::pair<std::u16string, std::u16string>> keys;
+    std::uint32_t width, height;
+    bool spans;
+  } cases[] = {
+      {{}, 0xFFFFFFFFu, 0, true},
+      {{{u"vDistance", u"10"}}, 0xFFFFFFFFu, 10, true},
+      {{{u"hDistance", u"8"}, {u"vDistance", u"0"}}, 8, 0, false},
+  };
+  for (const Case& c : cases) {
+    DistanceItem item;
+    for (const auto& [key, value] : c.keys) ASSERT_TRUE(Key(item, key, value));
+    ASSERT_TRUE(item.Measure());
+    EXPECT_EQ(item.width, c.width);
+    EXPECT_EQ(item.height, c.height);
+    EXPECT_EQ(item.SpansRow(), c.spans);
+  }
+
+  DistanceItem hidden;
+  hidden.Draw(0, surface_, RECT{10, 10, 100, 30});
+  ExpectSeparator(surface_, RECT{}, -10, false, {}, RECT{});
+
+  // With DrawRect a black outline; a spacer of height 0 still shows one row.
+  for (int height : {0, 10}) {
+    SCOPED_TRACE(height);
+    Reset();
+    DistanceItem item;
+    ASSERT_TRUE(Key(item, u"DrawRect", u"yes"));
+    item.Draw(0, surface_, RECT{10, 10, 100, 10 + height});
+    for (int y = 8; y < 24; ++y) {
+      for (int x = 8; x < 102; ++x) {
+        const int bottom = height == 0 ? 11 : 10 + height;
+        const bool inBox = x >= 10 && x < 100 && y >= 10 && y < bottom;
+        const bool outline = inBox && (x == 10 || x == 99 || y == 10 || y == bottom - 1);
+        ASSERT_EQ(item_test::PixelAt(surface_, x, y), outline ? RGB(0, 0, 0) : kSurface)
+            << x << "," << y;
+      }
+    }
+    EXPECT_EQ(GetCurrentObject(surface_.dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH))
+        << "the previous brush is selected back";
+  }
+}
+
+}  // namespace
