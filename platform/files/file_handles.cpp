@@ -70,28 +70,34 @@ bool IsOpenWithoutSharing(dev_t device, ino_t inode, DWORD share) {
 
 DWORD ErrorFromErrno(int error, DWORD missing) {
   switch (error) {
-    case ENOENT: return missing;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENOENT:
+      return missing;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_FILE_EXISTS;
+    case EROFS:
+      return ERROR_ACCESS_DENIED;
+    case EEXIST:
+      return ERROR_FILE_EXISTS;
     case EMFILE:
-    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case ENOSPC: return ERROR_DISK_FULL;
-    default: return ERROR_INVALID_FUNCTION;
+    case ENFILE:
+      return ERROR_TOO_MANY_OPEN_FILES;
+    case ENOSPC:
+      return ERROR_DISK_FULL;
+    default:
+      return ERROR_INVALID_FUNCTION;
   }
 }
-
 
 }  // namespace platform::files
 
 using platform::files::FindOpenFile;
 using platform::files::OpenFile;
 
-HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
-                  LPSECURITY_ATTRIBUTES, DWORD creationDisposition, DWORD, HANDLE) {
+HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECURITY_ATTRIBUTES,
+                  DWORD creationDisposition, DWORD, HANDLE) {
   using namespace platform::files;
   if (!fileName || !*fileName) return Fail(ERROR_PATH_NOT_FOUND);
   if (creationDisposition < CREATE_NEW || creationDisposition > TRUNCATE_EXISTING) {
@@ -120,8 +126,8 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
     default:
       break;
   }
-  const bool truncates = exists && (creationDisposition == CREATE_ALWAYS ||
-                                    creationDisposition == TRUNCATE_EXISTING);
+  const bool truncates =
+      exists && (creationDisposition == CREATE_ALWAYS || creationDisposition == TRUNCATE_EXISTING);
   const bool creates = !exists;
   const bool readOnly = exists && !(st.st_mode & S_IWUSR);
   if (readOnly && (Writes(desiredAccess) || truncates)) return Fail(ERROR_ACCESS_DENIED);
@@ -224,9 +230,9 @@ DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveM
   // two halves make a signed 64-bit number.
   std::int64_t move = distance;
   if (distanceHigh) {
-    move = static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(*distanceHigh))
-                                      << 32) |
-                                     static_cast<DWORD>(distance));
+    move = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(static_cast<DWORD>(*distanceHigh)) << 32) |
+        static_cast<DWORD>(distance));
   }
   std::int64_t base = 0;
   if (moveMethod == FILE_CURRENT) {

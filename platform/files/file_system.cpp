@@ -87,7 +87,8 @@ BOOL DeleteFile(LPCWSTR fileName) {
   if (S_ISDIR(file.st.st_mode) || file.path.isRoot) return Fail(ERROR_ACCESS_DENIED);
   if (IsReadOnly(file.st)) return Fail(ERROR_ACCESS_DENIED);
   if (Busy(file.st)) return Fail(ERROR_SHARING_VIOLATION);
-  if (::unlink(file.path.host.c_str()) != 0) return Fail(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
+  if (::unlink(file.path.host.c_str()) != 0)
+    return Fail(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
   return Succeed();
 }
 
@@ -138,8 +139,8 @@ BOOL CopyFile(LPCWSTR existing, LPCWSTR target, BOOL failIfExists) {
     CloseHandle(from);
     return Fail(error);
   }
-  const bool copied = CopyContents(platform::files::FindOpenFile(from)->fd,
-                                   platform::files::FindOpenFile(to)->fd);
+  const bool copied =
+      CopyContents(platform::files::FindOpenFile(from)->fd, platform::files::FindOpenFile(to)->fd);
   CloseHandle(from);
   CloseHandle(to);
   return copied ? Succeed() : Fail(ERROR_WRITE_FAULT);
@@ -151,7 +152,8 @@ BOOL CreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
   if (folder.error) return Fail(folder.error);
   if (folder.exists) return Fail(ERROR_ALREADY_EXISTS);
   if (::mkdir(folder.host.c_str(), 0755) != 0) {
-    return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS : ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
+    return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS
+                                : ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
   }
   return Succeed();
 }
@@ -162,7 +164,8 @@ BOOL RemoveDirectory(LPCWSTR path) {
   if (folder.path.isRoot) return Fail(ERROR_ACCESS_DENIED);
   // A link is removed as the link it is; whatever it points to stays.
   if (S_ISLNK(folder.st.st_mode)) {
-    if (::unlink(folder.path.host.c_str()) != 0) return Fail(ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
+    if (::unlink(folder.path.host.c_str()) != 0)
+      return Fail(ErrorFromErrno(errno, ERROR_PATH_NOT_FOUND));
     return Succeed();
   }
   if (!S_ISDIR(folder.st.st_mode)) return Fail(ERROR_DIRECTORY);
@@ -193,7 +196,8 @@ BOOL SetFileAttributes(LPCWSTR fileName, DWORD attributes) {
   } else {
     mode |= S_IWUSR;
   }
-  if (::chmod(file.path.host.c_str(), mode) != 0) return Fail(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
+  if (::chmod(file.path.host.c_str(), mode) != 0)
+    return Fail(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
   return Succeed();
 }
 
@@ -205,7 +209,8 @@ UINT GetTempFileName(LPCWSTR path, LPCWSTR prefix, UINT unique, LPWSTR tempFileN
   WCHAR head[4] = {};
   if (prefix) lstrcpyn(head, prefix, 4);
   const int pathLength = lstrlen(path);
-  const bool needsSeparator = pathLength > 0 && path[pathLength - 1] != u'\\' && path[pathLength - 1] != u'/';
+  const bool needsSeparator =
+      pathLength > 0 && path[pathLength - 1] != u'\\' && path[pathLength - 1] != u'/';
   auto build = [&](UINT number) {
     return wnsprintf(tempFileName, static_cast<int>(MAX_PATH), u"%s%s%s%X.tmp", path,
                      needsSeparator ? u"\\" : u"", head, number & 0xFFFF) >= 0;

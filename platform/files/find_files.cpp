@@ -77,8 +77,8 @@ WIN32_FIND_DATA Describe(const fs::path& hostPath, std::u16string_view name) {
   if (S_ISDIR(st.st_mode)) {
     data.dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY;
   } else {
-    data.dwFileAttributes =
-        S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR) ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+    data.dwFileAttributes = S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR) ? FILE_ATTRIBUTE_READONLY
+                                                                           : FILE_ATTRIBUTE_NORMAL;
     const auto size = static_cast<std::uint64_t>(S_ISREG(st.st_mode) ? st.st_size : 0);
     data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
     data.nFileSizeLow = static_cast<DWORD>(size);

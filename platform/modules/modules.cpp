@@ -85,7 +85,8 @@ const PmString* FindString(const HINSTANCE__& module, UINT id) {
   const PmString* strings = module.strings;
   std::size_t count = module.stringCount;
   if (!strings) {
-    const auto* table = static_cast<const PmStringTable*>(OwnSymbol(module, PM_STRING_TABLE_SYMBOL));
+    const auto* table =
+        static_cast<const PmStringTable*>(OwnSymbol(module, PM_STRING_TABLE_SYMBOL));
     if (!table) return nullptr;
     strings = table->strings;
     count = table->count;
@@ -159,8 +160,8 @@ BOOL FreeLibrary(HMODULE module) {
   CallDllMain(*module, DLL_PROCESS_DETACH);
   void* library = module->library;
   auto& loaded = All().loaded;
-  loaded.erase(std::find_if(loaded.begin(), loaded.end(),
-                            [&](const auto& m) { return m.get() == module; }));
+  loaded.erase(
+      std::find_if(loaded.begin(), loaded.end(), [&](const auto& m) { return m.get() == module; }));
   ::dlclose(library);
   return TRUE;
 }
@@ -236,7 +237,8 @@ int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
     std::memcpy(buffer, &entry->text, sizeof entry->text);
     return static_cast<int>(text.size());
   }
-  const std::size_t length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(bufferMax - 1));
+  const std::size_t length =
+      std::min<std::size_t>(text.size(), static_cast<std::size_t>(bufferMax - 1));
   std::copy_n(text.data(), length, buffer);
   buffer[length] = 0;
   return static_cast<int>(length);

@@ -151,7 +151,8 @@ std::u16string_view NameOrEmpty(LPCWSTR name) { return name ? std::u16string_vie
 LONG CopyData(const Value& value, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
   if (type) *type = value.type;
   const auto size = static_cast<DWORD>(value.data.size());
-  if (!dataSize) return data ? static_cast<LONG>(ERROR_INVALID_PARAMETER) : static_cast<LONG>(ERROR_SUCCESS);
+  if (!dataSize)
+    return data ? static_cast<LONG>(ERROR_INVALID_PARAMETER) : static_cast<LONG>(ERROR_SUCCESS);
   if (!data) {
     *dataSize = size;
     return ERROR_SUCCESS;
@@ -196,30 +197,35 @@ LONG RegOpenKeyEx(HKEY key, LPCWSTR subKey, DWORD, REGSAM, PHKEY result) {
   return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM,
-                    LPSECURITY_ATTRIBUTES, PHKEY result, LPDWORD disposition) {
+LONG RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES,
+                    PHKEY result, LPDWORD disposition) {
   if (!result) return Result(static_cast<LONG>(ERROR_INVALID_PARAMETER));
   *result = nullptr;
   Key* parent = nullptr;
   OpenKey where;
   if (const LONG error = KeyOf(key, &parent, &where)) return Result(error);
   const std::vector<std::u16string> parts = SplitKeyPath(NameOrEmpty(subKey));
-  bool created = false;
-  const LONG error = Commit([&]() -> LONG {
-    Key* current = Walk(where);
-    for (const std::u16string& part : parts) {
-      Key* child = current->FindSubkey(part);
-      if (!child) {
-        current->subkeys.push_back(Key{part, {}, {}});
-        child = &current->subkeys.back();
-        created = true;
+  const Key* existing = parent;
+  for (const std::u16string& part : parts) {
+    existing = existing ? existing->FindSubkey(part) : nullptr;
+  }
+  const bool created = existing == nullptr;
+  if (created) {
+    const LONG error = Commit([&]() -> LONG {
+      Key* current = Walk(where);
+      for (const std::u16string& part : parts) {
+        Key* child = current->FindSubkey(part);
+        if (!child) {
+          current->subkeys.push_back(Key{part, {}, {}});
+          child = &current->subkeys.back();
+        }
+        current = child;
       }
-      current = child;
-    }
-    return created ? static_cast<LONG>(ERROR_SUCCESS) : -1;
-  });
-  if (error > 0) return Result(error);
-  // Nothing new was made: no save needed (the -1 above skipped it).
+      return ERROR_SUCCESS;
+    });
+    if (error) return Result(error);
+  }
+  // The handle names the keys as stored, whatever case the caller used.
   Key* current = Walk(where);
   for (const std::u16string& part : parts) {
     current = current->FindSubkey(part);
@@ -303,8 +309,8 @@ LONG RegDeleteKey(HKEY key, LPCWSTR subKey) {
   }));
 }
 
-LONG RegEnumKeyEx(HKEY key, DWORD index, LPWSTR name, LPDWORD nameSize, LPDWORD,
-                  LPWSTR keyClass, LPDWORD keyClassSize, PFILETIME lastWriteTime) {
+LONG RegEnumKeyEx(HKEY key, DWORD index, LPWSTR name, LPDWORD nameSize, LPDWORD, LPWSTR keyClass,
+                  LPDWORD keyClassSize, PFILETIME lastWriteTime) {
   Key* k = nullptr;
   if (const LONG error = KeyOf(key, &k)) return Result(error);
   if (index >= k->subkeys.size()) return Result(static_cast<LONG>(ERROR_NO_MORE_ITEMS));

@@ -71,5 +71,5 @@ LONG RegDeleteKey(HKEY key, LPCWSTR subKey);
 // does not fit gives ERROR_MORE_DATA; past the last entry ERROR_NO_MORE_ITEMS.
 LONG RegEnumKeyEx(HKEY key, DWORD index, LPWSTR name, LPDWORD nameSize, LPDWORD reserved,
                   LPWSTR keyClass, LPDWORD keyClassSize, PFILETIME lastWriteTime);
-LONG RegEnumValue(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameSize,
-                  LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
+LONG RegEnumValue(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameSize, LPDWORD reserved,
+                  LPDWORD type, LPBYTE data, LPDWORD dataSize);

@@ -112,7 +112,8 @@ void WriteKey(std::string& out, const std::string& path, const Key& key) {
     }
     out += '\n';
   }
-  for (const Key& child : key.subkeys) WriteKey(out, path + '\\' + Escape(child.name, false), child);
+  for (const Key& child : key.subkeys)
+    WriteKey(out, path + '\\' + Escape(child.name, false), child);
 }
 
 bool ParseValueLine(std::string_view line, Value* value) {
@@ -234,8 +235,8 @@ Tree ReadRegistryText(std::string_view text, std::string* problems) {
     if (line.empty() || line.starts_with('#')) continue;
     if (line.starts_with('[')) {
       const std::size_t close = line.rfind(']');
-      current = close == std::string_view::npos ? nullptr
-                                                : OpenOrCreate(tree, line.substr(1, close - 1));
+      current =
+          close == std::string_view::npos ? nullptr : OpenOrCreate(tree, line.substr(1, close - 1));
       if (!current) complain("not a key of a known root");
       continue;
     }

@@ -21,7 +21,7 @@ struct Value {
 
 struct Key {
   std::u16string name;
-  std::vector<Key> subkeys;  // in creation order
+  std::vector<Key> subkeys;   // in creation order
   std::vector<Value> values;  // in creation order
 
   Key* FindSubkey(std::u16string_view wanted);

@@ -103,18 +103,24 @@ void PutNumber(Sink& sink, Spec spec, std::uint64_t magnitude, bool negative, un
 
 std::int64_t SignedArgument(const Spec& spec, va_list& args) {
   switch (spec.size) {
-    case Spec::Size::kShort: return static_cast<short>(va_arg(args, int));
-    case Spec::Size::kLongLong: return va_arg(args, long long);
-    case Spec::Size::kInt: break;
+    case Spec::Size::kShort:
+      return static_cast<short>(va_arg(args, int));
+    case Spec::Size::kLongLong:
+      return va_arg(args, long long);
+    case Spec::Size::kInt:
+      break;
   }
   return va_arg(args, int);
 }
 
 std::uint64_t UnsignedArgument(const Spec& spec, va_list& args) {
   switch (spec.size) {
-    case Spec::Size::kShort: return static_cast<unsigned short>(va_arg(args, unsigned));
-    case Spec::Size::kLongLong: return va_arg(args, unsigned long long);
-    case Spec::Size::kInt: break;
+    case Spec::Size::kShort:
+      return static_cast<unsigned short>(va_arg(args, unsigned));
+    case Spec::Size::kLongLong:
+      return va_arg(args, unsigned long long);
+    case Spec::Size::kInt:
+      break;
   }
   return va_arg(args, unsigned);
 }
@@ -139,12 +145,18 @@ void Format(Sink& sink, LPCWSTR p, va_list& args) {
     ++p;
     Spec spec;
     for (;; ++p) {
-      if (*p == u'-') spec.left = true;
-      else if (*p == u'0') spec.zero = true;
-      else if (*p == u'+') spec.plus = true;
-      else if (*p == u' ') spec.blank = true;
-      else if (*p == u'#') spec.alternate = true;
-      else break;
+      if (*p == u'-')
+        spec.left = true;
+      else if (*p == u'0')
+        spec.zero = true;
+      else if (*p == u'+')
+        spec.plus = true;
+      else if (*p == u' ')
+        spec.blank = true;
+      else if (*p == u'#')
+        spec.alternate = true;
+      else
+        break;
     }
     if (*p == u'*') {
       ++p;

@@ -45,13 +45,20 @@ bool SameWord(std::string_view a, std::string_view b) {
 
 std::vector<int> MessageBoxButtons(UINT type) {
   switch (type & MB_TYPEMASK) {
-    case MB_OK: return {IDOK};
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {};
+    case MB_OK:
+      return {IDOK};
+    case MB_OKCANCEL:
+      return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+      return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+      return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+      return {IDRETRY, IDCANCEL};
+    default:
+      return {};
   }
 }
 
@@ -116,7 +123,9 @@ int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   // A queued answer is used up by the box it was meant for, even when it
   // does not fit; otherwise a script's later answers would shift onto the
   // wrong boxes.
-  auto fits = [&](int id) { return std::find(buttons.begin(), buttons.end(), id) != buttons.end(); };
+  auto fits = [&](int id) {
+    return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
+  };
   std::optional<int> answer;
   if (state.presenter && !state.console) answer = state.presenter(record);
   if (!answer && !state.console && !state.answers.empty()) {

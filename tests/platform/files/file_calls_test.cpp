@@ -104,9 +104,10 @@ TEST_F(FileCallsTest, ReadWriteAndSeekMoveOneFilePosition) {
     DWORD method;
     DWORD position;  // INVALID_SET_FILE_POINTER: fails and stays
   };
-  const Seek seeks[] = {{6, FILE_BEGIN, 6},  {-5, FILE_END, 6},   {2, FILE_CURRENT, 8},
-                        {-9, FILE_CURRENT, INVALID_SET_FILE_POINTER}, {0, FILE_CURRENT, 8},
-                        {20, FILE_BEGIN, 20}, {6, FILE_BEGIN, 6}};
+  const Seek seeks[] = {{6, FILE_BEGIN, 6},   {-5, FILE_END, 6},
+                        {2, FILE_CURRENT, 8}, {-9, FILE_CURRENT, INVALID_SET_FILE_POINTER},
+                        {0, FILE_CURRENT, 8}, {20, FILE_BEGIN, 20},
+                        {6, FILE_BEGIN, 6}};
   for (const Seek& s : seeks) {
     EXPECT_EQ(SetFilePointer(h, s.distance, nullptr, s.method), s.position) << s.distance;
     if (s.position == INVALID_SET_FILE_POINTER) {

@@ -11,12 +11,9 @@ TEST_F(PathsTest, NoPathReachesOutsideTheRoot) {
     std::filesystem::path host;  // relative to the root
   };
   const Case cases[] = {
-      {u"..\\..\\..\\etc\\passwd", "etc/passwd"},
-      {u"/../../etc", "etc"},
-      {u"\\Windows\\..\\..\\..\\x.txt", "x.txt"},
-      {u"\\a\\.\\b\\..\\c", "a/c"},
-      {u"\\\\Windows//Start Menu\\", "Windows/Start Menu"},
-      {u"..", ""},
+      {u"..\\..\\..\\etc\\passwd", "etc/passwd"},           {u"/../../etc", "etc"},
+      {u"\\Windows\\..\\..\\..\\x.txt", "x.txt"},           {u"\\a\\.\\b\\..\\c", "a/c"},
+      {u"\\\\Windows//Start Menu\\", "Windows/Start Menu"}, {u"..", ""},
   };
   for (const Case& c : cases) {
     const std::filesystem::path expected = c.host.empty() ? root_ : root_ / c.host;

@@ -1,7 +1,8 @@
+#include "platform/modules/modules.h"
+
 #include <string>
 
 #include "platform/modules/host.h"
-#include "platform/modules/modules.h"
 #include "platform/ui/host.h"
 #include "tests/platform/files/device_root_fixture.h"
 
@@ -12,7 +13,8 @@ class ModulesTest : public DeviceRootTest {
   void SetUp() override {
     DeviceRootTest::SetUp();
     std::filesystem::create_directories(root_ / "Program Files" / "Test");
-    std::filesystem::copy_file(PM_TEST_MODULE_PATH, root_ / "Program Files" / "Test" / "TestItem.dll");
+    std::filesystem::copy_file(PM_TEST_MODULE_PATH,
+                               root_ / "Program Files" / "Test" / "TestItem.dll");
     platform::host::ClearMessageBoxes();
   }
 
@@ -108,7 +110,8 @@ TEST_F(ModulesTest, LoadStringCopiesCutsOrPointsAtTheModulesText) {
 
 TEST_F(ModulesTest, StandInInstancesServeCodeLinkedIntoTheProcess) {
   static const PmString kTexts[] = {{150, u"Fehler"}, {163, u"Zeile %u:\n\"%s\""}};
-  const HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
+  const HINSTANCE instance =
+      platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
   EXPECT_EQ(platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll"), instance);
   platform::host::RegisterStringTable(instance, kTexts);
   WCHAR buffer[32];

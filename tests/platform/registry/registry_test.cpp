@@ -1,8 +1,9 @@
+#include "platform/registry/registry.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/registry/host.h"
-#include "platform/registry/registry.h"
 #include "platform/text/text.h"
 #include "tests/platform/files/device_root_fixture.h"
 
@@ -17,11 +18,11 @@ class RegistryTest : public DeviceRootTest {
     platform::host::LoadRegistry();
   }
 
-  HKEY Create(LPCWSTR path) {
+  HKEY Create(LPCWSTR path, DWORD* disposition = nullptr) {
     HKEY key = nullptr;
-    DWORD disposition = 0;
+    DWORD ignored = 0;
     EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                             KEY_ALL_ACCESS, nullptr, &key, &disposition),
+                             KEY_ALL_ACCESS, nullptr, &key, disposition ? disposition : &ignored),
               ERROR_SUCCESS);
     return key;
   }
@@ -53,7 +54,11 @@ class RegistryTest : public DeviceRootTest {
 };
 
 TEST_F(RegistryTest, SurvivesAReloadWithNamesMatchedWithoutRegardToCase) {
-  HKEY key = Create(kMessaging);
+  DWORD disposition = 0;
+  HKEY key = Create(kMessaging, &disposition);
+  EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+  RegCloseKey(Create(u"software\\microsoft", &disposition));
+  EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
   ASSERT_EQ(SetString(key, u"DLL", u"\\Windows\\msgtoday.dll"), ERROR_SUCCESS);
   ASSERT_EQ(SetDword(key, u"Enabled", 0), ERROR_SUCCESS);
   ASSERT_EQ(SetString(key, u"Odd \"name\" 100%", u"line\nbreak"), ERROR_SUCCESS);
@@ -63,8 +68,8 @@ TEST_F(RegistryTest, SurvivesAReloadWithNamesMatchedWithoutRegardToCase) {
   std::string problems;
   ASSERT_TRUE(platform::host::LoadRegistry(&problems)) << problems;
   HKEY reopened = nullptr;
-  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"SOFTWARE\\microsoft\\TODAY\\items\\\"MESSAGING\"",
-                         0, KEY_READ, &reopened),
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"SOFTWARE\\microsoft\\TODAY\\items\\\"MESSAGING\"", 0,
+                         KEY_READ, &reopened),
             ERROR_SUCCESS);
   EXPECT_EQ(GetString(reopened, u"dll"), u"\\Windows\\msgtoday.dll");
   EXPECT_EQ(GetDword(reopened, u"ENABLED"), 0u);
@@ -75,8 +80,9 @@ TEST_F(RegistryTest, SurvivesAReloadWithNamesMatchedWithoutRegardToCase) {
             ERROR_SUCCESS);
   RegCloseKey(empty);
   // The file is for people, too.
-  EXPECT_NE(HostContents(platform::host::kRegistryFileName).find("\"DLL\"=sz:\\Windows\\msgtoday.dll\n"),
-            std::string::npos);
+  EXPECT_NE(
+      HostContents(platform::host::kRegistryFileName).find("\"DLL\"=sz:\\Windows\\msgtoday.dll\n"),
+      std::string::npos);
 }
 
 TEST_F(RegistryTest, AFailedSaveLeavesThePreviousFileAndUndoesTheChange) {
@@ -84,15 +90,25 @@ TEST_F(RegistryTest, AFailedSaveLeavesThePreviousFileAndUndoesTheChange) {
   HKEY key = Create(u"Software\\Pelmora");
   ASSERT_EQ(SetDword(key, u"Enabled", 1), ERROR_SUCCESS);
   const std::string saved = HostContents(platform::host::kRegistryFileName);
-  for (FileOperation failing : {FileOperation::kWrite, FileOperation::kFlush, FileOperation::kRename}) {
+  for (FileOperation failing :
+       {FileOperation::kWrite, FileOperation::kFlush, FileOperation::kRename}) {
     platform::host::FailNextFileOperation(failing);
     EXPECT_EQ(SetDword(key, u"Enabled", 0), static_cast<LONG>(ERROR_WRITE_FAULT));
     EXPECT_EQ(GetDword(key, u"Enabled"), 1u);
     EXPECT_EQ(HostContents(platform::host::kRegistryFileName), saved);
-    EXPECT_FALSE(std::filesystem::exists(root_ / (std::string(platform::host::kRegistryFileName) + ".tmp")));
+    EXPECT_FALSE(
+        std::filesystem::exists(root_ / (std::string(platform::host::kRegistryFileName) + ".tmp")));
   }
+  HKEY none = nullptr;
+  platform::host::FailNextFileOperation(FileOperation::kWrite);
+  EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, u"Software\\New", 0, nullptr, 0, 0, nullptr, &none,
+                           nullptr),
+            static_cast<LONG>(ERROR_WRITE_FAULT));
+  EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\New", 0, KEY_READ, &none),
+            static_cast<LONG>(ERROR_FILE_NOT_FOUND));
   platform::host::FailNextFileOperation(FileOperation::kRename);
-  EXPECT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, u"Software\\Pelmora"), static_cast<LONG>(ERROR_WRITE_FAULT));
+  EXPECT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, u"Software\\Pelmora"),
+            static_cast<LONG>(ERROR_WRITE_FAULT));
   EXPECT_EQ(GetDword(key, u"Enabled"), 1u);  // the key is still there
   ASSERT_TRUE(platform::host::LoadRegistry());
   EXPECT_EQ(GetDword(key, u"Enabled"), 1u);
@@ -101,15 +117,16 @@ TEST_F(RegistryTest, AFailedSaveLeavesThePreviousFileAndUndoesTheChange) {
 
 TEST_F(RegistryTest, EnumeratesInCreationOrder) {
   HKEY items = Create(u"Items");
-  for (LPCWSTR name : {u"Date", u"\"Messaging\"", u"Pelmora"}) RegCloseKey(Create((std::u16string(u"Items\\") + name).c_str()));
+  for (LPCWSTR name : {u"Date", u"\"Messaging\"", u"Pelmora"})
+    RegCloseKey(Create((std::u16string(u"Items\\") + name).c_str()));
   SetDword(items, u"b", 2);
   SetDword(items, u"A", 1);
 
   std::vector<std::u16string> keys;
   WCHAR name[MAX_PATH];
   DWORD length = MAX_PATH;
-  for (DWORD i = 0; RegEnumKeyEx(items, i, name, &length, nullptr, nullptr, nullptr, nullptr) ==
-                    ERROR_SUCCESS;
+  for (DWORD i = 0;
+       RegEnumKeyEx(items, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
        ++i, length = MAX_PATH) {
     EXPECT_EQ(length, static_cast<DWORD>(lstrlen(name)));
     keys.push_back(name);
@@ -126,8 +143,9 @@ TEST_F(RegistryTest, EnumeratesInCreationOrder) {
   DWORD value = 0;
   DWORD size = sizeof value;
   length = MAX_PATH;
-  ASSERT_EQ(RegEnumValue(items, 1, name, &length, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegEnumValue(items, 1, name, &length, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
+      ERROR_SUCCESS);
   EXPECT_EQ(std::u16string(name), u"A");
   EXPECT_EQ(type, REG_DWORD);
   EXPECT_EQ(value, 1u);
@@ -140,7 +158,7 @@ TEST_F(RegistryTest, EnumeratesInCreationOrder) {
 TEST_F(RegistryTest, QueriesReportSizesAndMissingData) {
   HKEY key = Create(u"Software\\Pelmora");
   SetString(key, u"DLL", u"\\Program Files\\Pelmora\\Pelmora.dll");  // 34 characters
-  const DWORD needed = 35 * sizeof(WCHAR);  // with the terminator
+  const DWORD needed = 35 * sizeof(WCHAR);                           // with the terminator
 
   DWORD type = 0;
   DWORD size = 0;

@@ -68,7 +68,8 @@ TEST(WnsprintfTest, ReportsTextThatDoesNotFit) {
     std::u16string buffer;
   };
   // "Key = 12" has 8 characters: 9 units with the terminator.
-  const Case cases[] = {{9, 8, u"Key = 12"}, {20, 8, u"Key = 12"}, {8, -1, u"Key = 1"}, {1, -1, u""}};
+  const Case cases[] = {
+      {9, 8, u"Key = 12"}, {20, 8, u"Key = 12"}, {8, -1, u"Key = 1"}, {1, -1, u""}};
   for (const Case& c : cases) {
     WCHAR out[32];
     std::fill(std::begin(out), std::end(out), u'?');

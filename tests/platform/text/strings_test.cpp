@@ -17,8 +17,8 @@ TEST(StringCompareTest, FoldsAsciiAndLatin1Only) {
   const Case cases[] = {
       {u"Pelmora.ini", u"PELMORA.INI", 1, 0},
       {u"Startmenü", u"STARTMENÜ", 1, 0},  // ü and Ü differ by 0x20
-      {u"\u00D7", u"\u00F7", -1, -1},       // multiplication and division signs do not fold
-      {u"\u00FF", u"\u0178", -1, -1},       // ÿ has its capital outside Latin-1
+      {u"\u00D7", u"\u00F7", -1, -1},      // multiplication and division signs do not fold
+      {u"\u00FF", u"\u0178", -1, -1},      // ÿ has its capital outside Latin-1
       {u"abc", u"abd", -1, -1},
       {u"ab", u"abc", -1, -1},
       {u"b", u"A", 1, 1},
@@ -66,7 +66,10 @@ TEST(Utf8Test, ConvertsBothWaysAndReplacesWhatCannotBeRepresented) {
     EXPECT_EQ(platform::text::ToUtf8(c.utf16), c.utf8);
     EXPECT_EQ(platform::text::FromUtf8(c.utf8), c.utf16);
   }
-  EXPECT_EQ(platform::text::ToUtf8(u"a\xD800" u"b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(platform::text::ToUtf8(u"a\xD800"
+                                   u"b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(platform::text::FromUtf8("a\xC3"), u"a\uFFFD");
   EXPECT_EQ(platform::text::FromUtf8("\xC0\xAF"), u"\uFFFD");  // overlong form of '/'
 }

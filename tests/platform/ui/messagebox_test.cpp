@@ -1,10 +1,11 @@
+#include "platform/ui/messagebox.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
 #include "platform/ui/host.h"
-#include "platform/ui/messagebox.h"
 
 namespace {
 
