@@ -1,0 +1,62 @@
+#include "fuzz/model/load_ini_bytes.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "model/karvel_data.h"
+#include "model/string_module.h"
+#include "model/strings.h"
+#include "pages/page_dump.h"
+#include "pages/page_makers.h"
+#include "platform/files/host.h"
+#include "platform/modules/host.h"
+#include "platform/ui/host.h"
+
+namespace {
+
+class BytesSource : public ByteSource {
+ public:
+  BytesSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+    const std::size_t n = size < size_ - position_ ? size : size_ - position_;
+    if (n != 0) std::memcpy(buffer, data_ + position_, n);
+    position_ += n;
+    bytesRead = static_cast<DWORD>(n);
+    return true;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t position_ = 0;
+};
+
+void SetUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // An empty device, so icon names in the input find nothing of the host's.
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("pm_fuzz_ini_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root);
+  platform::host::SetDeviceRoot(root);
+  HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
+  const auto strings = GermanParserStrings();
+  platform::host::RegisterStringTable(instance, strings.data(), strings.size());
+  SetStringModule(instance);
+}
+
+}  // namespace
+
+void LoadIniBytes(const std::uint8_t* data, std::size_t size) {
+  SetUpOnce();
+  KarvelData model;
+  RegisterPageMakers(model);
+  BytesSource source(data, size);
+  model.LoadBytes(source, u"\\Program Files\\Pelmora\\Pelmora.ini");
+  PreparePages(model);
+  platform::host::ClearMessageBoxes();
+}
