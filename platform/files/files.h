@@ -2,7 +2,9 @@
 // separate the components, a leading separator names the root, and names
 // compare without regard to case, as on the device's file systems. A path
 // never reaches outside the device's root folder: `..` at the root stays
-// at the root.
+// at the root. Host symbolic links below the root are followed when a file
+// is opened (the simulator may link a build's modules into a device), but
+// are listed, deleted and removed as links, never entered.
 //
 // Failures return INVALID_HANDLE_VALUE / FALSE / 0xFFFFFFFF and leave the
 // reason in GetLastError: ERROR_FILE_NOT_FOUND (2), ERROR_PATH_NOT_FOUND (3),

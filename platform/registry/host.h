@@ -14,8 +14,11 @@ namespace platform::host {
 inline constexpr const char* kRegistryFileName = "Registry.txt";
 
 // Forgets the registry in memory and reads it again from the device root.
-// A missing file gives an empty registry. False (and an empty registry) when
-// the file cannot be read or is malformed; `error` then says where.
+// A missing file gives an empty registry. False when the file cannot be read
+// or has lines that cannot be read (`error` then says which): those lines are
+// skipped and the rest loads, and before the first save replaces the file
+// its original is copied to `Registry.txt.damaged`, so a person's edit is
+// never lost.
 bool LoadRegistry(std::string* error = nullptr);
 // Writes the registry in memory to the device root (temporary file, flush,
 // rename). False when any step failed; the previous file is then untouched.

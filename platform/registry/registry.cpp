@@ -54,8 +54,11 @@ bool LoadFromDevice(std::string* error) {
   if (!in) {
     std::error_code ec;
     const bool missing = !std::filesystem::exists(RegistryFile(), ec);
-    if (!missing && error) *error = RegistryFile().string() + ": cannot be read";
-    return missing;
+    if (missing) return true;
+    // Never let a save replace a file we could not read.
+    s.keepDamagedCopy = true;
+    if (error) *error = RegistryFile().string() + ": cannot be read";
+    return false;
   }
   std::stringstream contents;
   contents << in.rdbuf();
