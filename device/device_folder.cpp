@@ -103,11 +103,11 @@ class Builder {
   }
 };
 
-// `N#target parameters`, with the target quoted when it holds a blank, and N
-// counting the characters after '#'.
+// `N#"target" parameters` or `N#target`: the target is quoted when it holds a
+// blank or parameters follow it, and N counts the characters after '#'.
 std::u16string ShortcutText(const ShortcutInfo& s) {
   std::u16string target = s.target;
-  if (target.find(u' ') != std::u16string::npos) target = u"\"" + target + u"\"";
+  if (target.find(u' ') != std::u16string::npos || *s.parameters) target = u"\"" + target + u"\"";
   std::u16string rest = target;
   if (*s.parameters) rest += u" " + std::u16string(s.parameters);
   return platform::text::FromUtf8(std::to_string(rest.size())) + u"#" + rest;

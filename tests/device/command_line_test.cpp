@@ -1,0 +1,68 @@
+// `pmdevice` as scripts and tests call it: exit status and messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "device/device_folder.h"
+#include "tests/device/device_test_support.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome RunDevice(const fs::path& dir, const std::string& arguments) {
+  fs::path pmdevice = BuildLibraryFolder().parent_path() / "bin" / "pmdevice";
+  std::string command = "cd '" + dir.string() + "' && '" + pmdevice.string() + "' " + arguments +
+                        " > out.txt 2> err.txt";
+  int raw = std::system(command.c_str());
+  auto read = [&](const char* name) {
+    std::ifstream in(dir / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("out.txt"), read("err.txt")};
+}
+
+TEST(CommandLineTest, AScriptLineNotUnderstoodStopsTheRunWithStatusTwo) {
+  fs::path dir = FreshFolder("cli");
+  std::ofstream(dir / "bad.txt") << "wait 10\n# fine so far\nfly 1 2\ntap 1 1\n";
+  Outcome o = RunDevice(dir, "script bad.txt --root device");
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "bad.txt:3: error: unknown command 'fly'\n");
+  EXPECT_EQ(o.out, "");
+  EXPECT_FALSE(fs::exists(dir / "device"));  // stopped before the device booted
+  fs::remove_all(dir);
+}
+
+TEST(CommandLineTest, AScriptPrintsTheEventsOfTheRun) {
+  fs::path dir = FreshFolder("cli");
+  std::ofstream(dir / "ok.txt") << "tap 240 72\nwait 50\nshot shot.png\n";
+  Outcome o = RunDevice(dir, "--screen 480x640 script ok.txt --root device");
+  EXPECT_EQ(o.status, 0) << o.err;
+  // At 480x640 everything is twice the size.
+  EXPECT_EQ(o.out, "item \"Date\" 0 52 480 40\nlaunch \"\\\\Windows\\\\clock.exe\" \"\"\n");
+  EXPECT_TRUE(fs::exists(dir / "shot.png"));
+  fs::remove_all(dir);
+}
+
+TEST(CommandLineTest, BadOptionsAreRefusedWithStatusTwo) {
+  fs::path dir = FreshFolder("cli");
+  Outcome o = RunDevice(dir, "boot --screen 800x600");
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err.substr(0, o.err.find('\n')),
+            "pmdevice: --screen must be 240x320 or 480x640, not '800x600'");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace device

@@ -1,0 +1,150 @@
+// A whole device run: the folder, the Today screen with the date item, a
+// script with taps, soft keys, shortcuts and a message box, and the log.
+#include "device/device_session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "device/date_item/date_plan.h"
+#include "device/device_folder.h"
+#include "device/installer.h"
+#include "device/script_player.h"
+#include "device/shell_bars.h"
+#include "platform/files/files.h"
+#include "platform/gdi/host.h"
+#include "platform/headless/host.h"
+#include "platform/registry/registry.h"
+#include "tests/device/device_test_support.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+namespace host = platform::host;
+
+DWORD Rgb(COLORREF c) {  // a COLORREF as a screen pixel 0x00RRGGBB
+  return static_cast<DWORD>(GetRValue(c)) << 16 | static_cast<DWORD>(GetGValue(c)) << 8 |
+         GetBValue(c);
+}
+
+class DeviceSessionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = FreshFolder("session");
+    options_.root = (root_ / "device").string();
+    options_.time = DeviceTime{2026, 3, 5, 8, 0, 0};
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::vector<std::string> Play(DeviceSession& session, const std::string& script) {
+    ScriptParse parse = ParseScript(script);
+    EXPECT_EQ(parse.error, "");
+    ScriptPlayer player(parse.commands);
+    EXPECT_TRUE(player.Play()) << player.error();
+    return session.log()->lines();
+  }
+
+  fs::path root_;
+  DeviceOptions options_;
+  EventLog log_;
+};
+
+TEST_F(DeviceSessionTest, ScriptDrivesTheTodayScreenAndLogsWhatItSaw) {
+  DeviceSession session(options_, &log_);
+  std::string error;
+  ASSERT_TRUE(session.Boot(false, true, &error)) << error;
+  std::string shot = (root_ / "clock.png").string();
+  std::vector<std::string> lines = Play(session,
+                                        "tap 120 36\n"  // the date item
+                                        "wait 100\n"
+                                        "shot " +
+                                            shot +
+                                            "\n"
+                                            "tap 120 160\n"  // closes the clock
+                                            "tap 20 310\n"   // the left soft key
+                                            "tap 120 160\n"
+                                            "run \\Windows\\Start Menu\\Programs\\Notes.lnk\n"
+                                            "tap 120 160\n"
+                                            "answer No\n"
+                                            "run \\Windows\\nothing.exe\n");
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "item \"Date\" 0 26 240 20",
+                       "launch \"\\\\Windows\\\\clock.exe\" \"\"",
+                       "launch \"\\\\Windows\\\\calendar.exe\" \"\"",
+                       "launch \"\\\\Windows\\\\Start Menu\\\\Programs\\\\Notes.lnk\" \"\"",
+                       "messagebox \"Error\" \"Cannot open '\\\\Windows\\\\nothing.exe'. Make "
+                       "sure the path and file name are correct.\" -> OK",
+                   }));
+  // The clock stand-in covered the screen: the title bar in its colour, the
+  // rest white.
+  host::Image image;
+  ASSERT_TRUE(host::ReadPng(shot, &image));
+  EXPECT_EQ(image.At(2, 2) & 0xFFFFFF, Rgb(kTitleBarColor));
+  EXPECT_EQ(image.At(2, 100) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(DeviceSessionTest, TodayScreenShowsWallpaperBarsAndTheDateLeaf) {
+  options_.wallpaper = WallpaperChoice{"", RGB(0, 128, 64)};
+  DeviceSession session(options_, &log_);
+  ASSERT_TRUE(session.Boot(false, true, nullptr));
+  host::RunUntilIdle();
+  host::Image screen = host::CaptureScreen();
+  auto at = [&](int x, int y) { return screen.At(x, y) & 0xFFFFFF; };
+  EXPECT_EQ(at(120, 200), Rgb(RGB(0, 128, 64)));   // wallpaper below the items
+  EXPECT_EQ(at(120, 1), Rgb(kTitleBarColor));      // title bar 0..25
+  EXPECT_EQ(at(120, 319), Rgb(kSoftKeyBarColor));  // soft keys 294..319
+  // The date item from y = 26: its leaf at (4, 4)-(16, 16), outlined, with
+  // a band in the top three rows, on the wallpaper.
+  DatePlan plan = PlanDateItem(240, 1);
+  EXPECT_EQ(at(plan.icon.left + 6, 26 + plan.leafBand.top + 1), Rgb(kLeafBandColor));
+  EXPECT_EQ(at(plan.icon.left + 6, 26 + plan.icon.top + 6), Rgb(kLeafColor));
+  EXPECT_EQ(at(plan.icon.left, 26 + plan.icon.top + 6), Rgb(kLeafEdgeColor));
+  EXPECT_EQ(at(plan.icon.left - 1, 26 + plan.icon.top + 6), Rgb(RGB(0, 128, 64)));
+}
+
+TEST_F(DeviceSessionTest, InstallerWithoutHooksCopiesRegistersAndRemoves) {
+  // Any Today item library serves as the plug-in's file here.
+  fs::path icons = root_ / "Icons";
+  fs::create_directories(icons);
+  std::ofstream(icons / "A.ico") << "a";
+  std::ofstream(icons / "B.ico") << "b";
+  Package package;
+  package.plugin = BuildLibraryFolder() / kDateItemLibraryFile;
+  package.icons = icons;
+
+  DeviceSession session(options_, &log_);
+  ASSERT_TRUE(session.Boot(false, true, nullptr));
+  InstallResult installed = Install(package, session.shell()->desktop());
+  host::RunUntilIdle();
+  EXPECT_TRUE(installed.ok);
+  EXPECT_TRUE(IsInstalled());
+  EXPECT_NE(GetFileAttributes(u"\\Program Files\\Pelmora\\Icons\\B.ico"), INVALID_FILE_ATTRIBUTES);
+  HKEY key = nullptr;
+  ASSERT_EQ(
+      RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora", 0, 0, &key),
+      ERROR_SUCCESS);
+  std::vector<std::u16string> names;
+  for (DWORD i = 0;; ++i) {
+    WCHAR name[64];
+    DWORD length = 64;
+    if (RegEnumValue(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+      break;
+    names.emplace_back(name, length);
+  }
+  RegCloseKey(key);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"DLL", u"Type", u"Options", u"Flags", u"Enabled",
+                                                u"Selectability"}));
+  // The broadcast made the Today screen load the new item under the date.
+  ASSERT_EQ(session.shell()->items().size(), 2u);
+  EXPECT_EQ(session.shell()->items()[1]->name, u"Pelmora");
+
+  InstallResult removed = Uninstall(package, session.shell()->desktop());
+  host::RunUntilIdle();
+  EXPECT_TRUE(removed.ok);
+  EXPECT_EQ(GetFileAttributes(u"\\Program Files\\Pelmora"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(session.shell()->items().size(), 1u);
+}
+
+}  // namespace
+}  // namespace device
