@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 
@@ -150,16 +151,30 @@ COLORREF TodayHost::Pixel(int x, int y) const {
   return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
 }
 
-bool TodayHost::AnyPixelOtherThan(const RECT& area, COLORREF colour) const {
+RECT TodayHost::DrawnBounds(const RECT& area, COLORREF colour) const {
   const platform::host::Image screen = platform::host::CaptureScreen();
+  RECT box{-1, -1, -1, -1};
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       const DWORD p = screen.At(x, y + options_.itemTop);
-      if (RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)) != colour)
-        return true;
+      if (RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)) ==
+          colour) {
+        continue;
+      }
+      if (box.left < 0) {
+        box = RECT{x, y, x + 1, y + 1};
+      } else {
+        box.left = std::min<LONG>(box.left, x);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = y + 1;
+      }
     }
   }
-  return false;
+  return box;
+}
+
+bool TodayHost::AnyPixelOtherThan(const RECT& area, COLORREF colour) const {
+  return DrawnBounds(area, colour).left >= 0;
 }
 
 void TodayHost::Play(std::deque<std::function<void()>> steps) {
@@ -204,6 +219,13 @@ void TodayHost::Move(int x, int y) {
 void TodayHost::Up(int x, int y) {
   const int sy = y + options_.itemTop;
   Play({[=] { platform::host::StylusUp(x, sy); }});
+}
+
+void TodayHost::Drag(int x0, int y0, int x1, int y1) {
+  const int top = options_.itemTop;
+  Play({[=] { platform::host::StylusDown(x0, y0 + top); },
+        [=] { platform::host::StylusMove(x1, y1 + top); },
+        [=] { platform::host::StylusUp(x1, y1 + top); }});
 }
 
 void TodayHost::Hold(int x, int y, DWORD ms) {

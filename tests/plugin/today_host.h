@@ -42,6 +42,9 @@ class TodayHost {
 
   // Screen colour (0x00BBGGRR) at item-relative coordinates.
   COLORREF Pixel(int x, int y) const;
+  // The bounding box of the pixels of `area` that differ from `colour`;
+  // left is -1 when there are none.
+  RECT DrawnBounds(const RECT& area, COLORREF colour) const;
   // Whether any pixel of the item-relative rectangle differs from `colour`.
   bool AnyPixelOtherThan(const RECT& area, COLORREF colour) const;
 
@@ -50,6 +53,9 @@ class TodayHost {
   void Down(int x, int y);
   void Move(int x, int y);
   void Up(int x, int y);
+  // Press, one move, release, played as one gesture (a nested loop may be
+  // waiting for the later steps).
+  void Drag(int x0, int y0, int x1, int y1);
   // A press held in place for `ms` and then lifted.
   void Hold(int x, int y, DWORD ms);
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
