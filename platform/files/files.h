@@ -93,7 +93,8 @@ DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD moveM
 DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
 BOOL FlushFileBuffers(HANDLE file);
 BOOL SetEndOfFile(HANDLE file);
-// Closes a file handle (find handles are closed by FindClose).
+// Closes a file handle; a find handle given here is closed as FindClose
+// would.
 BOOL CloseHandle(HANDLE object);
 
 BOOL DeleteFile(LPCWSTR fileName);
@@ -119,7 +120,9 @@ BOOL SetFileAttributes(LPCWSTR fileName, DWORD attributes);
 // `pattern` is a folder followed by a name pattern with `*` and `?`,
 // matched without regard to case (`*.*` matches every name, also names
 // without a dot). "." and ".." are never listed. A host symbolic link is
-// listed as a plain file, whatever it points to.
+// listed as a plain file, whatever it points to. Entries come in name order
+// (case folded), so a listing is the same on every host. Nothing matching:
+// ERROR_FILE_NOT_FOUND; no such folder: ERROR_PATH_NOT_FOUND.
 HANDLE FindFirstFile(LPCWSTR pattern, LPWIN32_FIND_DATA findData);
 BOOL FindNextFile(HANDLE find, LPWIN32_FIND_DATA findData);  // ERROR_NO_MORE_FILES at the end
 BOOL FindClose(HANDLE find);
