@@ -58,6 +58,8 @@ class TodayHost {
   void Drag(int x0, int y0, int x1, int y1);
   // A press held in place for `ms` and then lifted.
   void Hold(int x, int y, DWORD ms);
+  // Any steps, played like input (from inside nested loops when needed).
+  void Steps(std::deque<std::function<void()>> steps) { Play(std::move(steps)); }
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   const std::filesystem::path& root() const { return root_; }
