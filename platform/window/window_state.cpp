@@ -124,7 +124,18 @@ void ClearUpdate(Window& w) {
 void ExposeInParent(HWND hwnd, const RECT& rect) {
   const Window* w = Find(hwnd);
   if (w == nullptr) return;
-  if (Find(w->parent) != nullptr) AddUpdate(w->parent, rect, true);
+  const Window* parent = Find(w->parent);
+  if (parent == nullptr) return;
+  AddUpdate(parent->handle, rect, true);
+  if ((parent->style & WS_CLIPCHILDREN) == 0) return;  // the parent's update reached them
+  // Siblings that the window covered show again, whatever the parent clips.
+  const std::vector<HWND> siblings = parent->children;
+  for (HWND sibling : siblings) {
+    const Window* s = Find(sibling);
+    if (sibling == hwnd || s == nullptr || (s->style & WS_VISIBLE) == 0) continue;
+    const RECT overlap = Intersect(rect, s->rect);
+    if (!IsEmpty(overlap)) AddUpdate(sibling, Offset(overlap, -s->rect.left, -s->rect.top), true);
+  }
 }
 
 void Notify(host::WindowEvent event, HWND hwnd) {
