@@ -14,7 +14,9 @@ namespace platform::gdi {
 namespace {
 
 std::unordered_map<HDC, std::unique_ptr<HDC__>>& Contexts() {
-  static std::unordered_map<HDC, std::unique_ptr<HDC__>> contexts;
+  // Never destroyed: modules may still release drawing objects from their
+  // own static destructors while the process exits.
+  static auto& contexts = *new std::unordered_map<HDC, std::unique_ptr<HDC__>>();
   return contexts;
 }
 

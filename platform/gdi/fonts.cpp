@@ -43,6 +43,8 @@ class Library {
 };
 
 Library& Lib() {
+  // Destroyed at exit (fontconfig keeps memory until then); nothing draws
+  // text from a static destructor.
   static Library library;
   return library;
 }

@@ -20,7 +20,9 @@ namespace {
 constexpr int kMaxIconSide = 1024;
 
 std::unordered_map<HICON, std::unique_ptr<HICON__>>& Icons() {
-  static std::unordered_map<HICON, std::unique_ptr<HICON__>> icons;
+  // Never destroyed: modules may still release drawing objects from their
+  // own static destructors while the process exits.
+  static auto& icons = *new std::unordered_map<HICON, std::unique_ptr<HICON__>>();
   return icons;
 }
 

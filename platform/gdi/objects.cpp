@@ -20,7 +20,9 @@ Bitmap::Bitmap(int width, int height, bool bottomUp, bool pixelAccess, int bitsP
 namespace {
 
 std::unordered_map<HGDIOBJ, std::unique_ptr<HGDIOBJ__>>& Table() {
-  static std::unordered_map<HGDIOBJ, std::unique_ptr<HGDIOBJ__>> table;
+  // Never destroyed: modules may still release drawing objects from their
+  // own static destructors while the process exits.
+  static auto& table = *new std::unordered_map<HGDIOBJ, std::unique_ptr<HGDIOBJ__>>();
   return table;
 }
 

@@ -9,7 +9,8 @@ namespace platform::gdi {
 namespace {
 
 std::unique_ptr<Bitmap>& Surface() {
-  static std::unique_ptr<Bitmap> surface;
+  // Never destroyed: screen contexts may outlive every other static.
+  static auto& surface = *new std::unique_ptr<Bitmap>();
   return surface;
 }
 
