@@ -222,4 +222,51 @@ TEST_F(RegistryTest, AHandEditedFileLoadsWhatItCanAndKeepsTheOriginal) {
   RegCloseKey(good);
 }
 
+TEST_F(RegistryTest, EveryKindOfValueSurvivesAReloadByteForByte) {
+  struct Case {
+    LPCWSTR name;
+    DWORD type;
+    std::vector<BYTE> data;
+  };
+  const Case cases[] = {
+      {u"Plain", REG_SZ, {'a', 0, 0xFC, 0, 0, 0}},            // "aü" with its terminator
+      {u"Unterminated", REG_SZ, {'a', 0, 'b', 0}},            // kept without a terminator
+      {u"Inner zero", REG_SZ, {'a', 0, 0, 0, 'b', 0, 0, 0}},  // not a plain string
+      {u"Odd size", REG_SZ, {'a', 0, 0}},
+      {u"Percent %0041", REG_SZ, {'%', 0, '\n', 0, 0, 0}},
+      {u"Number", REG_DWORD, {0x78, 0x56, 0x34, 0x12}},
+      {u"Bytes", REG_BINARY, {0x00, 0xFF, 0x10}},
+      {u"Empty", REG_BINARY, {}},
+      {u"List", REG_MULTI_SZ, {'x', 0, 0, 0, 0, 0}},
+      {u"", REG_SZ, {'d', 0, 0, 0}},  // the key's default value
+  };
+  HKEY key = Create(u"Software\\Kinds");
+  for (const Case& c : cases) {
+    ASSERT_EQ(
+        RegSetValueEx(key, c.name, 0, c.type, c.data.data(), static_cast<DWORD>(c.data.size())),
+        ERROR_SUCCESS);
+  }
+  HKEY user = nullptr;
+  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, u"Software\\Kinds", 0, nullptr, 0, 0, nullptr, &user,
+                           nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(user, u"Number", 7), ERROR_SUCCESS);
+
+  std::string problems;
+  ASSERT_TRUE(platform::host::LoadRegistry(&problems)) << problems;
+  for (const Case& c : cases) {
+    BYTE data[16];
+    DWORD size = sizeof data;
+    DWORD type = 0;
+    ASSERT_EQ(RegQueryValueEx(key, c.name, nullptr, &type, data, &size), ERROR_SUCCESS)
+        << std::u16string(c.name).size();
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(std::vector<BYTE>(data, data + size), c.data) << std::u16string(c.name).size();
+  }
+  EXPECT_EQ(GetDword(key, u"Number"), 0x12345678u);  // the two roots are separate trees
+  EXPECT_EQ(GetDword(user, u"Number"), 7u);
+  RegCloseKey(user);
+  RegCloseKey(key);
+}
+
 }  // namespace
