@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "page_test_support.h"
+#include "platform/shell/host.h"
+#include "platform/ui/host.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+using page_test::Boxes;
+
+TEST(TitlePage, PageKeysSetTitleMarginsAndTheStartPage) {
+  item_test::Device device;
+  item_test::RecordingModel model;
+  page_test::LoadAndLayOut(model,
+                           u"[IconField]\r\n[Page]\r\nTitle=First\r\nActive=yes\r\n"
+                           u"[IconField]\r\n[Page]\r\nTitle=Second\r\nActive=yes\r\nvMargin=9\r\n"
+                           u"[IconField]\r\n[Page]\r\nTitle=Third tab\r\nActive=no\r\n"
+                           u"hMargin=7\r\nTitel=x\r\n",
+                           200);
+  ASSERT_EQ(model.pages.size(), 3u);
+  EXPECT_EQ(model.startPage, &page_test::Field(model, 1));
+  EXPECT_EQ(std::u16string(page_test::Field(model, 2).Title()), u"Third tab");
+  EXPECT_EQ(page_test::Field(model, 1).vMargin, 9);
+  EXPECT_EQ(page_test::Field(model, 2).hMargin, 7);
+  ASSERT_EQ(platform::host::MessageBoxes().size(), 1u);  // Titel
+}
+
+TEST(TitlePage, TabIconIsLoadedAtTheHeaderHeightOfItsLine) {
+  item_test::Device device;
+  device.Write("\\Icons\\tab.ico", item_test::IcoBytes({{8, 0xFF0000}, {10, 0x00FF00}, {16, 0x0000FF}}));
+  item_test::RecordingModel model;
+  page_test::LoadAndLayOut(model,
+                           u"[IconField]\r\n[Page]\r\nIcon=\\Icons\\tab.ico\r\n"
+                           u"[Settings]\r\nHeightTitle=16\r\n"
+                           u"[IconField]\r\n[Page]\r\nIcon=\\Icons\\tab.ico\r\n"
+                           u"[IconField]\r\n[Page]\r\nIcon=\\Icons\\none.ico\r\n",
+                           200);
+  ASSERT_EQ(model.pages.size(), 3u);
+  ASSERT_NE(page_test::Field(model, 0).Icon(), nullptr);
+  EXPECT_EQ(page_test::Field(model, 0).Icon()->width, 10u);
+  ASSERT_NE(page_test::Field(model, 1).Icon(), nullptr);
+  EXPECT_EQ(page_test::Field(model, 1).Icon()->width, 16u);
+  EXPECT_EQ(page_test::Field(model, 2).Icon(), nullptr);
+}
+
+TEST(TitlePage, GesturesStartTheWholeTextAsOneFile) {
+  item_test::Device device;
+  item_test::RecordingModel model;
+  page_test::LoadAndLayOut(model,
+                           u"[IconField]\r\n[Page]\r\nCmdGestureLeft=http://left page\r\n"
+                           u"CmdGestureDown=\\Windows\\missing.exe -x\r\n",
+                           200);
+  TitlePage& page = page_test::Field(model);
+  EXPECT_TRUE(page.ExecuteGesture(0));
+  EXPECT_FALSE(page.ExecuteGesture(1));
+  EXPECT_FALSE(page.ExecuteGesture(2));
+  ASSERT_EQ(platform::host::RecordedShellStarts().size(), 1u);
+  EXPECT_EQ(platform::host::RecordedShellStarts()[0].file, u"http://left page");
+  EXPECT_EQ(platform::host::RecordedShellStarts()[0].parameters, u"");
+  // A start that fails still counts as handled.
+  EXPECT_TRUE(page.ExecuteGesture(3));
+  EXPECT_EQ(platform::host::RecordedShellStarts().size(), 1u);
+}
+
+// The rounded frame runs from (l + m, t + m) to (r - m - P, b - m - P),
+// right and bottom exclusive, in the host's text colour; a selection image
+// whose size is within m of the item's is blended instead.
+TEST(SelectionDrawing, FrameOrImageAroundTheSelectedItem) {
+  struct Case {
+    const char* name;
+    std::u16string settings;
+    bool image;
+  } cases[] = {
+      {"no image", u"", false},
+      {"image that fits", u"[Settings]\r\nSelectionIcon=sel.ico\r\n", true},
+      {"image too small", u"[Settings]\r\nSelectionIcon=small.ico\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    item_test::Device device;
+    device.Write("\\Test\\sel.ico", item_test::IcoBytes({{48, 0xFF0000}}));
+    device.Write("\\Test\\small.ico", item_test::IcoBytes({{44, 0xFF0000}}));
+    item_test::RecordingModel model;
+    page_test::LoadAndLayOut(model, c.settings + u"[IconField]\r\n" + Boxes(1, 48, 48), 200);
+    CommandField& field = page_test::Field(model);
+    item_test::Clear(model.surface, RGB(1, 2, 3));
+    ASSERT_TRUE(field.BeginSelection(VK_DOWN));
+    const RECT r = field.ItemRect(*field.Items()[0]);
+    ASSERT_EQ(r, (RECT{76, 4, 124, 52}));
+    const COLORREF background = RGB(1, 2, 3), white = RGB(255, 255, 255);
+    if (c.image) {
+      // x = l + ((r - 48) - l - 1) / 2 = l: the image covers the item.
+      EXPECT_EQ(item_test::PixelAt(model.surface, 76, 4), RGB(255, 0, 0));
+      EXPECT_EQ(item_test::PixelAt(model.surface, 123, 51), RGB(255, 0, 0));
+      EXPECT_EQ(item_test::PixelAt(model.surface, 124, 20), background);
+      EXPECT_EQ(item_test::PixelAt(model.surface, 75, 20), background);
+      continue;
+    }
+    EXPECT_EQ(item_test::PixelAt(model.surface, 100, 6), white);   // top edge
+    EXPECT_EQ(item_test::PixelAt(model.surface, 100, 48), white);  // bottom: 52 - 3 - 1
+    EXPECT_EQ(item_test::PixelAt(model.surface, 78, 28), white);   // left edge
+    EXPECT_EQ(item_test::PixelAt(model.surface, 120, 28), white);  // right: 124 - 3 - 1
+    EXPECT_EQ(item_test::PixelAt(model.surface, 100, 5), background);
+    EXPECT_EQ(item_test::PixelAt(model.surface, 100, 49), background);
+    EXPECT_EQ(item_test::PixelAt(model.surface, 121, 28), background);
+    EXPECT_EQ(item_test::PixelAt(model.surface, 100, 28), background) << "not filled";
+  }
+}
+
+TEST(PageDump, ListsPagesAndTheItemsThatSurvivedPrepare) {
+  item_test::Device device;
+  device.Write("\\Icons\\a.ico", item_test::IcoBytes({{32, 0xFF0000}, {48, 0x00FF00}}));
+  item_test::RecordingModel model;
+  model.LoadText(
+      u"[IconField]\r\n[Page]\r\nTitle=Tools\r\nActive=yes\r\n"
+      u"[IconXPButton]\r\nIcon=\\Icons\\a.ico\r\nCommand=\\Windows\\pword.exe\r\n"
+      u"[TextButton]\r\nCommand=dropped.exe\r\n"
+      u"[TextIconXPButton]\r\nIcon=\\Icons\\a.ico\r\nText=Panel\r\n"
+      u"Command=\"ctlpnl.exe\" cplmain.cpl 16 1\r\n"
+      u"[Separator]\r\nText=Games\r\n"
+      u"[Distance]\r\n"
+      u"[IconField]\r\n[TextButton]\r\nText=Quoted\r\nCommand=\"q.exe\"\r\n");
+  PreparePages(model);
+  std::ostringstream out;
+  DumpPages(model, out);
+  EXPECT_EQ(out.str(),
+            "  page 1: IconField \"Tools\" (start page)\n"
+            "    IconXPButton file \"\\Windows\\pword.exe\"\n"
+            "    TextIconXPButton text \"Panel\" file \"ctlpnl.exe\" parameters "
+            "\"cplmain.cpl 16 1\"\n"
+            "    Separator text \"Games\"\n"
+            "    Distance\n"
+            "  page 2: IconField\n"
+            "    TextButton text \"Quoted\" file \"q.exe\" parameters \"\"\n");
+}
+
+}  // namespace
