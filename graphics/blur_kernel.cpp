@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#include "graphics/vector_level.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 // Both kernels are the binomial [1 2 1] x [1 2 1]; the tint adds 12 more
@@ -14,7 +16,8 @@
 // unsigned 16-bit lane; the bytes come out exactly as from the 3x3 sums.
 //
 // Row sums are kept per byte of a pixel (four lanes, the fourth unused) and
-// indexed by column, so SIMD and scalar code share the same buffers.
+// indexed by column, so SIMD and scalar code share the same buffers. x86-64
+// always has SSE2; AVX2, where present, does four pixels in one register.
 
 namespace {
 
@@ -54,7 +57,7 @@ void CombineScalar(const Lane* above, const Lane* middle, const Lane* below, con
   }
 }
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 
 inline __m128i LoadPixels(const DWORD* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -126,13 +129,70 @@ UINT CombineVector(const Lane* above, const Lane* middle, const Lane* below, con
   return c;
 }
 
+#define PM_AVX2 __attribute__((target("avx2")))
+
+PM_AVX2 inline __m256i WidenPixels(const DWORD* p) {
+  return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+PM_AVX2 inline __m256i LoadLanes256(const Lane* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+PM_AVX2 UINT SumRowAvx2(const DWORD* row, Lane* sums, UINT end) {
+  UINT c = 1;
+  for (; c + 4 <= end; c += 4) {
+    const __m256i sum =
+        _mm256_add_epi16(_mm256_add_epi16(WidenPixels(row + c - 1), WidenPixels(row + c + 1)),
+                         _mm256_slli_epi16(WidenPixels(row + c), 1));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + c * 4), sum);
+  }
+  return c;
+}
+
+template <bool kTint>
+PM_AVX2 UINT CombineAvx2(const Lane* above, const Lane* middle, const Lane* below,
+                         const DWORD* centre, DWORD* out, const TintTerm& tint, UINT end) {
+  const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i add = _mm256_setr_epi16(tint.add[0], tint.add[1], tint.add[2], 0, tint.add[0],
+                                        tint.add[1], tint.add[2], 0, tint.add[0], tint.add[1],
+                                        tint.add[2], 0, tint.add[0], tint.add[1], tint.add[2], 0);
+  UINT c = 1;
+  for (; c + 4 <= end; c += 4) {
+    const unsigned i = c * 4;
+    __m256i v = _mm256_add_epi16(_mm256_add_epi16(LoadLanes256(above + i), LoadLanes256(below + i)),
+                                 _mm256_slli_epi16(LoadLanes256(middle + i), 1));
+    if constexpr (kTint) {
+      const __m256i c4 = _mm256_slli_epi16(WidenPixels(centre + c), 2);
+      v = _mm256_add_epi16(v,
+                           _mm256_add_epi16(_mm256_add_epi16(c4, _mm256_slli_epi16(c4, 1)), add));
+      v = _mm256_srli_epi16(v, 5);
+    } else {
+      v = _mm256_srli_epi16(v, 4);
+    }
+    const __m128i bytes =
+        _mm_packus_epi16(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    __m128i* target = reinterpret_cast<__m128i*>(out + c);
+    _mm_storeu_si128(target, _mm_blendv_epi8(bytes, _mm_loadu_si128(target), fourth));
+  }
+  return c;
+}
+
 #endif
 
 void SumRow(const DWORD* row, Lane* sums, UINT width) {
   const UINT end = width - 1;
   UINT c = 1;
-#if defined(__SSE2__)
-  c = SumRowVector(row, sums, end);
+#if defined(__x86_64__)
+  switch (CurrentVectorLevel()) {
+    case VectorLevel::kAvx2:
+      c = SumRowAvx2(row, sums, end);
+      break;
+    case VectorLevel::kSse2:
+      c = SumRowVector(row, sums, end);
+      break;
+    case VectorLevel::kPlain:
+      break;
+  }
 #endif
   SumRowScalar(row, sums, c, end);
 }
@@ -142,8 +202,17 @@ void Combine(const Lane* above, const Lane* middle, const Lane* below, const DWO
              DWORD* out, const TintTerm& tint, UINT width) {
   const UINT end = width - 1;
   UINT c = 1;
-#if defined(__SSE2__)
-  c = CombineVector<kTint>(above, middle, below, centre, out, tint, end);
+#if defined(__x86_64__)
+  switch (CurrentVectorLevel()) {
+    case VectorLevel::kAvx2:
+      c = CombineAvx2<kTint>(above, middle, below, centre, out, tint, end);
+      break;
+    case VectorLevel::kSse2:
+      c = CombineVector<kTint>(above, middle, below, centre, out, tint, end);
+      break;
+    case VectorLevel::kPlain:
+      break;
+  }
 #endif
   CombineScalar<kTint>(above, middle, below, centre, out, tint, c, end);
 }

@@ -1,44 +1,132 @@
 #include "graphics/pixel_blend.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#include "graphics/vector_level.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 // The rule rewrites exactly as (d * (256 - a) + s * a) >> 8: d * 256 is a
 // multiple of 256, so it passes through the floor unchanged. Both products
-// and their sum stay below 65536, which lets eight channels share one
-// register of unsigned 16-bit lanes.
+// and their sum stay below 65536, so each channel fits an unsigned 16-bit
+// lane. The fourth byte gets the weights (256, 0), which gives back d itself:
+// no masking needed.
+//
+// x86-64 always has SSE2; AVX2, where the processor has it, does twice the
+// pixels per step. Every path gives the same bytes as BlendPixel.
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 namespace {
 
-inline __m128i BlendFour(__m128i d, __m128i s, __m128i weight, __m128i inverse) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i lo =
-      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverse),
-                                   _mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), weight)),
-                     8);
-  const __m128i hi =
-      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverse),
-                                   _mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), weight)),
-                     8);
-  const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  return _mm_or_si128(_mm_and_si128(d, fourth), _mm_andnot_si128(fourth, _mm_packus_epi16(lo, hi)));
+struct Weights128 {
+  __m128i source, destination;
+};
+
+Weights128 MakeWeights128(BYTE alpha) {
+  const short a = alpha, keep = static_cast<short>(256 - alpha);
+  return {_mm_setr_epi16(a, a, a, 0, a, a, a, 0),
+          _mm_setr_epi16(keep, keep, keep, 256, keep, keep, keep, 256)};
 }
 
-inline __m128i Load(const DWORD* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void Store(DWORD* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i BlendHalf128(__m128i d, __m128i s, const Weights128& w) {
+  return _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(d, w.destination), _mm_mullo_epi16(s, w.source)), 8);
+}
+
+inline __m128i BlendFour(__m128i d, __m128i s, const Weights128& w) {
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_packus_epi16(BlendHalf128(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), w),
+                          BlendHalf128(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), w));
+}
+
+inline __m128i Load128(const DWORD* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store128(DWORD* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Answers how many pixels it did; the caller finishes the rest.
+std::size_t BlendRowSse2(DWORD* dst, const DWORD* src, std::size_t count, BYTE alpha) {
+  const Weights128 w = MakeWeights128(alpha);
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4)
+    Store128(dst + i, BlendFour(Load128(dst + i), Load128(src + i), w));
+  return i;
+}
+
+std::size_t BlendColorRowSse2(DWORD* dst, std::size_t count, DWORD colour, BYTE alpha) {
+  const Weights128 w = MakeWeights128(alpha);
+  const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) Store128(dst + i, BlendFour(Load128(dst + i), s, w));
+  return i;
+}
+
+#define PM_AVX2 __attribute__((target("avx2")))
+
+struct Weights256 {
+  __m256i source, destination;
+};
+
+PM_AVX2 inline Weights256 MakeWeights256(BYTE alpha) {
+  const short a = alpha, keep = static_cast<short>(256 - alpha);
+  return {_mm256_setr_epi16(a, a, a, 0, a, a, a, 0, a, a, a, 0, a, a, a, 0),
+          _mm256_setr_epi16(keep, keep, keep, 256, keep, keep, keep, 256, keep, keep, keep, 256,
+                            keep, keep, keep, 256)};
+}
+
+PM_AVX2 inline __m256i BlendHalf256(__m256i d, __m256i s, const Weights256& w) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(d, w.destination), _mm256_mullo_epi16(s, w.source)), 8);
+}
+
+// Unpacking and packing both work within 128-bit halves, so the pixels come
+// back in their places.
+PM_AVX2 inline __m256i BlendEight(__m256i d, __m256i s, const Weights256& w) {
+  const __m256i zero = _mm256_setzero_si256();
+  return _mm256_packus_epi16(
+      BlendHalf256(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), w),
+      BlendHalf256(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), w));
+}
+
+PM_AVX2 inline __m256i Load256(const DWORD* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+PM_AVX2 inline void Store256(DWORD* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+PM_AVX2 std::size_t BlendRowAvx2(DWORD* dst, const DWORD* src, std::size_t count, BYTE alpha) {
+  const Weights256 w = MakeWeights256(alpha);
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8)
+    Store256(dst + i, BlendEight(Load256(dst + i), Load256(src + i), w));
+  return i + BlendRowSse2(dst + i, src + i, count - i, alpha);
+}
+
+PM_AVX2 std::size_t BlendColorRowAvx2(DWORD* dst, std::size_t count, DWORD colour, BYTE alpha) {
+  const Weights256 w = MakeWeights256(alpha);
+  const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) Store256(dst + i, BlendEight(Load256(dst + i), s, w));
+  return i + BlendColorRowSse2(dst + i, count - i, colour, alpha);
+}
 
 }  // namespace
 #endif
 
 void BlendRow(DWORD* dst, const DWORD* src, std::size_t count, BYTE alpha) {
   std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i weight = _mm_set1_epi16(alpha);
-  const __m128i inverse = _mm_set1_epi16(static_cast<short>(256 - alpha));
-  for (; i + 4 <= count; i += 4)
-    Store(dst + i, BlendFour(Load(dst + i), Load(src + i), weight, inverse));
+#if defined(__x86_64__)
+  switch (CurrentVectorLevel()) {
+    case VectorLevel::kAvx2:
+      i = BlendRowAvx2(dst, src, count, alpha);
+      break;
+    case VectorLevel::kSse2:
+      i = BlendRowSse2(dst, src, count, alpha);
+      break;
+    case VectorLevel::kPlain:
+      break;
+  }
 #endif
   for (; i < count; ++i) dst[i] = BlendPixel(dst[i], src[i], alpha);
 }
@@ -46,11 +134,17 @@ void BlendRow(DWORD* dst, const DWORD* src, std::size_t count, BYTE alpha) {
 void BlendColorRow(DWORD* dst, std::size_t count, Quad colour) {
   const DWORD pixel = PixelFromQuad(colour);
   std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i source = _mm_set1_epi32(static_cast<int>(pixel));
-  const __m128i weight = _mm_set1_epi16(colour.alpha);
-  const __m128i inverse = _mm_set1_epi16(static_cast<short>(256 - colour.alpha));
-  for (; i + 4 <= count; i += 4) Store(dst + i, BlendFour(Load(dst + i), source, weight, inverse));
+#if defined(__x86_64__)
+  switch (CurrentVectorLevel()) {
+    case VectorLevel::kAvx2:
+      i = BlendColorRowAvx2(dst, count, pixel, colour.alpha);
+      break;
+    case VectorLevel::kSse2:
+      i = BlendColorRowSse2(dst, count, pixel, colour.alpha);
+      break;
+    case VectorLevel::kPlain:
+      break;
+  }
 #endif
   for (; i < count; ++i) dst[i] = BlendPixel(dst[i], pixel, colour.alpha);
 }

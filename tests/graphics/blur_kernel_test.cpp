@@ -25,23 +25,27 @@ std::vector<DWORD> RunKernel(const std::vector<DWORD>& in, UINT w, UINT h, bool 
 }
 
 TEST(BlurKernel, AgreesWithThePlainSumsOnRandomImages) {
-  std::mt19937 random(20261222);
-  const struct {
-    UINT w, h;
-  } sizes[] = {{3, 3}, {4, 3}, {5, 7}, {6, 4}, {9, 9}, {17, 5}, {32, 6}, {61, 23}};
-  for (const auto& size : sizes) {
-    for (bool tint : {false, true}) {
-      std::vector<DWORD> image(size.w * size.h);
-      for (DWORD& p : image) p = static_cast<DWORD>(random());
-      // Saturated images push every sum to its largest value.
-      std::vector<DWORD> white(size.w * size.h, 0xFFFFFFFFu);
-      const COLORREF colour = static_cast<COLORREF>(random()) & 0xFFFFFF;
-      for (const auto* in : {&image, &white}) {
-        EXPECT_EQ(RunKernel(*in, size.w, size.h, tint, colour),
-                  ReferencePass(*in, size.w, size.h, tint, colour))
-            << size.w << "x" << size.h << (tint ? " tint" : " blur");
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    std::mt19937 random(20261222);
+    const struct {
+      UINT w, h;
+    } sizes[] = {{3, 3}, {4, 3}, {5, 7}, {6, 4}, {9, 9}, {17, 5}, {32, 6}, {61, 23}};
+    for (const auto& size : sizes) {
+      for (bool tint : {false, true}) {
+        std::vector<DWORD> image(size.w * size.h);
+        for (DWORD& p : image) p = static_cast<DWORD>(random());
+        // Saturated images push every sum to its largest value.
+        std::vector<DWORD> white(size.w * size.h, 0xFFFFFFFFu);
+        const COLORREF colour = static_cast<COLORREF>(random()) & 0xFFFFFF;
+        for (const auto* in : {&image, &white}) {
+          EXPECT_EQ(RunKernel(*in, size.w, size.h, tint, colour),
+                    ReferencePass(*in, size.w, size.h, tint, colour))
+              << test::LevelName(level) << " " << size.w << "x" << size.h
+              << (tint ? " tint" : " blur");
+        }
+        EXPECT_EQ(RunKernel(white, size.w, size.h, true, 0xFFFFFF), white);
       }
-      EXPECT_EQ(RunKernel(white, size.w, size.h, true, 0xFFFFFF), white);
     }
   }
 }
@@ -52,16 +56,18 @@ TEST(BlurKernel, WritesOnlyInsideTheTargetBlock) {
   const UINT w = 6, h = 5, stride = 9;
   std::vector<DWORD> source(w * h);
   for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<DWORD>(i * 0x01030507u);
-  std::vector<DWORD> surface(stride * (h + 2), 0xA5A5A5A5u);
-  DWORD* origin = surface.data() + stride + 2;
-  BlurPass({source.data(), w}, {origin, stride}, w, h);
   const std::vector<DWORD> expected = ReferencePass(source, w, h, false, 0);
-  for (UINT r = 0; r < h + 2; ++r) {
-    for (UINT c = 0; c < stride; ++c) {
-      const bool inner = r >= 2 && r <= h - 1 && c >= 3 && c <= w;
-      const DWORD want =
-          inner ? (expected[(r - 1) * w + (c - 2)] & 0x00FFFFFFu) | 0xA5000000u : 0xA5A5A5A5u;
-      EXPECT_EQ(surface[r * stride + c], want) << r << "," << c;
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    std::vector<DWORD> surface(stride * (h + 2), 0xA5A5A5A5u);
+    BlurPass({source.data(), w}, {surface.data() + stride + 2, stride}, w, h);
+    for (UINT r = 0; r < h + 2; ++r) {
+      for (UINT c = 0; c < stride; ++c) {
+        const bool inner = r >= 2 && r <= h - 1 && c >= 3 && c <= w;
+        const DWORD want =
+            inner ? (expected[(r - 1) * w + (c - 2)] & 0x00FFFFFFu) | 0xA5000000u : 0xA5A5A5A5u;
+        EXPECT_EQ(surface[r * stride + c], want) << test::LevelName(level) << " " << r << "," << c;
+      }
     }
   }
 }

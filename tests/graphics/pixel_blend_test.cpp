@@ -34,17 +34,21 @@ TEST(BlendChannel, FollowsTheRuleWithFlooredShift) {
   }
 }
 
-// Counts around the four-pixel blocks, so both the block loop and the tail
-// are compared with the rule, for every weight.
+// Counts around the four- and eight-pixel blocks, so the block loops and the
+// tail are each compared with the rule, for every weight and vector level.
 TEST(BlendRow, MatchesTheRuleForEveryWeightAndKeepsTheFourthByte) {
-  for (std::size_t count : {1u, 3u, 4u, 5u, 8u, 11u}) {
-    for (int a = 0; a < 256; ++a) {
-      const std::vector<DWORD> src = RandomPixels(count, 7 * a + 1);
-      const std::vector<DWORD> before = RandomPixels(count, 11 * a + 2);
-      std::vector<DWORD> dst = before;
-      BlendRow(dst.data(), src.data(), count, static_cast<BYTE>(a));
-      for (std::size_t i = 0; i < count; ++i) {
-        ASSERT_EQ(dst[i], RulePixel(before[i], src[i], a)) << "count " << count << " a " << a;
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    for (std::size_t count : {1u, 3u, 4u, 5u, 8u, 13u, 19u}) {
+      for (int a = 0; a < 256; ++a) {
+        const std::vector<DWORD> src = RandomPixels(count, 7 * a + 1);
+        const std::vector<DWORD> before = RandomPixels(count, 11 * a + 2);
+        std::vector<DWORD> dst = before;
+        BlendRow(dst.data(), src.data(), count, static_cast<BYTE>(a));
+        for (std::size_t i = 0; i < count; ++i) {
+          ASSERT_EQ(dst[i], RulePixel(before[i], src[i], a))
+              << test::LevelName(level) << " count " << count << " a " << a;
+        }
       }
     }
   }
@@ -53,11 +57,14 @@ TEST(BlendRow, MatchesTheRuleForEveryWeightAndKeepsTheFourthByte) {
 TEST(BlendColorRow, UsesTheColoursAlphaAsWeight) {
   const Quad colour{30, 140, 250, 100};
   const DWORD colourPixel = PixelFromQuad(colour);
-  const std::vector<DWORD> before = RandomPixels(9, 5);
-  std::vector<DWORD> dst = before;
-  BlendColorRow(dst.data(), dst.size(), colour);
-  for (std::size_t i = 0; i < dst.size(); ++i) {
-    EXPECT_EQ(dst[i], RulePixel(before[i], colourPixel, 100)) << i;
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    const std::vector<DWORD> before = RandomPixels(19, 5);
+    std::vector<DWORD> dst = before;
+    BlendColorRow(dst.data(), dst.size(), colour);
+    for (std::size_t i = 0; i < dst.size(); ++i) {
+      EXPECT_EQ(dst[i], RulePixel(before[i], colourPixel, 100)) << test::LevelName(level) << i;
+    }
   }
 }
 

@@ -56,4 +56,24 @@ std::vector<DWORD> RandomPixels(std::size_t count, unsigned seed) {
   return v;
 }
 
+std::vector<VectorLevel> AvailableLevels() {
+  std::vector<VectorLevel> levels;
+  for (VectorLevel level : {VectorLevel::kPlain, VectorLevel::kSse2, VectorLevel::kAvx2}) {
+    if (level <= BestVectorLevel()) levels.push_back(level);
+  }
+  return levels;
+}
+
+const char* LevelName(VectorLevel level) {
+  switch (level) {
+    case VectorLevel::kPlain:
+      return "plain";
+    case VectorLevel::kSse2:
+      return "sse2";
+    case VectorLevel::kAvx2:
+      return "avx2";
+  }
+  return "?";
+}
+
 }  // namespace test

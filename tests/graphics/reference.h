@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "graphics/vector_level.h"
 #include "platform/base/types.h"
 
 namespace test {
@@ -21,5 +22,23 @@ std::vector<DWORD> ReferencePass(const std::vector<DWORD>& in, UINT w, UINT h, b
                                  COLORREF colour);
 
 std::vector<DWORD> RandomPixels(std::size_t count, unsigned seed);
+
+// Every vector level this processor runs, plainest first.
+std::vector<VectorLevel> AvailableLevels();
+const char* LevelName(VectorLevel level);
+
+// Uses one vector level for its lifetime.
+class ScopedVectorLevel {
+ public:
+  explicit ScopedVectorLevel(VectorLevel level) : saved_(CurrentVectorLevel()) {
+    SetVectorLevel(level);
+  }
+  ~ScopedVectorLevel() { SetVectorLevel(saved_); }
+  ScopedVectorLevel(const ScopedVectorLevel&) = delete;
+  ScopedVectorLevel& operator=(const ScopedVectorLevel&) = delete;
+
+ private:
+  VectorLevel saved_;
+};
 
 }  // namespace test

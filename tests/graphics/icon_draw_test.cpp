@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "graphics/surface.h"
+#include "graphics/xp_icon.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/screen.h"
+#include "tests/graphics/reference.h"
+
+namespace {
+
+using test::RuleIconPixel;
+
+// A w x h icon whose pixels (top-down) mix opaque, transparent and partial
+// alphas, with colours that differ per pixel.
+XPIcon MixedIcon(UINT w, UINT h) {
+  XPIcon icon;
+  icon.width = w;
+  icon.height = h;
+  icon.pixels = std::make_unique<DWORD[]>(w * h);
+  const BYTE alphas[] = {255, 0, 128, 1, 254, 77};
+  for (UINT r = 0; r < h; ++r) {
+    for (UINT c = 0; c < w; ++c) {
+      const DWORD colour = 0x00102030u * (r + 1) + 0x00050301u * c;
+      icon.pixels[(h - 1 - r) * w + c] =
+          (static_cast<DWORD>(alphas[(r * w + c) % 6]) << 24) | (colour & 0x00FFFFFFu);
+    }
+  }
+  return icon;
+}
+
+DWORD IconAt(const XPIcon& icon, UINT r, UINT c) {
+  return icon.pixels[(icon.height - 1 - r) * icon.width + c];
+}
+
+class IconDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::gdi::ResetScreen(240, 320); }
+
+  static std::vector<DWORD> Background(Surface& s) {
+    const std::vector<DWORD> image = test::RandomPixels(s.width * s.height, 17);
+    for (UINT r = 0; r < s.height; ++r) {
+      for (UINT c = 0; c < s.width; ++c) s.PixelRow(r)[c] = image[r * s.width + c];
+    }
+    return image;
+  }
+};
+
+TEST_F(IconDrawTest, DrawIntoSurfaceBlendsWhatFitsAndCutsTheRest) {
+  const XPIcon icon = MixedIcon(4, 4);
+  const struct {
+    const char* name;
+    int x, y;
+    bool draws;
+  } cases[] = {
+      {"inside", 1, 1, true},
+      {"lower half below the bottom edge", 2, 4, true},
+      {"over the right edge", 4, 0, true},
+      {"negative x", -1, 0, false},
+      {"negative y", 0, -2, false},
+      {"right of the surface", 6, 0, false},
+  };
+  for (const auto& c : cases) {
+    Surface s;
+    ASSERT_TRUE(s.Create(6, 6, true));
+    const std::vector<DWORD> before = Background(s);
+    icon.DrawIntoSurface(s, c.x, c.y);
+    for (int r = 0; r < 6; ++r) {
+      for (int col = 0; col < 6; ++col) {
+        const DWORD d = before[r * 6 + col];
+        const int ir = r - c.y, ic = col - c.x;
+        const bool covered = c.draws && ir >= 0 && ir < 4 && ic >= 0 && ic < 4;
+        const DWORD want = covered ? RuleIconPixel(d, IconAt(icon, ir, ic)) : d;
+        EXPECT_EQ(s.PixelRow(r)[col], want) << c.name << " at " << r << "," << col;
+      }
+    }
+  }
+}
+
+TEST_F(IconDrawTest, DrawToDCBlendsOverWhatTheContextHolds) {
+  const XPIcon icon = MixedIcon(3, 2);
+  Surface s;
+  ASSERT_TRUE(s.Create(5, 4, true));
+  const std::vector<DWORD> before = Background(s);
+  icon.DrawToDC(s.dc, 1, 2);
+  for (int r = 0; r < 4; ++r) {
+    for (int col = 0; col < 5; ++col) {
+      const DWORD d = before[r * 5 + col];
+      const int ir = r - 2, ic = col - 1;
+      const bool covered = ir >= 0 && ir < 2 && ic >= 0 && ic < 3;
+      // Only colours are compared: the fourth byte is the block transfer's.
+      const DWORD want = covered ? RuleIconPixel(d, IconAt(icon, ir, ic)) : d;
+      EXPECT_EQ(s.PixelRow(r)[col] & 0x00FFFFFFu, want & 0x00FFFFFFu) << r << "," << col;
+    }
+  }
+}
+
+TEST_F(IconDrawTest, EmptyIconDrawsNothing) {
+  const XPIcon empty;
+  Surface s;
+  ASSERT_TRUE(s.Create(3, 3, true));
+  const std::vector<DWORD> before = Background(s);
+  empty.DrawIntoSurface(s, 0, 0);
+  empty.DrawToDC(s.dc, 0, 0);
+  for (UINT r = 0; r < 3; ++r) {
+    for (UINT c = 0; c < 3; ++c) EXPECT_EQ(s.PixelRow(r)[c], before[r * 3 + c]);
+  }
+}
+
+}  // namespace

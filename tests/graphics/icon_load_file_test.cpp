@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "graphics/selection_image.h"
+#include "graphics/xp_icon.h"
+#include "platform/files/host.h"
+#include "tests/graphics/ico_writer.h"
+
+namespace {
+
+using test::NumberedImage;
+using test::NumberedPixel;
+
+// A device root of its own with \Icons\Frame.ico holding 16, 32 and 48 pixel
+// images tagged 1, 2 and 3.
+class IconFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("pm_graphics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "Icons");
+    const std::vector<BYTE> file = test::WriteIco(
+        {NumberedImage(16, 16, 1), NumberedImage(32, 32, 2), NumberedImage(48, 48, 3)});
+    std::ofstream(root_ / "Icons" / "Frame.ico", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    std::ofstream(root_ / "Icons" / "Empty.ico", std::ios::binary);
+    platform::host::SetDeviceRoot(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(IconFileTest, LoadReadsTheFileThroughTheDevicePath) {
+  XPIcon icon;
+  ASSERT_TRUE(icon.Load(u"\\Icons\\Frame.ico", 40, 40));
+  EXPECT_EQ(icon.width, 32u);
+  EXPECT_EQ(icon.height, 32u);
+  EXPECT_EQ(icon.pixels[0], NumberedPixel(2, 0));
+  EXPECT_EQ(icon.pixels[32 * 32 - 1], NumberedPixel(2, 32 * 32 - 1));
+}
+
+TEST_F(IconFileTest, UnreadableFilesGiveAnEmptyIcon) {
+  for (LPCWSTR path :
+       {u"\\Icons\\Missing.ico", u"\\Icons\\Empty.ico", u"\\Icons", u"\\Nowhere\\x.ico"}) {
+    XPIcon icon;
+    EXPECT_FALSE(icon.Load(path, 48, 48));
+    EXPECT_TRUE(icon.IsEmpty());
+    EXPECT_EQ(LoadXPIcon(path, 48, 48), nullptr);
+  }
+}
+
+TEST_F(IconFileTest, SelectionImageIsTheLargestThatFitsTheSize) {
+  const struct {
+    UINT size;
+    UINT expectedWidth;  // 0: none
+  } cases[] = {{48, 48}, {47, 32}, {32, 32}, {20, 16}, {15, 0}};
+  for (const auto& c : cases) {
+    const std::unique_ptr<XPIcon> image = LoadSelectionImage(u"\\Icons\\Frame.ico", c.size);
+    if (c.expectedWidth == 0) {
+      EXPECT_EQ(image, nullptr) << c.size;
+    } else {
+      ASSERT_NE(image, nullptr) << c.size;
+      EXPECT_EQ(image->width, c.expectedWidth) << c.size;
+      EXPECT_EQ(image->height, c.expectedWidth) << c.size;
+    }
+  }
+  EXPECT_EQ(LoadSelectionImage(nullptr, 48), nullptr);
+  EXPECT_EQ(LoadSelectionImage(u"", 48), nullptr);
+}
+
+}  // namespace
