@@ -90,15 +90,19 @@ void InstallOrRefresh(const DeviceOptions& options) {
   session.Shutdown();
 }
 
+// The demo: the Today screen, a slide across the launcher to the next tab,
+// the date item's tap starting the clock, and back.
 std::string DemoScript(const std::filesystem::path& shots, const DeviceOptions& options) {
   ShellGeometry g = ComputeShellGeometry(options.screenWidth, options.screenHeight);
-  int scale = options.screenWidth / 240;
-  int dateX = options.screenWidth / 2, dateY = g.items.top + 10 * scale;
+  const int s = options.screenWidth / 240;
+  auto n = [&](int v) { return std::to_string(v * s); };
   auto shot = [&](const char* name) { return "shot " + (shots / name).string() + "\n"; };
-  return "wait 2000\n" + shot("today.png") + "tap " + std::to_string(dateX) + " " +
-         std::to_string(dateY) + "\nwait 100\n" + shot("clock.png") + "tap " +
-         std::to_string(dateX) + " " + std::to_string(options.screenHeight / 2) + "\nwait 2000\n" +
-         shot("today-again.png");
+  const std::string dateY = std::to_string(g.items.top + 10 * s);
+  return "wait 2000\n" + shot("today.png") +  //
+         "drag " + n(200) + " " + n(150) + " " + n(40) + " " + n(150) + "\nwait 1000\n" +
+         shot("slide.png") +                                                //
+         "tap " + n(120) + " " + dateY + "\nwait 100\n" + shot("clock.png") +  //
+         "tap " + n(120) + " " + n(160) + "\nwait 2000\n" + shot("today-again.png");
 }
 
 int Run(const DeviceOptions& options) {
@@ -120,6 +124,7 @@ int Run(const DeviceOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(shots, ec);
   ScriptParse parse = ParseScript(DemoScript(shots, options));
+  std::printf("pmdevice: no display; playing a short demo headless\n");
   EventLog log(stdout);
   DeviceSession session(options, &log);
   std::string error;
@@ -127,11 +132,11 @@ int Run(const DeviceOptions& options) {
     std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
     return 1;
   }
-  std::printf("pmdevice: no display; playing a short demo headless\n");
   ScriptPlayer player(std::move(parse.commands));
   bool ok = player.Play();
   session.Shutdown();
   for (const std::string& file : player.shots()) std::printf("screenshot: %s\n", file.c_str());
+  std::fflush(stdout);
   if (!ok) std::fprintf(stderr, "pmdevice: %s\n", player.error().c_str());
   return ok ? 0 : 1;
 }

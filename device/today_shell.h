@@ -20,8 +20,10 @@ class EventLog;
 struct Theme {
   COLORREF text = RGB(0, 0, 0);
   COLORREF background = RGB(255, 255, 255);
-  COLORREF highlight = RGB(16, 72, 160);
-  COLORREF highlightText = RGB(255, 255, 255);
+  // Light enough that an item of Selectability 1, which is never told it is
+  // selected, stays legible in its usual text colour on it.
+  COLORREF highlight = RGB(173, 204, 240);
+  COLORREF highlightText = RGB(0, 0, 0);
 };
 
 inline constexpr char16_t kDesktopClass[] = u"DesktopExplorerWindow";
