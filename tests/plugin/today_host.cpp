@@ -239,3 +239,7 @@ LRESULT TodayHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
   platform::host::RunUntilIdle();
   return result;
 }
+
+// fontconfig keeps its configuration cache until the process ends; that is
+// the library's own bookkeeping, not a leak of the code under test.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

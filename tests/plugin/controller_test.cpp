@@ -1,0 +1,152 @@
+// Loading, height and page switching of the controller, through the loaded
+// library.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/host.h"
+#include "plugin/today_screen.h"
+#include "tests/plugin/today_host.h"
+
+namespace {
+
+int OpenPage(const TodayHost& host, int pages) {
+  for (int i = 0; i < pages; ++i) {
+    if (host.Pixel(2 + 236 * i / pages + 10, 3) != host.options().wallpaper) return i;
+  }
+  return -1;
+}
+
+std::string Pages(int count, int active, const std::string& settings) {
+  std::string ini;
+  for (int i = 0; i < count; ++i) {
+    ini += "[IconField]\r\n";
+    if (i == active) ini += "[Page]\r\nActive=yes\r\n";
+  }
+  return ini + "[Settings]\r\nAnimationDuration=0\r\n" + settings;
+}
+
+constexpr char kTallPage[] =
+    "[IconField]\r\n[Separator]\r\nText=A\r\n[Separator]\r\nText=B\r\n[Separator]\r\nText=C\r\n"
+    "[IconField]\r\n[Settings]\r\nAnimationDuration=0\r\n";
+
+TEST(Controller, ReloadWithoutTheOpenPagesSection) {
+  TodayHost host(Pages(3, 2, "ConstantHeight=60\r\n"));
+  host.Tap(100, 6);
+  ASSERT_EQ(OpenPage(host, 3), 1);
+  host.WriteIni(Pages(2, 0, "ConstantHeight=60\r\n"));
+  host.Send(kReloadMessage, 1);
+  host.Poll();
+  EXPECT_EQ(OpenPage(host, 2), 0);
+  host.WriteIni(Pages(1, -1, "ConstantHeight=60\r\n"));
+  host.Send(kReloadMessage, 1);
+  host.Poll();
+  EXPECT_EQ(OpenPage(host, 1), -1);
+}
+
+TEST(Controller, ScrollPositionSurvivesAReloadUnlessVisibleTitlesChanges) {
+  const COLORREF wallpaper = RGB(0, 0, 200);
+  TodayHost host(Pages(7, -1, ""));
+  host.Tap(235, 6);  // scroll right: the left arrow appears, covering (10, 3)
+  ASSERT_NE(host.Pixel(10, 3), wallpaper);
+  host.Send(kReloadMessage, 1);
+  EXPECT_NE(host.Pixel(10, 3), wallpaper);
+  host.WriteIni(Pages(7, -1, "VisibleTitles=4\r\n"));
+  host.Send(kReloadMessage, 1);
+  EXPECT_EQ(host.Pixel(10, 3), wallpaper);
+}
+
+TEST(Controller, FewerPagesAfterAReloadStillShowTheirHeaders) {
+  const COLORREF wallpaper = RGB(0, 0, 200);
+  TodayHost host(Pages(7, -1, ""));
+  host.Tap(235, 6);
+  host.Tap(235, 6);  // F = 2
+  host.WriteIni(Pages(2, -1, ""));
+  host.Send(kReloadMessage, 1);
+  // Two headers share the strip again: the grid of header 0 at x = 2.
+  EXPECT_NE(host.Pixel(2, 5), wallpaper);
+  EXPECT_NE(host.Pixel(119, 5), wallpaper);
+}
+
+TEST(Controller, WithoutMinimizeTheItemOnlyGrows) {
+  TodayHost host(std::string(kTallPage) + "Minimize=no\r\n");
+  EXPECT_EQ(host.height(), 14);
+  host.Tap(60, 6);
+  host.Poll();
+  const int tall = host.height();
+  EXPECT_GT(tall, 14);
+  host.Tap(180, 6);  // the shorter page
+  host.Poll();
+  EXPECT_EQ(host.height(), tall);
+  host.Tap(180, 6);  // closed
+  host.Poll();
+  EXPECT_EQ(host.height(), tall);
+}
+
+TEST(Controller, WithMinimizeTheItemFollowsTheContent) {
+  TodayHost host(kTallPage);
+  host.Tap(60, 6);
+  host.Poll();
+  EXPECT_GT(host.height(), 14);
+  host.Tap(60, 6);
+  host.Poll();
+  EXPECT_EQ(host.height(), 14);
+}
+
+TEST(Controller, ConstantHeightWinsOverContent) {
+  TodayHost host(std::string(kTallPage) + "ConstantHeight=40\r\n");
+  EXPECT_EQ(host.height(), 40);
+  host.Tap(60, 6);
+  host.Poll();
+  EXPECT_EQ(host.height(), 40);
+  host.Tap(60, 6);
+  host.Poll();
+  EXPECT_EQ(host.height(), 40);
+}
+
+struct AnimationCase {
+  const char* name;
+  const char* kind;
+  DWORD minimum, maximum;  // device milliseconds the switch takes
+};
+
+// Frames are timed by the clock: each presented frame is 16 ms of device
+// time, and the first one already counts 16 ms, so a 500 ms transition
+// takes 484 ms plus at most one frame.
+const AnimationCase kAnimations[] = {
+    {"Blend", "Blend", 484, 520},  {"Slide", "Slide", 484, 520},
+    {"Cube", "Cube", 484, 520},    {"Turn", "Turn", 484, 520},
+    {"Stripes", "Stripes", 484, 520}, {"None", "None", 0, 20},
+};
+
+class Animations : public testing::TestWithParam<AnimationCase> {};
+
+TEST_P(Animations, RunForTheirDurationAndEndOnTheNewPage) {
+  const AnimationCase& c = GetParam();
+  TodayHost host("[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[IconField]\r\n"
+                 "[Settings]\r\nConstantHeight=100\r\nAnimationDuration=500\r\nAcceleration=Zero\r\n"
+                 "ClickAnimation=" +
+                 std::string(c.kind) + "\r\n");
+  const DWORD before = platform::host::CurrentTick();
+  host.Tap(100, 6);
+  const DWORD elapsed = platform::host::CurrentTick() - before;
+  EXPECT_GE(elapsed, c.minimum);
+  EXPECT_LE(elapsed, c.maximum);
+  EXPECT_EQ(OpenPage(host, 3), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Animations, testing::ValuesIn(kAnimations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Controller, StripesOnANarrowItemUseOneStripe) {
+  TodayHostOptions narrow;
+  narrow.screenWidth = 12;
+  TodayHost host("[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nhMargin=0\r\n"
+                 "ConstantHeight=60\r\nClickAnimation=Stripes\r\nAcceleration=Zero\r\n",
+                 narrow);
+  const DWORD before = platform::host::CurrentTick();
+  host.Tap(9, 6);
+  EXPECT_GE(platform::host::CurrentTick() - before, 484u);
+}
+
+}  // namespace
