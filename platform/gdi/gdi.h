@@ -327,7 +327,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // ---------------------------------------------------------------------------
 // Pens, brushes, fonts.
 
-// A width below 1 means 1. PS_DASH alternates 4 x width pixels drawn with
+// Widths are kept within 1..1024. PS_DASH alternates 4 x width pixels drawn with
 // 2 x width pixels left out, counted along the line.
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
@@ -336,6 +336,9 @@ HBRUSH CreateSolidBrush(COLORREF color);
 // face not installed are drawn with DejaVu Sans (weights from 600 up with its
 // bold). Smoothing follows lfQuality: ANTIALIASED or CLEARTYPE draw grey-level
 // glyphs, NONANTIALIASED two colours only, any other the system setting.
+// lfHeight < 0 is the character height (em) in pixels, > 0 the cell height
+// (ascent + descent), 0 the system font's 12 pixels (24 from 480 pixels of
+// screen). lfWidth, escapement, underline and strike-out are not drawn.
 HFONT CreateFontIndirect(const LOGFONT* font);
 
 // ---------------------------------------------------------------------------
