@@ -150,7 +150,7 @@ bool RecordingModel::LoadText(std::u16string_view ini) {
 
 Surface* RecordingModel::BeginDraw(const RECT& rect) {
   begins.push_back(rect);
-  return &surface;
+  return drawing ? &surface : nullptr;
 }
 
 void RecordingModel::EndDraw(const RECT& rect) { ends.push_back(rect); }

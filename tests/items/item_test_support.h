@@ -69,6 +69,8 @@ class RecordingModel : public KarvelData {
   void ReleaseInput() override { ++releases; }
   XPIcon* GetSelectionIcon(int size) override;
 
+  // Off: BeginDraw answers none, as the model's own neutral host does.
+  bool drawing = true;
   Surface surface;
   std::vector<RECT> begins;
   std::vector<RECT> ends;

@@ -220,6 +220,22 @@ TEST(PaintUpdate, RedrawsOnlyTimedItemsThatChanged) {
                                                 clock.bottom + 1}}));
 }
 
+// A host that shows nothing (the settings model in the configuration
+// program) answers BeginDraw with none; input must still work.
+TEST_F(ButtonsTest, HostWithoutSurfaceStillPressesAndLaunches) {
+  model_.drawing = false;
+  ASSERT_TRUE(field().BeginSelection(VK_DOWN));
+  ASSERT_TRUE(field().OnKeyDown(VK_RIGHT));
+  ASSERT_TRUE(field().OnKeyDown(VK_RETURN));
+  ASSERT_TRUE(field().OnTapDown(Inside(0).x, Inside(0).y));
+  ASSERT_TRUE(field().OnTapUp(Inside(0).x, Inside(0).y));
+  field().PaintUpdate();
+  EXPECT_EQ(starts_, (std::vector<std::u16string>{u"http://two|-x", u"http://one|"}));
+  EXPECT_TRUE(model_.ends.empty());
+  EXPECT_EQ(model_.captures, 1);
+  EXPECT_EQ(model_.releases, 1);
+}
+
 TEST(PaintUpdate, StaticFieldHasNoInterval) {
   item_test::Device device;
   item_test::RecordingModel model;
