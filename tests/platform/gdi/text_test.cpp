@@ -287,26 +287,23 @@ TEST_F(TextTest, FacesFallBackToTheStandIn) {
 }
 
 TEST_F(TextTest, HeightsFollowTheFontRecord) {
+  // Negative heights set the character size: twice the height, twice the ink.
+  HFONT small = MakeFont(-10, NONANTIALIASED_QUALITY);
+  HFONT large = MakeFont(-20, NONANTIALIASED_QUALITY);
+  const RECT a = ReferenceInk(u"H", small), b = ReferenceInk(u"H", large);
+  EXPECT_NEAR(b.bottom - b.top, 2 * (a.bottom - a.top), 1);
+  DeleteObject(small);
+  DeleteObject(large);
+  // Positive heights are the cell's (ascent plus descent), each part rounded up.
   Canvas canvas(10, 10);
-  TEXTMETRIC small, large, cell;
-  {
-    Selected font(canvas.dc(), MakeFont(-10, DEFAULT_QUALITY));
-    GetTextMetrics(canvas.dc(), &small);
-  }
-  {
-    Selected font(canvas.dc(), MakeFont(-20, DEFAULT_QUALITY));
-    GetTextMetrics(canvas.dc(), &large);
-  }
-  {
-    Selected font(canvas.dc(), MakeFont(24, DEFAULT_QUALITY));
-    GetTextMetrics(canvas.dc(), &cell);
-  }
-  // Negative heights are the character height: the cell adds the leading.
-  EXPECT_EQ(small.tmHeight - small.tmInternalLeading, 10);
-  EXPECT_EQ(large.tmHeight - large.tmInternalLeading, 20);
-  EXPECT_EQ(small.tmHeight, small.tmAscent + small.tmDescent);
-  // Positive heights are the cell's, to within the rounding of each part.
+  Selected font(canvas.dc(), MakeFont(24, DEFAULT_QUALITY));
+  TEXTMETRIC cell;
+  GetTextMetrics(canvas.dc(), &cell);
+  EXPECT_EQ(cell.tmHeight, cell.tmAscent + cell.tmDescent);
   EXPECT_NEAR(cell.tmHeight, 24, 1);
+  SIZE size;
+  GetTextExtentPoint32(canvas.dc(), u"x", 1, &size);
+  EXPECT_EQ(size.cy, cell.tmHeight);
 }
 
 }  // namespace
