@@ -46,7 +46,69 @@ int ButtonId(BoxAnswer answer) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& commands) {
+  std::vector<ScriptAction> out;
+  for (const ScriptCommand& c : commands) {
+    auto add = [&](ScriptAction::Kind kind, int x = 0, int y = 0, int value = 0,
+                   std::string text = {}) {
+      out.push_back({kind, c.line, x, y, value, std::move(text)});
+    };
+    switch (c.op) {
+      case ScriptOp::Tap:
+        add(ScriptAction::Down, c.x, c.y);
+        add(ScriptAction::Up, c.x, c.y);
+        break;
+      case ScriptOp::Down:
+        add(ScriptAction::Down, c.x, c.y);
+        break;
+      case ScriptOp::Move:
+        add(ScriptAction::Move, c.x, c.y);
+        break;
+      case ScriptOp::Up:
+        add(ScriptAction::Up, c.x, c.y);
+        break;
+      case ScriptOp::Drag:
+        add(ScriptAction::Down, c.x, c.y);
+        for (int i = 1; i <= c.steps; ++i) {
+          add(ScriptAction::Wait, 0, 0, kDragStepMs);
+          add(ScriptAction::Move, c.x + (c.x2 - c.x) * i / c.steps,
+              c.y + (c.y2 - c.y) * i / c.steps);
+        }
+        add(ScriptAction::Up, c.x2, c.y2);
+        break;
+      case ScriptOp::Hold:
+        add(ScriptAction::Down, c.x, c.y);
+        add(ScriptAction::Wait, 0, 0, c.ms);
+        add(ScriptAction::Up, c.x, c.y);
+        break;
+      case ScriptOp::Key:
+        add(ScriptAction::Key, 0, 0, static_cast<int>(VirtualKey(c.key)));
+        break;
+      case ScriptOp::Wait:
+        add(ScriptAction::Wait, 0, 0, c.ms);
+        break;
+      case ScriptOp::Shot:
+        add(ScriptAction::Shot, 0, 0, 0, c.text);
+        break;
+      case ScriptOp::Answer:
+        add(ScriptAction::Answer, 0, 0, ButtonId(c.answer));
+        break;
+      case ScriptOp::Menu:
+        add(c.dismissMenu ? ScriptAction::DismissMenu : ScriptAction::Menu, 0, 0, 0, c.text);
+        break;
+      case ScriptOp::Type:
+        add(ScriptAction::Type, 0, 0, 0, c.text);
+        break;
+      case ScriptOp::Run:
+        add(ScriptAction::Run, 0, 0, 0, c.text);
+        break;
+    }
+  }
+  return out;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands)
+    : actions_(ExpandScript(commands)) {}
 
 bool ScriptPlayer::Play() {
   // A program that runs its own loop meets the rest of the script there.
@@ -66,77 +128,60 @@ bool ScriptPlayer::Play() {
 }
 
 bool ScriptPlayer::Step() {
-  if (!error_.empty() || next_ >= commands_.size()) return false;
-  const ScriptCommand& c = commands_[next_++];
-  if (!Execute(c)) {
-    error_ = "line " + std::to_string(c.line) + ": " + error_;
+  if (!error_.empty() || next_ >= actions_.size()) return false;
+  const ScriptAction& a = actions_[next_++];
+  if (!Execute(a)) {
+    error_ = std::to_string(a.line) + ": error: " + error_;
     return false;
   }
   return true;
 }
 
-bool ScriptPlayer::Execute(const ScriptCommand& c) {
-  switch (c.op) {
-    case ScriptOp::Tap:
-      host::StylusDown(c.x, c.y);
-      host::StylusUp(c.x, c.y);
+bool ScriptPlayer::Execute(const ScriptAction& a) {
+  switch (a.kind) {
+    case ScriptAction::Down:
+      host::StylusDown(a.x, a.y);
       return true;
-    case ScriptOp::Down:
-      host::StylusDown(c.x, c.y);
+    case ScriptAction::Move:
+      host::StylusMove(a.x, a.y);
       return true;
-    case ScriptOp::Move:
-      host::StylusMove(c.x, c.y);
+    case ScriptAction::Up:
+      host::StylusUp(a.x, a.y);
       return true;
-    case ScriptOp::Up:
-      host::StylusUp(c.x, c.y);
+    case ScriptAction::Wait:
+      host::Wait(static_cast<DWORD>(a.value));
       return true;
-    case ScriptOp::Drag:
-      host::StylusDown(c.x, c.y);
-      for (int i = 1; i <= c.steps; ++i) {
-        host::Wait(kDragStepMs);
-        host::StylusMove(c.x + (c.x2 - c.x) * i / c.steps, c.y + (c.y2 - c.y) * i / c.steps);
-      }
-      host::StylusUp(c.x2, c.y2);
+    case ScriptAction::Key:
+      host::Key(static_cast<UINT>(a.value));
       return true;
-    case ScriptOp::Hold:
-      host::StylusDown(c.x, c.y);
-      host::Wait(static_cast<DWORD>(c.ms));
-      host::StylusUp(c.x, c.y);
-      return true;
-    case ScriptOp::Key:
-      host::Key(VirtualKey(c.key));
-      return true;
-    case ScriptOp::Wait:
-      host::Wait(static_cast<DWORD>(c.ms));
-      return true;
-    case ScriptOp::Shot:
+    case ScriptAction::Shot:
       host::RunUntilIdle();
-      if (!host::WriteScreenPng(c.text)) {
-        error_ = "cannot write the screenshot " + c.text;
+      if (!host::WriteScreenPng(a.text)) {
+        error_ = "cannot write the screenshot " + a.text;
         return false;
       }
-      shots_.push_back(c.text);
+      shots_.push_back(a.text);
       return true;
-    case ScriptOp::Answer:
-      host::QueueMessageBoxAnswer(ButtonId(c.answer));
+    case ScriptAction::Answer:
+      host::QueueMessageBoxAnswer(a.value);
       return true;
-    case ScriptOp::Menu:
-      if (c.dismissMenu)
-        host::QueueMenuDismiss();
-      else
-        host::QueueMenuAnswer(platform::text::FromUtf8(c.text));
+    case ScriptAction::Menu:
+      host::QueueMenuAnswer(platform::text::FromUtf8(a.text));
       return true;
-    case ScriptOp::Type:
-      host::Text(platform::text::FromUtf8(c.text));
+    case ScriptAction::DismissMenu:
+      host::QueueMenuDismiss();
       return true;
-    case ScriptOp::Run: {
-      std::u16string file = platform::text::FromUtf8(c.text);
+    case ScriptAction::Type:
+      host::Text(platform::text::FromUtf8(a.text));
+      return true;
+    case ScriptAction::Run: {
+      std::u16string file = platform::text::FromUtf8(a.text);
       SHELLEXECUTEINFO info{};
       info.cbSize = sizeof info;
       info.lpFile = file.c_str();
       info.nShow = SW_SHOW;
       // A file that is not there is reported by the shell's own box, which
-      // the log shows; the script goes on like a person would.
+      // the log shows; the script goes on as a person would.
       ShellExecuteEx(&info);
       host::RunUntilIdle();
       return true;

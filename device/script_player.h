@@ -11,6 +11,19 @@
 
 namespace device {
 
+// One thing the device is given. A tap, hold or drag is several of them, so
+// that a program's loop that starts inside the press (a tap-and-hold
+// recogniser) gets the rest of the gesture before any later command.
+struct ScriptAction {
+  enum Kind { Down, Move, Up, Wait, Key, Shot, Answer, Menu, DismissMenu, Type, Run } kind;
+  int line = 0;
+  int x = 0, y = 0;
+  int value = 0;  // ms, key code or button
+  std::string text;
+};
+
+std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& commands);
+
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptCommand> commands);
@@ -24,9 +37,9 @@ class ScriptPlayer {
 
  private:
   bool Step();  // false at the end or after an error
-  bool Execute(const ScriptCommand& c);
+  bool Execute(const ScriptAction& a);
 
-  std::vector<ScriptCommand> commands_;
+  std::vector<ScriptAction> actions_;
   size_t next_ = 0;
   std::string error_;
   std::vector<std::string> shots_;

@@ -7,6 +7,7 @@
 
 #include "device/device_folder.h"
 #include "device/event_log.h"
+#include "device/script_player.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/gdi/gdi.h"
@@ -291,7 +292,9 @@ TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
   host::Key(VK_DOWN);  // nothing below: the selection stays
   EXPECT_EQ(shell_->selected(), 2);
   host::Key(VK_RETURN);  // Selectability 1: a press and release at (1, 1)
-  EXPECT_EQ(entryless(u"Plain"), (M{{WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}}));
+  ASSERT_EQ(journal_->size(), 2u);
+  EXPECT_EQ(journal_->at(0).message, WM_LBUTTONDOWN);
+  EXPECT_EQ(journal_->at(1).message, WM_LBUTTONUP);
   for (const TestItemEvent& e : *journal_) EXPECT_EQ(e.lParam, MAKELPARAM(1, 1));
 
   journal_->clear();
@@ -347,6 +350,26 @@ TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
   ASSERT_EQ(shell_->items().size(), 1u);
   EXPECT_NE(WindowOf(u"B"), oldB);
   EXPECT_EQ(log_.lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+}
+
+TEST_F(TodayShellTest, AGestureEndsBeforeTheNextCommandEvenInsideAnItemsOwnLoop) {
+  Register({u"Holder", 0, 40, 2, 1, 4, /*accept=*/1});
+  SetDword(u"Holder", u"TestHoldLoop", 1);
+  StartShell();
+  journal_->clear();
+  ScriptParse parse = ParseScript("hold 100 40 500\nkey down\n");
+  ScriptPlayer player(parse.commands);
+  ASSERT_TRUE(player.Play()) << player.error();
+  std::vector<UINT> got;
+  for (const TestItemEvent& e : *journal_) got.push_back(e.message);
+  EXPECT_EQ(got,
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_TODAYCUSTOM_RECEIVEDSELECTION}));
+  ASSERT_EQ(journal_->size(), 3u);
+  // The hold's time passed inside the item's loop (frames drawn meanwhile
+  // may add their 16 ms each).
+  EXPECT_GE(journal_->at(1).wParam - journal_->at(0).wParam, 500u);
+  EXPECT_LT(journal_->at(1).wParam - journal_->at(0).wParam, 600u);
+  EXPECT_EQ(journal_->at(1).lParam, MAKELPARAM(100, 40 - 26));  // client coordinates
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/clock/clock.h"
 #include "platform/modules/exports.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
@@ -59,10 +60,27 @@ LRESULT TestItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TODAYCUSTOM_USERNAVIGATION:
       Record(name, message, wParam, lParam);
       return Setting(name, u"TestNavigate") == 1;
+    case WM_LBUTTONDOWN:
+      Record(name, message, GetTickCount(), lParam);
+      if (Setting(name, u"TestHoldLoop") == 1) {
+        // Like a tap-and-hold recogniser: the press is followed inside its
+        // own loop until the stylus comes up.
+        SetCapture(hwnd);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0)) {
+          if (msg.message == WM_LBUTTONUP && msg.hwnd == hwnd) {
+            Record(name, WM_LBUTTONUP, GetTickCount(), msg.lParam);
+            break;
+          }
+          TranslateMessage(&msg);
+          DispatchMessage(&msg);
+        }
+        ReleaseCapture();
+      }
+      return 0;
     case WM_TODAYCUSTOM_CLEARCACHE:
     case WM_TODAYCUSTOM_LOSTSELECTION:
     case WM_TODAYCUSTOM_ACTION:
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_DESTROY:
       Record(name, message, wParam, lParam);

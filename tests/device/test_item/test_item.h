@@ -4,6 +4,8 @@
 //   TestAccept       1: accepts the selection (WM_TODAYCUSTOM_RECEIVEDSELECTION)
 //   TestNavigate     1: handles WM_TODAYCUSTOM_USERNAVIGATION itself
 //   TestNoWindow     1: its entry makes no window
+//   TestHoldLoop     1: follows a press in a loop of its own until the release
+// A press or release is journaled with the tick count as wParam.
 // and writes every protocol message it receives to a journal the test reads
 // through the module's export "TestItem_Journal".
 #pragma once
