@@ -1,28 +1,33 @@
 #include "model/line_reader.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+// The file is little-endian; the buffer's characters are read in place.
+static_assert(std::endian::native == std::endian::little,
+              "the line reader takes UTF-16LE characters as they lie in memory");
 
 namespace {
 
 constexpr std::size_t kChunkBytes = kLineChunk * sizeof(WCHAR);
 
-WCHAR CharAt(const unsigned char* bytes) {
-  // The file is little-endian whatever the host is.
-  return static_cast<WCHAR>(bytes[0] | (bytes[1] << 8));
-}
+bool IsLineEnd(WCHAR c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
 
 }  // namespace
 
 void LineReader::Fill() {
+  auto* bytes = reinterpret_cast<unsigned char*>(buffer_.data());
+  constexpr std::size_t kCapacity = kBufferChars * sizeof(WCHAR);
   if (begin_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(bytes, bytes + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
-  while (end_ < buffer_.size() && !endOfData_ && !failed_) {
+  while (end_ < kCapacity && !endOfData_ && !failed_) {
     DWORD got = 0;
-    const auto want = static_cast<DWORD>(buffer_.size() - end_);
-    if (!source_.Read(buffer_.data() + end_, want, got)) {
+    const auto want = static_cast<DWORD>(kCapacity - end_);
+    if (!source_.Read(bytes + end_, want, got)) {
       failed_ = true;
     } else if (got == 0) {
       endOfData_ = true;
@@ -54,21 +59,23 @@ bool LineReader::Next(WCHAR* line, int& length) {
     finished_ = true;
     return true;
   }
-  const unsigned char* chunk = buffer_.data() + begin_;
+  const WCHAR* chunk = buffer_.data() + begin_ / sizeof(WCHAR);
   std::size_t i = 0;
-  while (i < chars) {
-    const WCHAR c = CharAt(chunk + i * sizeof(WCHAR));
-    if (c == u'\r' || c == u'\n') break;
-    line[i] = c;
-    ++i;
+  // Four characters at a time while none of them can be a CR or LF (all
+  // above 13); the exact look is left to the character loop below.
+  constexpr std::uint64_t kLanes = 0x0001000100010001u;
+  constexpr std::uint64_t kLaneTops = 0x8000800080008000u;
+  while (i + 4 <= chars) {
+    std::uint64_t four;
+    std::memcpy(&four, chunk + i, sizeof four);
+    if (((four - kLanes * 14) & ~four & kLaneTops) != 0) break;
+    i += 4;
   }
-  std::size_t consumed = i;
-  if (i < chars) {
-    const bool crlf = CharAt(chunk + i * sizeof(WCHAR)) == u'\r' && i + 1 < chars &&
-                      CharAt(chunk + (i + 1) * sizeof(WCHAR)) == u'\n';
-    consumed += crlf ? 2 : 1;
-  }
+  while (i < chars && !IsLineEnd(chunk[i])) ++i;
+  std::memcpy(line, chunk, i * sizeof(WCHAR));
   line[i] = 0;
+  std::size_t consumed = i;
+  if (i < chars) consumed += chunk[i] == u'\r' && i + 1 < chars && chunk[i + 1] == u'\n' ? 2 : 1;
   length = static_cast<int>(i);
   begin_ += consumed * sizeof(WCHAR);
   return true;

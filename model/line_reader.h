@@ -33,9 +33,13 @@ class LineReader {
   void Fill();
 
   ByteSource& source_;
-  // Large enough for many lines per read, small enough to sit on any stack.
-  std::array<unsigned char, 16 * 1024> buffer_{};
-  std::size_t begin_ = 0;  // first byte not yet given out
+  static constexpr std::size_t kBufferChars = 8 * 1024;
+
+  // Large enough for many lines per read, small enough to sit on any
+  // stack. Filled byte by byte, so a read may end in the middle of a
+  // character; read as characters from begin_ on.
+  std::array<WCHAR, kBufferChars> buffer_{};
+  std::size_t begin_ = 0;  // first byte not yet given out (always even)
   std::size_t end_ = 0;    // one past the last byte read
   bool endOfData_ = false;
   bool failed_ = false;

@@ -1,79 +1,27 @@
 #include "model/split_key_value.h"
 
-namespace {
-
-enum class State { BeforeKey, InKey, AfterKey, ExpectEquals, BeforeValue, InValue, ValueBlanks };
-
-}  // namespace
-
+// The format defines the split as a scan through seven states (before the
+// key, in it, after it, expecting '=', before the value, in it, in blanks
+// inside it). Each run of states is one loop here; the outcome is the same
+// for every line, and the hot path of a load is cheaper.
 bool SplitKeyValue(const WCHAR* line, int length, KeyValueSpan& span) {
   span = KeyValueSpan{};
-  State state = State::BeforeKey;
-  int pendingBlanks = 0;
   int i = 0;
-  // A state change alone does not consume: the same character is looked at
-  // again in the new state.
-  while (i < length) {
-    const WCHAR c = line[i];
-    switch (state) {
-      case State::BeforeKey:
-        if (IsBlank(c)) {
-          ++i;
-        } else {
-          span.keyStart = i;
-          state = State::InKey;
-        }
-        break;
-      case State::InKey:
-        if (IsBlank(c)) {
-          state = State::AfterKey;
-        } else if (c == u'=') {
-          state = State::ExpectEquals;
-        } else {
-          ++span.keyLength;
-          ++i;
-        }
-        break;
-      case State::AfterKey:
-        if (IsBlank(c)) {
-          ++i;
-        } else {
-          state = State::ExpectEquals;
-        }
-        break;
-      case State::ExpectEquals:
-        if (c != u'=') return false;
-        ++i;
-        state = State::BeforeValue;
-        break;
-      case State::BeforeValue:
-        if (IsBlank(c)) {
-          ++i;
-        } else {
-          span.valueStart = i;
-          state = State::InValue;
-        }
-        break;
-      case State::InValue:
-        if (IsBlank(c)) {
-          pendingBlanks = 0;
-          state = State::ValueBlanks;
-        } else {
-          ++span.valueLength;
-          ++i;
-        }
-        break;
-      case State::ValueBlanks:
-        if (IsBlank(c)) {
-          ++pendingBlanks;
-          ++i;
-        } else {
-          span.valueLength += pendingBlanks;
-          state = State::InValue;
-        }
-        break;
-    }
-  }
-  // Blanks still pending at the end are the value's trailing blanks: dropped.
-  return state == State::InValue || state == State::ValueBlanks;
+  while (i < length && IsBlank(line[i])) ++i;
+  if (i == length) return false;
+  span.keyStart = i;
+  while (i < length && !IsBlank(line[i]) && line[i] != u'=') ++i;
+  span.keyLength = i - span.keyStart;
+  while (i < length && IsBlank(line[i])) ++i;
+  if (i == length || line[i] != u'=') return false;
+  ++i;
+  while (i < length && IsBlank(line[i])) ++i;
+  if (i == length) return false;
+  span.valueStart = i;
+  // The value runs to its last non-blank character: blanks inside it stay,
+  // blanks at its end are dropped.
+  int end = length;
+  while (IsBlank(line[end - 1])) --end;
+  span.valueLength = end - span.valueStart;
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -44,6 +45,39 @@ TEST(SplitKeyValueTest, TableOfLines) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SplitLine(c.line), c.expected) << std::string(c.line.begin(), c.line.end());
+  }
+}
+
+// The split as the format defines it: seven states, where a state change
+// alone looks at the same character again.
+std::optional<Split> ReferenceSplit(const std::u16string& line) {
+  int state = 1;
+  std::size_t keyStart = 0, keyLength = 0, valueStart = 0, valueLength = 0, pending = 0;
+  std::size_t i = 0;
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  while (i < line.size()) {
+    const char16_t c = line[i];
+    switch (state) {
+      case 1: if (blank(c)) ++i; else { keyStart = i; state = 2; } break;
+      case 2: if (blank(c)) state = 3; else if (c == u'=') state = 4; else { ++keyLength; ++i; } break;
+      case 3: if (blank(c)) ++i; else state = 4; break;
+      case 4: if (c != u'=') return std::nullopt; ++i; state = 5; break;
+      case 5: if (blank(c)) ++i; else { valueStart = i; state = 6; } break;
+      case 6: if (blank(c)) { pending = 0; state = 7; } else { ++valueLength; ++i; } break;
+      case 7: if (blank(c)) { ++pending; ++i; } else { valueLength += pending; state = 6; } break;
+    }
+  }
+  if (state != 6 && state != 7) return std::nullopt;
+  return Split{line.substr(keyStart, keyLength), line.substr(valueStart, valueLength)};
+}
+
+TEST(SplitKeyValueTest, AgreesWithTheSevenStateScanOnEveryShortLine) {
+  std::mt19937 random(7);
+  const char16_t alphabet[] = {u' ', u'\t', u'=', u'a', u'b'};
+  for (int round = 0; round < 20000; ++round) {
+    std::u16string line(random() % 12, u' ');
+    for (char16_t& c : line) c = alphabet[random() % std::size(alphabet)];
+    ASSERT_EQ(SplitLine(line), ReferenceSplit(line)) << std::string(line.begin(), line.end());
   }
 }
 
