@@ -61,6 +61,45 @@ std::size_t BlendColorRowSse2(DWORD* dst, std::size_t count, DWORD colour, BYTE 
   return i;
 }
 
+// Icon pixels carry their own weights: each pixel's alpha is spread over its
+// colour lanes (the fourth lane keeps weight 0, so d's fourth byte stays),
+// and opaque pixels are then taken whole. Blocks that are all opaque or all
+// transparent, the bulk of an icon, skip the arithmetic.
+inline __m128i IconWeights128(__m128i sHalf) {
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  return _mm_and_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(sHalf, 0xFF), 0xFF), colourLanes);
+}
+
+inline __m128i IconHalf128(__m128i dHalf, __m128i sHalf) {
+  const __m128i weight = IconWeights128(sHalf);
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dHalf, keep), _mm_mullo_epi16(sHalf, weight)),
+                        8);
+}
+
+std::size_t BlendIconRowSse2(DWORD* dst, const DWORD* icon, std::size_t count) {
+  const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i zero = _mm_setzero_si128();
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = Load128(icon + i);
+    const __m128i alpha = _mm_and_si128(s, alphaByte);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaByte);
+    const int opaqueBits = _mm_movemask_epi8(opaque);
+    if (opaqueBits == 0xFFFF) {
+      Store128(dst + i, s);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    const __m128i d = Load128(dst + i);
+    const __m128i blended =
+        _mm_packus_epi16(IconHalf128(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero)),
+                         IconHalf128(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero)));
+    Store128(dst + i, _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, blended)));
+  }
+  return i;
+}
+
 #define PM_AVX2 __attribute__((target("avx2")))
 
 struct Weights256 {
@@ -111,6 +150,38 @@ PM_AVX2 std::size_t BlendColorRowAvx2(DWORD* dst, std::size_t count, DWORD colou
   return i + BlendColorRowSse2(dst + i, count - i, colour, alpha);
 }
 
+PM_AVX2 inline __m256i IconHalf256(__m256i dHalf, __m256i sHalf) {
+  const __m256i colourLanes =
+      _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
+  const __m256i weight = _mm256_and_si256(
+      _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHalf, 0xFF), 0xFF), colourLanes);
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), weight);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(dHalf, keep), _mm256_mullo_epi16(sHalf, weight)), 8);
+}
+
+PM_AVX2 std::size_t BlendIconRowAvx2(DWORD* dst, const DWORD* icon, std::size_t count) {
+  const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = Load256(icon + i);
+    const __m256i alpha = _mm256_and_si256(s, alphaByte);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaByte);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      Store256(dst + i, s);
+      continue;
+    }
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    const __m256i d = Load256(dst + i);
+    const __m256i blended = _mm256_packus_epi16(
+        IconHalf256(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero)),
+        IconHalf256(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero)));
+    Store256(dst + i, _mm256_blendv_epi8(blended, s, opaque));
+  }
+  return i + BlendIconRowSse2(dst + i, icon + i, count - i);
+}
+
 }  // namespace
 #endif
 
@@ -150,5 +221,18 @@ void BlendColorRow(DWORD* dst, std::size_t count, Quad colour) {
 }
 
 void BlendIconRow(DWORD* dst, const DWORD* icon, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) dst[i] = BlendIconPixel(dst[i], icon[i]);
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  switch (CurrentVectorLevel()) {
+    case VectorLevel::kAvx2:
+      i = BlendIconRowAvx2(dst, icon, count);
+      break;
+    case VectorLevel::kSse2:
+      i = BlendIconRowSse2(dst, icon, count);
+      break;
+    case VectorLevel::kPlain:
+      break;
+  }
+#endif
+  for (; i < count; ++i) dst[i] = BlendIconPixel(dst[i], icon[i]);
 }

@@ -68,6 +68,34 @@ TEST(BlendColorRow, UsesTheColoursAlphaAsWeight) {
   }
 }
 
+// Runs of opaque and of transparent pixels (whole vector blocks among them)
+// and mixed stretches, for every vector level.
+TEST(BlendIconRow, MatchesTheIconRuleOnEveryPath) {
+  const std::size_t count = 61;
+  std::vector<DWORD> icon = RandomPixels(count, 23);
+  for (std::size_t i = 0; i < count; ++i) {
+    const DWORD alpha = i < 16   ? 0xFF
+                        : i < 28 ? 0x00
+                                 : (i % 3 == 0   ? 0xFF
+                                    : i % 3 == 1 ? 0
+                                                 : i * 4);
+    icon[i] = (icon[i] & 0x00FFFFFFu) | (alpha << 24);
+  }
+  const std::vector<DWORD> before = RandomPixels(count, 29);
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    for (std::size_t offset : {0u, 1u, 3u}) {
+      std::vector<DWORD> dst = before;
+      BlendIconRow(dst.data() + offset, icon.data(), count - offset);
+      for (std::size_t i = 0; i < count; ++i) {
+        const DWORD want =
+            i < offset ? before[i] : test::RuleIconPixel(before[i], icon[i - offset]);
+        ASSERT_EQ(dst[i], want) << test::LevelName(level) << " offset " << offset << " at " << i;
+      }
+    }
+  }
+}
+
 TEST(BlendIconPixel, OpaqueReplacesWholeTransparentKeepsOthersBlend) {
   const DWORD d = 0x11203040;
   const struct {
