@@ -117,14 +117,14 @@ void GetLocalTime(SYSTEMTIME* time) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
     // Rebuild from the broken-down local time so the zone offset is applied.
     SYSTEMTIME t{static_cast<WORD>(local.tm_year + 1900), static_cast<WORD>(local.tm_mon + 1),
-                 static_cast<WORD>(local.tm_wday), static_cast<WORD>(local.tm_mday),
-                 static_cast<WORD>(local.tm_hour), static_cast<WORD>(local.tm_min),
-                 static_cast<WORD>(local.tm_sec), static_cast<WORD>(ms.count() % 1000)};
+                 static_cast<WORD>(local.tm_wday),        static_cast<WORD>(local.tm_mday),
+                 static_cast<WORD>(local.tm_hour),        static_cast<WORD>(local.tm_min),
+                 static_cast<WORD>(local.tm_sec),         static_cast<WORD>(ms.count() % 1000)};
     *time = t;
     return;
   }
-  *time = platform::clock::FromEpochMilliseconds(s.startEpochMs +
-                                                 static_cast<std::int64_t>(s.elapsed));
+  *time =
+      platform::clock::FromEpochMilliseconds(s.startEpochMs + static_cast<std::int64_t>(s.elapsed));
 }
 
 void GetSystemTime(SYSTEMTIME* time) {

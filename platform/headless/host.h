@@ -36,7 +36,7 @@ void StylusMove(int x, int y);
 void StylusUp(int x, int y);
 void KeyDown(UINT vk);
 void KeyUp(UINT vk);
-void Key(UINT vk);  // KeyDown then KeyUp
+void Key(UINT vk);                    // KeyDown then KeyUp
 void Text(std::u16string_view text);  // one WM_CHAR per unit
 
 // Hands out and dispatches messages, paints and due timers until none is

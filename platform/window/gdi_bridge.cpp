@@ -38,8 +38,7 @@ int ScreenWidth() {
 }
 
 int ScreenHeight() {
-  return &platform::gdi::ScreenHeight != nullptr ? platform::gdi::ScreenHeight()
-                                                 : fallbackHeight;
+  return &platform::gdi::ScreenHeight != nullptr ? platform::gdi::ScreenHeight() : fallbackHeight;
 }
 
 HDC CreateScreenDC(POINT origin, const RECT& clip) {

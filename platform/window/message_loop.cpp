@@ -67,8 +67,7 @@ bool Resolve(const QueueEntry& e, MSG* m) {
 
 }  // namespace
 
-bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove,
-              bool allowQuit) {
+bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove, bool allowQuit) {
   EnsureDesktop();
   State& s = GetState();
   for (std::size_t i = 0; i < s.queue.size();) {
@@ -97,8 +96,9 @@ bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove
     ++i;
   }
   if (s.quitPending && allowQuit) {
-    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0,
-               clock::TickAt(clock::Elapsed()), s.lastStylus};
+    *out = MSG{
+        nullptr,     WM_QUIT, static_cast<WPARAM>(s.quitCode), 0, clock::TickAt(clock::Elapsed()),
+        s.lastStylus};
     if (remove) s.quitPending = false;
     return true;
   }
@@ -142,8 +142,9 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   State& s = GetState();
-  const MSG msg{hwnd, message, wParam, lParam,
-                platform::clock::TickAt(platform::clock::Elapsed()), s.lastStylus};
+  const MSG msg{
+      hwnd,        message, wParam, lParam, platform::clock::TickAt(platform::clock::Elapsed()),
+      s.lastStylus};
   if (hwnd == HWND_BROADCAST) {
     for (HWND top : TopLevelWindows()) {
       QueueEntry e;
@@ -203,7 +204,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
   if (msg == nullptr) return FALSE;
   return TakeNext(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, true) ? TRUE
-                                                                                        : FALSE;
+                                                                                         : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {
@@ -232,8 +233,7 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (msg->message == WM_TIMER && msg->lParam != 0) {
     const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
     if (!IsLiveTimer(msg->hwnd, msg->wParam, proc)) return 0;
-    proc(msg->hwnd, WM_TIMER, msg->wParam,
-         platform::clock::TickAt(platform::clock::Elapsed()));
+    proc(msg->hwnd, WM_TIMER, msg->wParam, platform::clock::TickAt(platform::clock::Elapsed()));
     return 0;
   }
   if (msg->hwnd == nullptr) return 0;

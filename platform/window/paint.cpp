@@ -21,7 +21,8 @@ void RepaintAbove(HWND hwnd, const RECT& screenArea) {
       if (above == nullptr || (above->style & WS_VISIBLE) == 0) continue;
       const RECT screenRect = Offset(above->rect, origin.x, origin.y);
       const RECT overlap = Intersect(screenArea, screenRect);
-      if (!IsEmpty(overlap)) AddUpdate(sibling, Offset(overlap, -screenRect.left, -screenRect.top), true);
+      if (!IsEmpty(overlap))
+        AddUpdate(sibling, Offset(overlap, -screenRect.left, -screenRect.top), true);
     }
   }
 }

@@ -46,7 +46,7 @@ bool TakeDueTimer(MSG* msg, HWND filter, bool remove) {
     }
   }
   if (best == nullptr) return false;
-  *msg = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc),
+  *msg = MSG{best->hwnd,         WM_TIMER,    best->id, reinterpret_cast<LPARAM>(best->proc),
              clock::TickAt(now), s.lastStylus};
   if (remove) {
     // The interval counts from when the message is handed out.

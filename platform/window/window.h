@@ -71,8 +71,8 @@ int GetClassName(HWND hwnd, LPWSTR buffer, int maxCount);
 // Creation and destruction. WM_CREATE answering -1 fails the creation (the
 // window is destroyed again and NULL returned). CW_USEDEFAULT gives 0 for a
 // child and the whole screen for a top-level window.
-HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
-                    int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                     LPVOID param);
 inline HWND CreateWindow(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                          int width, int height, HWND parent, HMENU menu, HINSTANCE instance,

@@ -68,9 +68,9 @@ BOOL UnregisterClass(LPCWSTR className, HINSTANCE instance) {
   State& s = GetState();
   const auto it = std::find_if(s.classes.begin(), s.classes.end(), [&](const auto& c) {
     return c->wc.hInstance == instance && className != nullptr &&
-           (IsAtomName(className) ? c->atom == static_cast<ATOM>(
-                                                   reinterpret_cast<std::uintptr_t>(className))
-                                  : NamesEqual(c->name, className));
+           (IsAtomName(className)
+                ? c->atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(className))
+                : NamesEqual(c->name, className));
   });
   if (it == s.classes.end()) {
     SetLastError(kErrorClassDoesNotExist);

@@ -32,10 +32,10 @@ bool Restack(Window& w, HWND insertAfter) {
     }
   } else {
     const auto it = std::find(siblings.begin(), siblings.end(), insertAfter);
-    index = it == siblings.end() ? static_cast<std::size_t>(
-                                       std::find(before.begin(), before.end(), w.handle) -
-                                       before.begin())
-                                 : static_cast<std::size_t>(it - siblings.begin()) + 1;
+    index = it == siblings.end()
+                ? static_cast<std::size_t>(std::find(before.begin(), before.end(), w.handle) -
+                                           before.begin())
+                : static_cast<std::size_t>(it - siblings.begin()) + 1;
   }
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), w.handle);
   return siblings != before;
@@ -94,8 +94,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     return TRUE;
   }
   if (command == SW_SHOWMAXIMIZED && IsTopLevel(*w)) {
-    SetWindowPos(hwnd, nullptr, 0, 0, ScreenWidth(), ScreenHeight(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, 0, 0, ScreenWidth(), ScreenHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
     w = Find(hwnd);
     if (w == nullptr) return FALSE;
   }
@@ -133,8 +132,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     r.bottom = r.top + std::max(cy, 0);
   }
   const bool moved = r.left != old.left || r.top != old.top;
-  const bool sized = r.right - r.left != old.right - old.left ||
-                     r.bottom - r.top != old.bottom - old.top;
+  const bool sized =
+      r.right - r.left != old.right - old.left || r.bottom - r.top != old.bottom - old.top;
   const bool restacked = (flags & SWP_NOZORDER) == 0 && Restack(*w, insertAfter);
   const bool redraw = (flags & SWP_NOREDRAW) == 0;
   const bool showing = IsVisibleWithAncestors(hwnd);
@@ -151,10 +150,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (IsVisibleWithAncestors(hwnd)) InvalidateTree(hwnd, true);
     Notify(platform::host::WindowEvent::Shown, hwnd);
   }
-  if (moved) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(r.left), static_cast<WORD>(r.top)));
+  if (moved)
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(r.left), static_cast<WORD>(r.top)));
   if (sized && Find(hwnd) != nullptr) {
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
-                MAKELPARAM(static_cast<WORD>(r.right - r.left), static_cast<WORD>(r.bottom - r.top)));
+    SendMessage(
+        hwnd, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(r.right - r.left), static_cast<WORD>(r.bottom - r.top)));
   }
   if ((moved || sized) && Find(hwnd) != nullptr) Notify(platform::host::WindowEvent::Moved, hwnd);
   return TRUE;

@@ -69,10 +69,9 @@ RECT VisibleClientRect(HWND hwnd) {
       break;
     }
     const POINT parentOrigin = ClientOrigin(parent->handle);
-    const RECT parentClient =
-        Offset(RECT{0, 0, parent->rect.right - parent->rect.left,
-                    parent->rect.bottom - parent->rect.top},
-               parentOrigin.x, parentOrigin.y);
+    const RECT parentClient = Offset(
+        RECT{0, 0, parent->rect.right - parent->rect.left, parent->rect.bottom - parent->rect.top},
+        parentOrigin.x, parentOrigin.y);
     visible = Intersect(visible, parentClient);
     // Siblings above cover it; windows are opaque.
     for (HWND sibling : parent->children) {
@@ -109,8 +108,7 @@ void AddUpdate(HWND hwnd, const RECT& rect, bool erase) {
 void InvalidateTree(HWND hwnd, bool erase) {
   Window* w = Find(hwnd);
   if (w == nullptr) return;
-  AddUpdate(hwnd, RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top},
-            erase);
+  AddUpdate(hwnd, RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top}, erase);
   const std::vector<HWND> children = w->children;
   for (HWND child : children) InvalidateTree(child, erase);
 }

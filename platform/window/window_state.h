@@ -32,11 +32,11 @@ struct Window {
   DWORD style = 0;
   DWORD exStyle = 0;
   HINSTANCE instance = nullptr;
-  LONG_PTR id = 0;  // the menu handle of a top-level window, the control id of a child
+  LONG_PTR id = 0;        // the menu handle of a top-level window, the control id of a child
   HWND parent = nullptr;  // the desktop for top-level windows
   HWND owner = nullptr;
   std::vector<HWND> children;  // z-order, top first
-  RECT rect;  // in the parent's client coordinates (screen for top-level windows)
+  RECT rect;                   // in the parent's client coordinates (screen for top-level windows)
   std::u16string text;
   std::vector<BYTE> extra;
   LONG_PTR userData = 0;
@@ -61,7 +61,7 @@ struct Timer {
   UINT_PTR id = 0;
   UINT elapse = 0;
   TIMERPROC proc = nullptr;
-  std::uint64_t due = 0;  // elapsed device time
+  std::uint64_t due = 0;    // elapsed device time
   std::uint64_t order = 0;  // ties between equal due times go by setting order
 };
 

@@ -83,8 +83,8 @@ void ForgetWindow(HWND hwnd) {
 
 using namespace platform::window;
 
-HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
-                    int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                     LPVOID param) {
   EnsureDesktop();
   State& s = GetState();
@@ -134,23 +134,23 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   if (child) {
     siblings.push_back(hwnd);
   } else {
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(TopIndex(
-                                           siblings, (exStyle & WS_EX_TOPMOST) != 0)),
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(
+                                           TopIndex(siblings, (exStyle & WS_EX_TOPMOST) != 0)),
                     hwnd);
   }
 
-  CREATESTRUCT cs{param,     instance, menu,
-                  parent,    height,   width,
-                  y,         x,        static_cast<LONG>(style),
-                  windowName, className, exStyle};
+  CREATESTRUCT cs{
+      param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+      windowName, className, exStyle};
   const LRESULT created = SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
   if (created == -1) {
     DestroyWindow(hwnd);
     return nullptr;
   }
   if (Find(hwnd) == nullptr) return nullptr;
-  SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
-              MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));
+  SendMessage(
+      hwnd, WM_SIZE, SIZE_RESTORED,
+      MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));
   SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   if (Find(hwnd) == nullptr) return nullptr;
   Notify(platform::host::WindowEvent::Created, hwnd);

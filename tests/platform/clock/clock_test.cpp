@@ -1,7 +1,8 @@
 // The virtual clock: local time, the tick count and its frame rule.
+#include "platform/clock/clock.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/clock/clock.h"
 #include "platform/clock/frames.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/host.h"
@@ -23,7 +24,9 @@ TEST(VirtualClock, LocalTimeIsTheBootTimePlusDeviceTimeGoneBy) {
       {"no time gone", {2026, 1, 4, 1, 12, 0, 0, 0}, 0, {2026, 1, 4, 1, 12, 0, 0, 0}},
       {"into a leap day", {2024, 2, 3, 28, 23, 59, 59, 500}, 1000, {2024, 2, 4, 29, 0, 0, 0, 500}},
       {"into a new year", {2023, 12, 0, 31, 23, 0, 0, 0}, 3600000, {2024, 1, 1, 1, 0, 0, 0, 0}},
-      {"over a century's missing leap day", {2100, 2, 0, 28, 12, 0, 0, 0}, 86400000,
+      {"over a century's missing leap day",
+       {2100, 2, 0, 28, 12, 0, 0, 0},
+       86400000,
        {2100, 3, 1, 1, 12, 0, 0, 0}},
   };
   for (const LocalTimeCase& c : cases) {

@@ -62,7 +62,7 @@ TEST_F(WindowTest, ShowingAndHidingTellTheWindowAndFollowAncestors) {
   platform::host::RunUntilIdle();
   ClearLog();
   EXPECT_TRUE(ShowWindow(parent, SW_HIDE));  // it was visible
-  EXPECT_FALSE(IsWindowVisible(child));       // hidden with its parent
+  EXPECT_FALSE(IsWindowVisible(child));      // hidden with its parent
   EXPECT_FALSE(ShowWindow(parent, SW_HIDE));
   EXPECT_FALSE(ShowWindow(parent, SW_SHOWNA));
   EXPECT_TRUE(IsWindowVisible(child));

@@ -28,7 +28,8 @@ class InputTest : public WindowTest {
                         std::to_string(GET_Y_LPARAM(lp)) + (wp & MK_LBUTTON ? " pressed" : "");
         }
         if (m == WM_CAPTURECHANGED) log.back() += " to " + names[reinterpret_cast<HWND>(lp)];
-        if (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR) log.back() += " " + std::to_string(wp);
+        if (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR)
+          log.back() += " " + std::to_string(wp);
         return LRESULT{0};
       };
     }

@@ -157,8 +157,8 @@ TEST_F(WindowTest, ClassBrushErasesOnlyWhatAncestorsAndWindowsAboveLetShow) {
   // Parent at (10,10)-(110,60); its child reaches past the parent's right edge.
   const HWND parent = CreateWindowEx(0, u"ParentBrush", nullptr, WS_VISIBLE, 10, 10, 100, 50,
                                      nullptr, nullptr, nullptr, nullptr);
-  CreateWindowEx(0, u"ChildBrush", nullptr, WS_VISIBLE | WS_CHILD, 80, 20, 70, 20, parent,
-                 nullptr, nullptr, nullptr);
+  CreateWindowEx(0, u"ChildBrush", nullptr, WS_VISIBLE | WS_CHILD, 80, 20, 70, 20, parent, nullptr,
+                 nullptr, nullptr);
   platform::host::RunUntilIdle();
 
   struct Probe {
@@ -180,8 +180,8 @@ TEST_F(WindowTest, ClassBrushErasesOnlyWhatAncestorsAndWindowsAboveLetShow) {
   }
 
   // A window above covering the whole parent: the parent's repaint stays under it.
-  CreateWindowEx(0, u"CoverBrush", nullptr, WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                 nullptr, nullptr);
+  CreateWindowEx(0, u"CoverBrush", nullptr, WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr,
+                 nullptr);
   platform::host::RunUntilIdle();
   InvalidateRect(parent, nullptr, TRUE);
   platform::host::RunUntilIdle();

@@ -22,25 +22,44 @@ inline std::map<HWND, std::function<LRESULT(UINT, WPARAM, LPARAM, bool*)>> hooks
 
 inline std::string MessageName(UINT m) {
   switch (m) {
-    case WM_CREATE: return "CREATE";
-    case WM_DESTROY: return "DESTROY";
-    case WM_NCDESTROY: return "NCDESTROY";
-    case WM_MOVE: return "MOVE";
-    case WM_SIZE: return "SIZE";
-    case WM_SHOWWINDOW: return "SHOW";
-    case WM_PAINT: return "PAINT";
-    case WM_ERASEBKGND: return "ERASE";
-    case WM_TIMER: return "TIMER";
-    case WM_LBUTTONDOWN: return "DOWN";
-    case WM_MOUSEMOVE: return "MOVE_STYLUS";
-    case WM_LBUTTONUP: return "UP";
-    case WM_CAPTURECHANGED: return "CAPTURECHANGED";
-    case WM_KEYDOWN: return "KEYDOWN";
-    case WM_KEYUP: return "KEYUP";
-    case WM_CHAR: return "CHAR";
-    case WM_SETFOCUS: return "SETFOCUS";
-    case WM_KILLFOCUS: return "KILLFOCUS";
-    default: return m >= WM_USER ? "USER+" + std::to_string(m - WM_USER) : "";
+    case WM_CREATE:
+      return "CREATE";
+    case WM_DESTROY:
+      return "DESTROY";
+    case WM_NCDESTROY:
+      return "NCDESTROY";
+    case WM_MOVE:
+      return "MOVE";
+    case WM_SIZE:
+      return "SIZE";
+    case WM_SHOWWINDOW:
+      return "SHOW";
+    case WM_PAINT:
+      return "PAINT";
+    case WM_ERASEBKGND:
+      return "ERASE";
+    case WM_TIMER:
+      return "TIMER";
+    case WM_LBUTTONDOWN:
+      return "DOWN";
+    case WM_MOUSEMOVE:
+      return "MOVE_STYLUS";
+    case WM_LBUTTONUP:
+      return "UP";
+    case WM_CAPTURECHANGED:
+      return "CAPTURECHANGED";
+    case WM_KEYDOWN:
+      return "KEYDOWN";
+    case WM_KEYUP:
+      return "KEYUP";
+    case WM_CHAR:
+      return "CHAR";
+    case WM_SETFOCUS:
+      return "SETFOCUS";
+    case WM_KILLFOCUS:
+      return "KILLFOCUS";
+    default:
+      return m >= WM_USER ? "USER+" + std::to_string(m - WM_USER) : "";
   }
 }
 
@@ -73,9 +92,9 @@ class WindowTest : public ::testing::Test {
 
   HWND Make(const std::string& name, HWND parent, RECT r, DWORD style = WS_VISIBLE) {
     if (parent != nullptr) style |= WS_CHILD;
-    const HWND hwnd = CreateWindowEx(0, u"Recorder", nullptr, style, r.left, r.top,
-                                     r.right - r.left, r.bottom - r.top, parent, nullptr,
-                                     nullptr, nullptr);
+    const HWND hwnd =
+        CreateWindowEx(0, u"Recorder", nullptr, style, r.left, r.top, r.right - r.left,
+                       r.bottom - r.top, parent, nullptr, nullptr, nullptr);
     names[hwnd] = name;
     return hwnd;
   }

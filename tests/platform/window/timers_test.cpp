@@ -22,8 +22,7 @@ class TimerTest : public WindowTest {
     window = Make("w", nullptr, RECT{0, 0, 10, 10}, 0);
     hooks[window] = [this](UINT m, WPARAM id, LPARAM, bool*) {
       if (m == WM_TIMER) {
-        fired.push_back(std::to_string(platform::host::CurrentTick()) + ":w" +
-                        std::to_string(id));
+        fired.push_back(std::to_string(platform::host::CurrentTick()) + ":w" + std::to_string(id));
         if (onTimer) onTimer(id);
       }
       return LRESULT{0};
@@ -120,7 +119,8 @@ TEST_F(TimerTest, WaitFromTheIdleHandlerStepsANestedLoopThroughItsTimers) {
     return idleCalls <= 2;
   });
   hooks[window] = [&](UINT m, WPARAM id, LPARAM, bool*) {
-    if (m == WM_TIMER) fired.push_back(std::to_string(platform::host::CurrentTick()) + ":w" + std::to_string(id));
+    if (m == WM_TIMER)
+      fired.push_back(std::to_string(platform::host::CurrentTick()) + ":w" + std::to_string(id));
     if (m == kStart) {
       SetTimer(window, 3, 30, nullptr);
       MSG msg;

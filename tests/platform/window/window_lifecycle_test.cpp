@@ -22,8 +22,10 @@ TEST_F(WindowTest, CreationSendsCreateSizeMoveThenShowsAVisibleWindow) {
       s->cx = cs->cx;
       s->cy = cs->cy;
     }
-    if (m == WM_SIZE) log.back() += " " + std::to_string(LOWORD(lp)) + "x" + std::to_string(HIWORD(lp));
-    if (m == WM_MOVE) log.back() += " " + std::to_string(GET_X_LPARAM(lp)) + "," + std::to_string(GET_Y_LPARAM(lp));
+    if (m == WM_SIZE)
+      log.back() += " " + std::to_string(LOWORD(lp)) + "x" + std::to_string(HIWORD(lp));
+    if (m == WM_MOVE)
+      log.back() += " " + std::to_string(GET_X_LPARAM(lp)) + "," + std::to_string(GET_Y_LPARAM(lp));
     return DefWindowProc(hwnd, m, wp, lp);
   };
   wc.lpszClassName = u"Creation";
@@ -40,8 +42,8 @@ TEST_F(WindowTest, CreationSendsCreateSizeMoveThenShowsAVisibleWindow) {
   EXPECT_THAT(log, ElementsAre("CREATE", "SIZE 30x20", "MOVE 7,9", "SHOW"));
 
   // CW_USEDEFAULT: a child starts empty at the origin.
-  const HWND d = CreateWindowEx(0, u"Creation", nullptr, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
-                                0, 0, parent, nullptr, nullptr, &seen);
+  const HWND d = CreateWindowEx(0, u"Creation", nullptr, WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT, 0,
+                                0, parent, nullptr, nullptr, &seen);
   RECT r;
   GetWindowRect(d, &r);
   EXPECT_EQ(r, (RECT{0, 0, 0, 0}));
@@ -71,8 +73,8 @@ TEST_F(WindowTest, DestroyCascadeGoesParentFirstThenChildrenAndFreesChildrenFirs
   const HWND a = Make("a", root, RECT{0, 0, 10, 10});
   Make("a1", a, RECT{0, 0, 5, 5});
   Make("b", root, RECT{20, 0, 30, 10});
-  const HWND popup = CreateWindowEx(0, u"Recorder", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                                    a, nullptr, nullptr, nullptr);
+  const HWND popup = CreateWindowEx(0, u"Recorder", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, a,
+                                    nullptr, nullptr, nullptr);
   names[popup] = "popup";
   // A popup given a child as its parent is owned by that child's top-level window.
   EXPECT_EQ(GetWindow(popup, GW_OWNER), root);
