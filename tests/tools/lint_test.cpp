@@ -110,6 +110,15 @@ TEST_F(LintTest, FilesThatCannotBeReadGiveStatus2) {
                            DeviceName(plain) + "\n");
 }
 
+TEST_F(LintTest, OtherBoxesShowTheirCaptionAndText) {
+  const std::string file = Write(
+      "Pelmora.ini", Utf16File(u"[IconField]\r\n[TextButton]\r\nCommand = \"ab -x\r\n"));
+  EXPECT_EQ(Run({file}), kLintReported);
+  EXPECT_EQ(out.str(), file + ": Fehlendes \" im Command: \"ab -x\n");
+  EXPECT_EQ(Run({file, "--lang", "en"}), kLintReported);
+  EXPECT_EQ(out.str(), file + ": Missing \" in command: \"ab -x\n");
+}
+
 TEST_F(LintTest, BadArgumentsShowTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {}, {"--dump"}, {"a.ini", "--lang", "fr"}, {"a.ini", "--lang"}, {"a.ini", "--what"},

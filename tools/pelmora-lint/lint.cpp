@@ -1,5 +1,6 @@
 #include "tools/pelmora-lint/lint.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "items/item_strings.h"
 #include "model/karvel_data.h"
 #include "model/parser_reports.h"
 #include "model/string_ids.h"
@@ -136,12 +138,18 @@ class LintSession {
 };
 
 HINSTANCE StringsFor(bool english) {
-  // The two modules whose tables carry the reader's texts.
+  // The module whose table the plug-in (or the configuration program)
+  // would carry: the items' texts beside the reader's.
   HINSTANCE instance = platform::host::MakeFakeInstance(
       english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
               : u"\\Program Files\\Pelmora\\Pelmora.dll");
-  const auto strings = english ? EnglishParserStrings() : GermanParserStrings();
-  platform::host::RegisterStringTable(instance, strings.data(), strings.size());
+  static std::vector<PmString> table;  // registered, so it outlives the run
+  table.clear();
+  for (auto part : english ? std::array{EnglishItemStrings(), EnglishParserStrings()}
+                           : std::array{GermanItemStrings(), GermanParserStrings()}) {
+    table.insert(table.end(), part.begin(), part.end());
+  }
+  platform::host::RegisterStringTable(instance, table.data(), table.size());
   return instance;
 }
 
