@@ -3,12 +3,15 @@
 #include <system_error>
 
 #include "device/device_folder.h"
+#include "device/event_log.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/installer/installer.h"
 #include "platform/modules/modules.h"
 #include "platform/registry/registry.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/host.h"
+#include "platform/ui/messagebox.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -24,6 +27,16 @@ constexpr char16_t kIconsName[] = u"Icons";
 constexpr char16_t kSetupFolder[] = u"\\Windows\\Installer";
 constexpr char16_t kSetupCopy[] = u"\\Windows\\Installer\\PMSetup.dll";
 constexpr char16_t kItemKey[] = u"Software\\Microsoft\\Today\\Items\\Pelmora";
+
+// Each step is kept and, for a person watching, printed as it happens.
+struct InstallReport {
+  std::vector<std::string>& lines;
+  EventLog* log;
+  void Add(std::string line) {
+    if (log) log->Write("installer: " + line);
+    lines.push_back(std::move(line));
+  }
+};
 
 fs::path FindModule(const fs::path& folder, const std::string& name, const std::string& ext) {
   for (const std::string& file : {name + ext, name + ".so", "lib" + name + ".so"}) {
@@ -73,32 +86,32 @@ bool CopyIn(const fs::path& source, std::u16string_view dest) {
   return !ec;
 }
 
-CopyCounts CopyFiles(const Package& p, std::vector<std::string>& report) {
+CopyCounts CopyFiles(const Package& p, InstallReport& report) {
   CopyCounts counts;
   for (const std::u16string& dir : {std::u16string(kInstallDir), Join(kInstallDir, kIconsName)}) {
     if (!CreateDirectory(dir.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
       ++counts.dirs;
-      report.push_back("failed to create " + ToUtf8(dir));
+      report.Add("failed to create " + ToUtf8(dir));
     }
   }
   for (const Shipped& f : ShippedFiles(p)) {
     if (CopyIn(f.source, f.dest)) {
-      report.push_back("copied " + ToUtf8(f.dest));
+      report.Add("copied " + ToUtf8(f.dest));
     } else {
       ++counts.files;
-      report.push_back("failed to copy " + ToUtf8(f.dest));
+      report.Add("failed to copy " + ToUtf8(f.dest));
     }
   }
   return counts;
 }
 
-void RemoveFiles(const Package& p, std::vector<std::string>& report) {
+void RemoveFiles(const Package& p, InstallReport& report) {
   std::vector<Shipped> files = ShippedFiles(p);
   // What the installer copied, whatever the package holds now.
   files.push_back({{}, Join(kInstallDir, kPluginName)});
   files.push_back({{}, Join(kInstallDir, kConfigName)});
   for (const Shipped& f : files) {
-    if (DeleteFile(f.dest.c_str())) report.push_back("removed " + ToUtf8(f.dest));
+    if (DeleteFile(f.dest.c_str())) report.Add("removed " + ToUtf8(f.dest));
   }
   RemoveDirectory(Join(kInstallDir, kIconsName).c_str());
 }
@@ -108,11 +121,11 @@ void SetDword(HKEY key, const char16_t* name, DWORD value) {
 }
 
 // Without a setup library: the registration the hooks would write.
-bool RegisterDirectly(std::vector<std::string>& report) {
+bool RegisterDirectly(InstallReport& report) {
   HKEY key = nullptr;
   if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key, nullptr) !=
       ERROR_SUCCESS) {
-    report.push_back("failed to register the Today item");
+    report.Add("failed to register the Today item");
     return false;
   }
   std::u16string dll = Join(kInstallDir, kPluginName);
@@ -124,7 +137,7 @@ bool RegisterDirectly(std::vector<std::string>& report) {
   SetDword(key, u"Enabled", 1);
   SetDword(key, u"Selectability", 2);
   RegCloseKey(key);
-  report.push_back("registered the Today item Pelmora");
+  report.Add("registered the Today item Pelmora");
   return true;
 }
 
@@ -169,15 +182,25 @@ Package FindPackage(const fs::path& libraryFolder, const fs::path& iconsFolder) 
   return p;
 }
 
+KeepUserFiles::KeepUserFiles() {
+  platform::host::SetMessageBoxPresenter(
+      [](const platform::host::MessageBoxRecord& box) -> std::optional<int> {
+        if ((box.type & MB_TYPEMASK) == MB_YESNO) return IDNO;
+        return std::nullopt;
+      });
+}
+
+KeepUserFiles::~KeepUserFiles() { platform::host::SetMessageBoxPresenter(nullptr); }
+
 bool IsInstalled() {
   return GetFileAttributes(Join(kInstallDir, kPluginName).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-InstallResult Install(const Package& package, HWND parent) {
+InstallResult Install(const Package& package, HWND parent, EventLog* log) {
   InstallResult result;
-  auto& report = result.report;
+  InstallReport report{result.report, log};
   if (package.plugin.empty()) {
-    report.push_back("the build has no Pelmora.dll: nothing to install");
+    report.Add("the build has no Pelmora.dll: nothing to install");
     return result;
   }
   const bool previouslyInstalled = IsInstalled();
@@ -185,62 +208,62 @@ InstallResult Install(const Package& package, HWND parent) {
   auto init = setup.Hook<PFN_Install_Init>(u"Install_Init");
   auto exit = setup.Hook<PFN_Install_Exit>(u"Install_Exit");
   if (!package.setup.empty() && (!init || !exit)) {
-    report.push_back("the setup library lacks Install_Init or Install_Exit");
+    report.Add("the setup library lacks Install_Init or Install_Exit");
     return result;
   }
   if (init) {
     codeINSTALL_INIT code = init(parent, TRUE, previouslyInstalled, kInstallDir);
-    report.push_back(std::string("Install_Init -> ") +
-                     (code == codeINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
+    report.Add(std::string("Install_Init -> ") +
+               (code == codeINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
     if (code != codeINSTALL_INIT_CONTINUE) {
-      report.push_back("installation cancelled");
+      report.Add("installation cancelled");
       return result;
     }
   }
   CopyCounts failed = CopyFiles(package, report);
   if (exit) {
     codeINSTALL_EXIT code = exit(parent, kInstallDir, failed.dirs, failed.files, 0, 0, 0);
-    report.push_back(std::string("Install_Exit -> ") +
-                     (code == codeINSTALL_EXIT_DONE ? "done" : "uninstall"));
+    report.Add(std::string("Install_Exit -> ") +
+               (code == codeINSTALL_EXIT_DONE ? "done" : "uninstall"));
   } else if (failed.dirs == 0 && failed.files == 0 && RegisterDirectly(report)) {
     BroadcastItemsChanged();
   }
   result.ok = failed.dirs == 0 && failed.files == 0;
-  report.push_back(result.ok ? "Pelmora installed" : "Pelmora not installed completely");
+  report.Add(result.ok ? "Pelmora installed" : "Pelmora not installed completely");
   return result;
 }
 
-InstallResult Uninstall(const Package& package, HWND parent) {
+InstallResult Uninstall(const Package& package, HWND parent, EventLog* log) {
   InstallResult result;
-  auto& report = result.report;
+  InstallReport report{result.report, log};
   SetupLibrary setup(package.setup);
   auto init = setup.Hook<PFN_Uninstall_Init>(u"Uninstall_Init");
   auto exit = setup.Hook<PFN_Uninstall_Exit>(u"Uninstall_Exit");
   if (!package.setup.empty() && (!init || !exit)) {
-    report.push_back("the setup library lacks Uninstall_Init or Uninstall_Exit");
+    report.Add("the setup library lacks Uninstall_Init or Uninstall_Exit");
     return result;
   }
   if (init) {
     codeUNINSTALL_INIT code = init(parent, kInstallDir);
-    report.push_back(std::string("Uninstall_Init -> ") +
-                     (code == codeUNINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
+    report.Add(std::string("Uninstall_Init -> ") +
+               (code == codeUNINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
     if (code != codeUNINSTALL_INIT_CONTINUE) return result;
   } else {
     if (RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey) == ERROR_SUCCESS) {
-      report.push_back("removed the Today item Pelmora");
+      report.Add("removed the Today item Pelmora");
       BroadcastItemsChanged();
     }
   }
   RemoveFiles(package, report);
   if (exit) {
     exit(parent);
-    report.push_back("Uninstall_Exit -> done");
+    report.Add("Uninstall_Exit -> done");
   } else {
     // Left to the user's own files: Pelmora.ini stays unless the folder is empty.
     RemoveDirectory(kInstallDir);
   }
   result.ok = true;
-  report.push_back("Pelmora removed");
+  report.Add("Pelmora removed");
   return result;
 }
 

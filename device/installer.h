@@ -12,6 +12,8 @@
 
 namespace device {
 
+class EventLog;
+
 inline constexpr char16_t kInstallDir[] = u"\\Program Files\\Pelmora";
 
 // Where the product's files come from: a build's library folder and the
@@ -34,9 +36,21 @@ struct InstallResult {
 };
 
 // Both run on a booted device (the Today screen, if any, hears the hooks'
-// broadcast). `parent` owns the hooks' message boxes.
-InstallResult Install(const Package& package, HWND parent);
-InstallResult Uninstall(const Package& package, HWND parent);
+// broadcast). `parent` owns the hooks' message boxes. Each step is also
+// written to `log` as `installer: STEP`.
+InstallResult Install(const Package& package, HWND parent, EventLog* log = nullptr);
+InstallResult Uninstall(const Package& package, HWND parent, EventLog* log = nullptr);
+
+// While it lives, a Yes/No question is answered No: nobody sits at a
+// headless device to answer, and a question whether to replace or delete the
+// user's files must then keep them. Other boxes keep their usual answer.
+class KeepUserFiles {
+ public:
+  KeepUserFiles();
+  ~KeepUserFiles();
+  KeepUserFiles(const KeepUserFiles&) = delete;
+  KeepUserFiles& operator=(const KeepUserFiles&) = delete;
+};
 
 // True when Pelmora's files are on the device.
 bool IsInstalled();

@@ -63,10 +63,10 @@ int RunInstaller(const DeviceOptions& options, bool install) {
     return 1;
   }
   HWND parent = session.shell() ? session.shell()->desktop() : nullptr;
+  KeepUserFiles keep;
   InstallResult result =
-      install ? Install(BuiltPackage(), parent) : Uninstall(BuiltPackage(), parent);
+      install ? Install(BuiltPackage(), parent, &log) : Uninstall(BuiltPackage(), parent, &log);
   platform::host::RunUntilIdle();
-  for (const std::string& line : result.report) std::printf("installer: %s\n", line.c_str());
   session.Shutdown();
   return result.ok ? 0 : 1;
 }
@@ -81,8 +81,8 @@ void InstallOrRefresh(const DeviceOptions& options) {
   if (package.plugin.empty()) {
     std::printf("pmdevice: the build has no Pelmora.dll yet; the device runs without it\n");
   } else if (!IsInstalled()) {
-    for (const std::string& line : Install(package, nullptr).report)
-      std::printf("installer: %s\n", line.c_str());
+    EventLog log(stdout);
+    Install(package, nullptr, &log);
   } else {
     for (const std::string& file : RefreshInstalledFiles(package))
       std::printf("pmdevice: renewed %s\n", file.c_str());
@@ -100,7 +100,7 @@ std::string DemoScript(const std::filesystem::path& shots, const DeviceOptions& 
   const std::string dateY = std::to_string(g.items.top + 10 * s);
   return "wait 2000\n" + shot("today.png") +  //
          "drag " + n(200) + " " + n(150) + " " + n(40) + " " + n(150) + "\nwait 1000\n" +
-         shot("slide.png") +                                                //
+         shot("slide.png") +                                                   //
          "tap " + n(120) + " " + dateY + "\nwait 100\n" + shot("clock.png") +  //
          "tap " + n(120) + " " + n(160) + "\nwait 2000\n" + shot("today-again.png");
 }

@@ -15,6 +15,8 @@
 #include "platform/gdi/host.h"
 #include "platform/headless/host.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/host.h"
+#include "platform/ui/messagebox.h"
 #include "tests/device/device_test_support.h"
 
 namespace device {
@@ -144,6 +146,19 @@ TEST_F(DeviceSessionTest, InstallerWithoutHooksCopiesRegistersAndRemoves) {
   EXPECT_TRUE(removed.ok);
   EXPECT_EQ(GetFileAttributes(u"\\Program Files\\Pelmora"), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(session.shell()->items().size(), 1u);
+}
+
+TEST(KeepUserFilesTest, QuestionsAreAnsweredNoOtherBoxesAsUsual) {
+  host::Boot();
+  host::ClearMessageBoxAnswers();
+  {
+    KeepUserFiles keep;
+    EXPECT_EQ(MessageBox(nullptr, u"Delete them?", u"Pelmora", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBox(nullptr, u"Card?", u"Caution", MB_OKCANCEL), IDOK);
+    host::QueueMessageBoxAnswer(IDCANCEL);
+    EXPECT_EQ(MessageBox(nullptr, u"Card?", u"Caution", MB_OKCANCEL), IDCANCEL);
+  }
+  EXPECT_EQ(MessageBox(nullptr, u"Delete them?", u"Pelmora", MB_YESNO), IDYES);
 }
 
 }  // namespace
