@@ -140,7 +140,9 @@ std::optional<std::u16string> DevicePath(const fs::path& hostPath) {
     device += u'\\';
     device += text::FromUtf8(name);
   }
-  if (device.empty()) device = u"\\";
+  // The root itself; push_back rather than assigning a literal keeps g++ 12's
+  // restrict analysis from a false alarm on the optimised build.
+  if (device.empty()) device.push_back(u'\\');
   return device;
 }
 
