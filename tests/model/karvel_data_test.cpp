@@ -9,12 +9,14 @@
 
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
+#include "platform/ui/messagebox.h"
 #include "tests/model/model_test_support.h"
 
 namespace {
 
 using model_test::MemorySource;
 using model_test::Utf16Bytes;
+using platform::text::FromUtf8;
 using platform::text::ToUtf8;
 
 constexpr const char16_t* kIniPath = u"\\Program Files\\Pelmora\\Pelmora.ini";
@@ -336,6 +338,27 @@ TEST_F(PageDispatchTest, EveryLoadDeletesThePagesOfTheLastOne) {
   EXPECT_EQ(model.pages[0]->kind, PageKind::TodayPlugIn);
   model.ClearPages();
   EXPECT_EQ(alive, 0);
+}
+
+TEST_F(PageDispatchTest, HandEditedExtremesLoadInFull) {
+  // Tens of thousands of sections, a line of thousands of characters, NUL
+  // characters: everything is read; Cancel on the first box keeps it quiet.
+  std::u16string text;
+  for (int i = 0; i < 20000; ++i) text += u"[IconField]\r\n";
+  for (int i = 1; i <= 20000; ++i) {
+    text += u"[NormalIconAttributes]\r\nSize=" + platform::text::FromUtf8(std::to_string(i)) +
+            u"\r\n";
+  }
+  text += u"[Settings]\r\n" + std::u16string(5000, u'x') + u"\r\n";
+  text += std::u16string(u"hMar\0gin=7\r\nvMargin=\0\r\nHeightTitle=1\0 2\r\n", 40);
+  platform::host::QueueMessageBoxAnswer(IDCANCEL);
+  ASSERT_TRUE(LoadText(model, text));
+  EXPECT_EQ(model.pages.size(), 20000u);
+  EXPECT_EQ(model.normalIconSize, 20000);
+  EXPECT_EQ(model.hMargin, 2);  // "hMar" and NUL is no name of the table
+  EXPECT_EQ(model.vMargin, 0);
+  EXPECT_EQ(model.HeightTitle, 1);
+  EXPECT_EQ(platform::host::MessageBoxes().size(), 1u);
 }
 
 TEST_F(KarvelDataTest, StartPageIsTheLastOneNamed) {
