@@ -152,6 +152,9 @@ TEST(AnalogClock, DrawsTheDefaultFaceAtHalfPastThree) {
   // on (24, 1), the one at three (truncated like the hands) on (46, 24).
   EXPECT_EQ(item_test::PixelAt(surface, 46, 24), black);
   EXPECT_EQ(item_test::PixelAt(surface, 24, 1), black);
+  // Its box starts at row -1, so it fills the cell's top row (and would one
+  // more above it).
+  EXPECT_EQ(item_test::PixelAt(surface, 24, 0), black);
   EXPECT_EQ(item_test::PixelAt(surface, 40, 24), white);
 }
 
