@@ -26,9 +26,7 @@ class FileSource : public ByteSource {
 
 bool IsLineBlank(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-bool IsComment(WCHAR c) {
-  return c == u'#' || c == u'\'' || c == u'(' || c == u'/' || c == u';';
-}
+bool IsComment(WCHAR c) { return c == u'#' || c == u'\'' || c == u'(' || c == u'/' || c == u';'; }
 
 }  // namespace
 

@@ -14,8 +14,7 @@ int CombinePath(const WCHAR* folder, const WCHAR* relative, WCHAR* out) {
   }
   if (relative == nullptr) return length;
   if (IsPathSeparator(*relative)) ++relative;
-  while (length > 0 && relative[0] == u'.' && relative[1] == u'.' &&
-         IsPathSeparator(relative[2])) {
+  while (length > 0 && relative[0] == u'.' && relative[1] == u'.' && IsPathSeparator(relative[2])) {
     relative += 3;
     --length;  // the separator that ends the folder
     while (length > 0 && !IsPathSeparator(out[length - 1])) --length;

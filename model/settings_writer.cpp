@@ -22,7 +22,7 @@ void WriteAttributes(IniWriter& writer, const WCHAR* section, const IconAttribut
     std::int32_t value;
     std::int32_t unchanged;
   } channels[] = {
-      {u"ScaleRed", a.ScaleRed, 100}, {u"ScaleGreen", a.ScaleGreen, 100},
+      {u"ScaleRed", a.ScaleRed, 100},   {u"ScaleGreen", a.ScaleGreen, 100},
       {u"ScaleBlue", a.ScaleBlue, 100}, {u"ScaleAlpha", a.ScaleAlpha, 100},
       {u"AddRed", a.AddRed, 0},         {u"AddGreen", a.AddGreen, 0},
       {u"AddBlue", a.AddBlue, 0},       {u"AddAlpha", a.AddAlpha, 0},

@@ -6,13 +6,12 @@
 // line ends. The last is the floor: reading the bytes at all.
 #include <benchmark/benchmark.h>
 #include <ini.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "model/ini_parser.h"
 #include "model/karvel_data.h"

@@ -1,10 +1,10 @@
 #include "fuzz/model/load_ini_bytes.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "model/karvel_data.h"
 #include "model/string_module.h"

@@ -99,7 +99,8 @@ TEST_F(IniParserTest, EventsAndReportsOfEachLineKind) {
     std::vector<Box> boxes;
   } cases[] = {
       {u"[Settings]\r\nKnown = 1\r\n", {"[Settings]", "2:Known=1"}, {}},
-      {u"[Settings]\nKnown=1\n[A]\nKnown = a b  \t", {"[Settings]", "2:Known=1", "[A]", "3:Known=a b"},
+      {u"[Settings]\nKnown=1\n[A]\nKnown = a b  \t",
+       {"[Settings]", "2:Known=1", "[A]", "3:Known=a b"},
        {}},
       {u"\t [Settings]\r  Known==5", {"[Settings]", "2:Known==5"}, {}},
       {u"[Settings]\n# a\n' b\n( c\n/ d\n; e\n\n   \n\t\n", {"[Settings]"}, {}},
@@ -108,7 +109,8 @@ TEST_F(IniParserTest, EventsAndReportsOfEachLineKind) {
        {"[Settings]]"},
        {LineBox(kUnknownSection, 1, "[Settings] "), LineBox(kSectionless, 2, "Known=1")}},
       {u"Known=1\n[Settings]", {"[Settings]"}, {LineBox(kSectionless, 1, "Known=1")}},
-      {u"[]\n[\n[A", {"[]", "[]", "[]"},
+      {u"[]\n[\n[A",
+       {"[]", "[]", "[]"},
        {LineBox(kUnknownSection, 1, "[]"), LineBox(kUnknownSection, 2, "["),
         LineBox(kUnknownSection, 3, "[A")}},
       {u"[Settings]\nKey =\nKey =   \nMy Key = 1\n  Key",
@@ -169,8 +171,7 @@ TEST_F(IniParserTest, WithoutTheByteOrderMarkNothingIsRead) {
     ASSERT_EQ(platform::host::MessageBoxes().size(), 1u);
     const auto& box = platform::host::MessageBoxes()[0];
     EXPECT_EQ(ToUtf8(box.caption), "IniParser - Fehler");
-    EXPECT_EQ(ToUtf8(box.text),
-              "Die Datei ist leer oder nicht im Unicode Format:\n\\Pelmora.ini");
+    EXPECT_EQ(ToUtf8(box.text), "Die Datei ist leer oder nicht im Unicode Format:\n\\Pelmora.ini");
     EXPECT_EQ(box.type, kFileBox);
   }
   RecordingParser parser;
@@ -184,8 +185,9 @@ TEST_F(IniParserTest, EnglishTextsUnderTheSameIdentifiers) {
   model_test::UseParserStrings(true);
   RecordingParser parser;
   EXPECT_TRUE(parser.Run(Utf16Bytes(u"[X]\n[Settings]\nK")));
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{"IniParser - Ignoring unknown section:", "Line 1:\n\"[X]\""},
-                                       {"IniParser - Ignoring error:", "Line 3:\n\"K\""}}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<Box>{{"IniParser - Ignoring unknown section:", "Line 1:\n\"[X]\""},
+                              {"IniParser - Ignoring error:", "Line 3:\n\"K\""}}));
   platform::host::ClearMessageBoxes();
   EXPECT_FALSE(parser.Run(""));
   EXPECT_EQ(Boxes(), (std::vector<Box>{{"IniParser - Error",
@@ -210,8 +212,8 @@ TEST_F(IniParserFileTest, ReadsAFileOfTheDevice) {
 TEST_F(IniParserFileTest, AMissingFileIsReportedWithItsPath) {
   RecordingParser parser;
   EXPECT_FALSE(parser.Parse(u"\\Program Files\\Pelmora\\Missing.ini"));
-  EXPECT_EQ(Boxes(), (std::vector<Box>{{"Datei nicht gefunden:",
-                                        "\\Program Files\\Pelmora\\Missing.ini"}}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<Box>{{"Datei nicht gefunden:", "\\Program Files\\Pelmora\\Missing.ini"}}));
   EXPECT_EQ(platform::host::MessageBoxes()[0].type, kFileBox);
 
   platform::host::ClearMessageBoxes();

@@ -61,14 +61,8 @@ TEST_F(IniWriterTest, LinesTheFormatCannotHoldAreLeftOutAndTheRestIsSaved) {
     const char16_t* value;
     bool written;
   } cases[] = {
-      {u"", false},
-      {nullptr, false},
-      {u"a\r\n[Settings]", false},
-      {u"a\nb", false},
-      {u"a\rb", false},
-      {tooLong.c_str(), false},
-      {fits.c_str(), true},
-      {u"ok", true},
+      {u"", false},     {nullptr, false},         {u"a\r\n[Settings]", false}, {u"a\nb", false},
+      {u"a\rb", false}, {tooLong.c_str(), false}, {fits.c_str(), true},        {u"ok", true},
   };
   std::u16string expected;
   for (const auto& c : cases) {
@@ -131,8 +125,15 @@ TEST(SquareRootTest, RoundsDown) {
   const struct {
     std::int32_t square;
     std::int32_t root;
-  } cases[] = {{0, 0},     {1, 1},     {99, 9},           {100, 10},         {256, 16},
-               {255, 15},  {-1, 65535}, {2147395600, 46340}, {2147483647, 46340}};
+  } cases[] = {{0, 0},
+               {1, 1},
+               {99, 9},
+               {100, 10},
+               {256, 16},
+               {255, 15},
+               {-1, 65535},
+               {2147395600, 46340},
+               {2147483647, 46340}};
   for (const auto& c : cases) EXPECT_EQ(SquareRoot(c.square), c.root) << c.square;
 }
 
@@ -163,8 +164,7 @@ TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
   model.InactiveTitleTransparent = true;
   model.FontSize = 11;
   model.FontName = CopyText(u"DejaVu Sans");
-  const COLORREF colours[] = {RGB(255, 128, 0), 0, RGB(1, 2, 3), RGB(0xAB, 0xCD, 0xEF),
-                              0xFFFFFF};
+  const COLORREF colours[] = {RGB(255, 128, 0), 0, RGB(1, 2, 3), RGB(0xAB, 0xCD, 0xEF), 0xFFFFFF};
   for (int i = 0; i < kColorCount; ++i) model.colors[i] = colours[i];
   model.AlphaNormal = 50;
   model.AlphaActive = 100;

@@ -114,10 +114,11 @@ TEST_F(KarvelDataTest, ColoursComeFromTheHostAtEveryLoad) {
 
 TEST_F(KarvelDataTest, SettingsKeysWithTheirFormsAndClamps) {
   using Field = std::function<std::int64_t(const KarvelData&)>;
-  const Field color[] = {
-      [](const KarvelData& m) { return m.colors[0]; }, [](const KarvelData& m) { return m.colors[1]; },
-      [](const KarvelData& m) { return m.colors[2]; }, [](const KarvelData& m) { return m.colors[3]; },
-      [](const KarvelData& m) { return m.colors[4]; }};
+  const Field color[] = {[](const KarvelData& m) { return m.colors[0]; },
+                         [](const KarvelData& m) { return m.colors[1]; },
+                         [](const KarvelData& m) { return m.colors[2]; },
+                         [](const KarvelData& m) { return m.colors[3]; },
+                         [](const KarvelData& m) { return m.colors[4]; }};
   const struct {
     std::u16string line;
     Field field;
@@ -158,8 +159,10 @@ TEST_F(KarvelDataTest, SettingsKeysWithTheirFormsAndClamps) {
       {u"Acceleration = Zero", [](const KarvelData& m) { return m.Acceleration; }, 0},
       {u"Acceleration = SpeedUp", [](const KarvelData& m) { return m.Acceleration; }, 1},
       {u"Acceleration = Sl", [](const KarvelData& m) { return m.Acceleration; }, 2},
-      {u"SlidePercentHorizontal = 250", [](const KarvelData& m) { return m.SlidePercentHorizontal; }, 100},
-      {u"SlidePercentVertical = 99", [](const KarvelData& m) { return m.SlidePercentVertical; }, 99},
+      {u"SlidePercentHorizontal = 250",
+       [](const KarvelData& m) { return m.SlidePercentHorizontal; }, 100},
+      {u"SlidePercentVertical = 99", [](const KarvelData& m) { return m.SlidePercentVertical; },
+       99},
       {u"MaxExecutionMove = 10", [](const KarvelData& m) { return m.MaxExecutionMove; }, 100},
       {u"MaxExecutionMove = -4", [](const KarvelData& m) { return m.MaxExecutionMove; }, 16},
       // 65536 squared is 2^32: wraps to 0 instead of overflowing.
@@ -172,7 +175,8 @@ TEST_F(KarvelDataTest, SettingsKeysWithTheirFormsAndClamps) {
       {u"BlurInactiveTitle = 300", [](const KarvelData& m) { return m.BlurInactiveTitle; }, 44},
       {u"BlurBkColorRuns = 257", [](const KarvelData& m) { return m.BlurBkColorRuns; }, 1},
       {u"BlurBkBlurRuns = -1", [](const KarvelData& m) { return m.BlurBkBlurRuns; }, 255},
-      {u"InactiveTitleTransparent = t", [](const KarvelData& m) { return m.InactiveTitleTransparent; }, 1},
+      {u"InactiveTitleTransparent = t",
+       [](const KarvelData& m) { return m.InactiveTitleTransparent; }, 1},
       {u"ReturnStartPage = 60000", [](const KarvelData& m) { return m.ReturnStartPage; }, 60000},
   };
   for (const auto& c : cases) {
@@ -222,12 +226,20 @@ TEST_F(KarvelDataTest, IconAttributeSections) {
     int state;
     Expected expected;
   } cases[] = {
-      {u"[NormalIconAttributes]\nScale=50\nScaleRed=80", 0, {{80, 50, 50, 100}, {0, 0, 0, 0}, false, 32}},
-      {u"[NormalIconAttributes]\nScaleRed=80\nScale=50", 0, {{50, 50, 50, 100}, {0, 0, 0, 0}, false, 32}},
-      {u"[PushedIconAttributes]\nAdd=-20\nScaleAlpha=70", 1, {{100, 100, 100, 70}, {-20, -20, -20, 0}, false, 48}},
-      {u"[PushedIconAttributes]\nAddAlpha=5\nAddGreen=6\nAddBlue=7\nAddRed=8", 1,
+      {u"[NormalIconAttributes]\nScale=50\nScaleRed=80",
+       0,
+       {{80, 50, 50, 100}, {0, 0, 0, 0}, false, 32}},
+      {u"[NormalIconAttributes]\nScaleRed=80\nScale=50",
+       0,
+       {{50, 50, 50, 100}, {0, 0, 0, 0}, false, 32}},
+      {u"[PushedIconAttributes]\nAdd=-20\nScaleAlpha=70",
+       1,
+       {{100, 100, 100, 70}, {-20, -20, -20, 0}, false, 48}},
+      {u"[PushedIconAttributes]\nAddAlpha=5\nAddGreen=6\nAddBlue=7\nAddRed=8",
+       1,
        {{100, 100, 100, 100}, {8, 6, 7, 5}, false, 48}},
-      {u"[NormalIconAttributes]\nGray=yes\nScaleGreen=1\nScaleBlue=2", 0,
+      {u"[NormalIconAttributes]\nGray=yes\nScaleGreen=1\nScaleBlue=2",
+       0,
        {{100, 1, 2, 100}, {0, 0, 0, 0}, true, 32}},
       {u"[NormalIconAttributes]\nGray=Yes", 0, {{100, 100, 100, 100}, {0, 0, 0, 0}, false, 32}},
       {u"[NormalIconAttributes]\nSize=24", 0, {{100, 100, 100, 100}, {0, 0, 0, 0}, false, 24}},
@@ -293,8 +305,8 @@ class PageDispatchTest : public KarvelDataTest {
     for (PageKind kind : {PageKind::IconField, PageKind::TodayPlugIn}) {
       model.SetPageMaker(kind, [this, kind](KarvelData&) {
         ++made;
-        return std::make_unique<LoggingPage>(
-            ToUtf8(PageKindName(kind)) + std::to_string(made), log, alive);
+        return std::make_unique<LoggingPage>(ToUtf8(PageKindName(kind)) + std::to_string(made), log,
+                                             alive);
       });
     }
   }
@@ -346,8 +358,8 @@ TEST_F(PageDispatchTest, HandEditedExtremesLoadInFull) {
   std::u16string text;
   for (int i = 0; i < 20000; ++i) text += u"[IconField]\r\n";
   for (int i = 1; i <= 20000; ++i) {
-    text += u"[NormalIconAttributes]\r\nSize=" + platform::text::FromUtf8(std::to_string(i)) +
-            u"\r\n";
+    text +=
+        u"[NormalIconAttributes]\r\nSize=" + platform::text::FromUtf8(std::to_string(i)) + u"\r\n";
   }
   text += u"[Settings]\r\n" + std::u16string(5000, u'x') + u"\r\n";
   text += std::u16string(u"hMar\0gin=7\r\nvMargin=\0\r\nHeightTitle=1\0 2\r\n", 40);

@@ -1,22 +1,23 @@
 #include "tests/model/model_test_support.h"
 
-#include "model/string_module.h"
-#include "model/strings.h"
-#include "platform/files/host.h"
-#include "platform/modules/host.h"
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "model/string_module.h"
+#include "model/strings.h"
+#include "platform/files/host.h"
+#include "platform/modules/host.h"
 
 namespace model_test {
 
 void UseParserStrings(bool english) {
-  HINSTANCE instance = platform::host::MakeFakeInstance(
-      english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
-              : u"\\Program Files\\Pelmora\\Pelmora.dll");
+  HINSTANCE instance =
+      platform::host::MakeFakeInstance(english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
+                                               : u"\\Program Files\\Pelmora\\Pelmora.dll");
   const auto strings = english ? EnglishParserStrings() : GermanParserStrings();
   platform::host::RegisterStringTable(instance, strings.data(), strings.size());
   SetStringModule(instance);

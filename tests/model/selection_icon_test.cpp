@@ -56,7 +56,8 @@ class SelectionIconTest : public ::testing::Test {
 };
 
 TEST_F(SelectionIconTest, LoadedOncePerSizeAndKeptUntilTheNextLoad) {
-  root.Write("Program Files/Pelmora/Pelmora.ini", Utf16Bytes(u"[Settings]\r\nSelectionIcon = sel.ico\r\n"));
+  root.Write("Program Files/Pelmora/Pelmora.ini",
+             Utf16Bytes(u"[Settings]\r\nSelectionIcon = sel.ico\r\n"));
   KarvelData model;
   ASSERT_TRUE(model.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini"));
   TitlePageHost& host = model;
@@ -85,8 +86,7 @@ TEST_F(SelectionIconTest, LoadedOncePerSizeAndKeptUntilTheNextLoad) {
 
 TEST_F(SelectionIconTest, LoadReadsPelmoraIniBesideTheModule) {
   root.Write("Program Files/Pelmora/Pelmora.ini", Utf16Bytes(u"[Settings]\r\nhMargin = 6\r\n"));
-  HINSTANCE module =
-      platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
+  HINSTANCE module = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
   KarvelData model;
   ASSERT_TRUE(model.Load(module));
   EXPECT_EQ(model.hMargin, 6);

@@ -58,13 +58,61 @@ std::optional<Split> ReferenceSplit(const std::u16string& line) {
   while (i < line.size()) {
     const char16_t c = line[i];
     switch (state) {
-      case 1: if (blank(c)) ++i; else { keyStart = i; state = 2; } break;
-      case 2: if (blank(c)) state = 3; else if (c == u'=') state = 4; else { ++keyLength; ++i; } break;
-      case 3: if (blank(c)) ++i; else state = 4; break;
-      case 4: if (c != u'=') return std::nullopt; ++i; state = 5; break;
-      case 5: if (blank(c)) ++i; else { valueStart = i; state = 6; } break;
-      case 6: if (blank(c)) { pending = 0; state = 7; } else { ++valueLength; ++i; } break;
-      case 7: if (blank(c)) { ++pending; ++i; } else { valueLength += pending; state = 6; } break;
+      case 1:
+        if (blank(c))
+          ++i;
+        else {
+          keyStart = i;
+          state = 2;
+        }
+        break;
+      case 2:
+        if (blank(c))
+          state = 3;
+        else if (c == u'=')
+          state = 4;
+        else {
+          ++keyLength;
+          ++i;
+        }
+        break;
+      case 3:
+        if (blank(c))
+          ++i;
+        else
+          state = 4;
+        break;
+      case 4:
+        if (c != u'=') return std::nullopt;
+        ++i;
+        state = 5;
+        break;
+      case 5:
+        if (blank(c))
+          ++i;
+        else {
+          valueStart = i;
+          state = 6;
+        }
+        break;
+      case 6:
+        if (blank(c)) {
+          pending = 0;
+          state = 7;
+        } else {
+          ++valueLength;
+          ++i;
+        }
+        break;
+      case 7:
+        if (blank(c)) {
+          ++pending;
+          ++i;
+        } else {
+          valueLength += pending;
+          state = 6;
+        }
+        break;
     }
   }
   if (state != 6 && state != 7) return std::nullopt;

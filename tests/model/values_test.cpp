@@ -40,9 +40,9 @@ TEST(ParseBoolTest, OnlyTheFirstCharacterCountsAndCaseMatters) {
     const char16_t* text;
     bool expected;
   } cases[] = {
-      {u"yes", true}, {u"ja", true},   {u"true", true}, {u"1", true},   {u"y", true},
-      {u"Yes", false}, {u"True", false}, {u"no", false}, {u"0", false},  {u"", false},
-      {u" yes", false}, {u"J", false},
+      {u"yes", true}, {u"ja", true},   {u"true", true},  {u"1", true},
+      {u"y", true},   {u"Yes", false}, {u"True", false}, {u"no", false},
+      {u"0", false},  {u"", false},    {u" yes", false}, {u"J", false},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseBool(c.text), c.expected);
 }
@@ -71,12 +71,9 @@ TEST(NameEqualsTest, AppliesThePrefixRuleOverTheGivenCount) {
     int count;
     bool expected;
   } cases[] = {
-      {u"ScaleRed", u"Scale", 5, true},
-      {u"Scale", u"ScaleRed", 8, false},
-      {u"Settings", u"Settings]", 9, false},
-      {u"Settings", u"Set", 3, true},
-      {u"Settings", u"settings", 8, false},
-      {u"Settings", u"", 0, true},
+      {u"ScaleRed", u"Scale", 5, true},      {u"Scale", u"ScaleRed", 8, false},
+      {u"Settings", u"Settings]", 9, false}, {u"Settings", u"Set", 3, true},
+      {u"Settings", u"settings", 8, false},  {u"Settings", u"", 0, true},
       {u"Size", u"Sizes", 4, true},  // only `count` characters are compared
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "tools/pelmora-lint/lint.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "model/settings_keys.h"
 #include "platform/text/utf8.h"
@@ -74,21 +73,21 @@ TEST_F(LintTest, OneLinePerReportInEitherLanguage) {
   const std::string file = Write("Pelmora.ini", Utf16File(kFaulty));
   EXPECT_EQ(Run({file}), kLintReported);
   EXPECT_EQ(out.str(),
-            file + ":1: IniParser - Ignoriere sektionsloses Attribut: hMargin = 1\n" +
-            file + ":3: InitParser - Ignoriere unbekanntes Attribut: SlideAnimation = Fade\n" +
-            file + ":4: IniParser - Ignoriere Fehler: My Key = 1\n" +
-            file + ":5: InitParser - Ignoriere unbekanntes Attribut: Colour red\n" +
-            file + ":6: IniParser - Ignoriere unbekannte Sektion: [Settings] \n" +
-            file + ":7: IniParser - Ignoriere sektionsloses Attribut: vMargin = 3\n");
+            file + ":1: IniParser - Ignoriere sektionsloses Attribut: hMargin = 1\n" + file +
+                ":3: InitParser - Ignoriere unbekanntes Attribut: SlideAnimation = Fade\n" + file +
+                ":4: IniParser - Ignoriere Fehler: My Key = 1\n" + file +
+                ":5: InitParser - Ignoriere unbekanntes Attribut: Colour red\n" + file +
+                ":6: IniParser - Ignoriere unbekannte Sektion: [Settings] \n" + file +
+                ":7: IniParser - Ignoriere sektionsloses Attribut: vMargin = 3\n");
 
   EXPECT_EQ(Run({"--lang", "en", file}), kLintReported);
-  EXPECT_EQ(out.str(),
-            file + ":1: IniParser - Ignoring sectionless attribute: hMargin = 1\n" +
-            file + ":3: InitParser - Ignoring unknown attribute: SlideAnimation = Fade\n" +
-            file + ":4: IniParser - Ignoring error: My Key = 1\n" +
-            file + ":5: InitParser - Ignoring unknown attribute: Colour red\n" +
-            file + ":6: IniParser - Ignoring unknown section: [Settings] \n" +
-            file + ":7: IniParser - Ignoring sectionless attribute: vMargin = 3\n");
+  EXPECT_EQ(out.str(), file + ":1: IniParser - Ignoring sectionless attribute: hMargin = 1\n" +
+                           file +
+                           ":3: InitParser - Ignoring unknown attribute: SlideAnimation = Fade\n" +
+                           file + ":4: IniParser - Ignoring error: My Key = 1\n" + file +
+                           ":5: InitParser - Ignoring unknown attribute: Colour red\n" + file +
+                           ":6: IniParser - Ignoring unknown section: [Settings] \n" + file +
+                           ":7: IniParser - Ignoring sectionless attribute: vMargin = 3\n");
   EXPECT_TRUE(err.str().empty());
 }
 
@@ -111,8 +110,8 @@ TEST_F(LintTest, FilesThatCannotBeReadGiveStatus2) {
 }
 
 TEST_F(LintTest, OtherBoxesShowTheirCaptionAndText) {
-  const std::string file = Write(
-      "Pelmora.ini", Utf16File(u"[IconField]\r\n[TextButton]\r\nCommand = \"ab -x\r\n"));
+  const std::string file =
+      Write("Pelmora.ini", Utf16File(u"[IconField]\r\n[TextButton]\r\nCommand = \"ab -x\r\n"));
   EXPECT_EQ(Run({file}), kLintReported);
   EXPECT_EQ(out.str(), file + ": Fehlendes \" im Command: \"ab -x\n");
   EXPECT_EQ(Run({file, "--lang", "en"}), kLintReported);
@@ -120,9 +119,12 @@ TEST_F(LintTest, OtherBoxesShowTheirCaptionAndText) {
 }
 
 TEST_F(LintTest, BadArgumentsShowTheUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"--dump"}, {"a.ini", "--lang", "fr"}, {"a.ini", "--lang"}, {"a.ini", "--what"},
-      {"a.ini", "b.ini"}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"--dump"},
+                                                       {"a.ini", "--lang", "fr"},
+                                                       {"a.ini", "--lang"},
+                                                       {"a.ini", "--what"},
+                                                       {"a.ini", "b.ini"}};
   for (const auto& arguments : cases) {
     EXPECT_EQ(Run(arguments), kLintUnreadable);
     EXPECT_NE(err.str().find("usage: pelmora-lint"), std::string::npos);
@@ -140,9 +142,10 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST_F(LintTest, DumpListsEverySettingInTheReadersOrder) {
   const std::string file = Write(
       "Pelmora.ini",
-      Utf16File(u"[Settings]\r\nhMargin = 3\r\nGridColor = FF8000\r\nMaxExecutionMove = 10\r\n"
-                u"Acceleration = SpeedUp\r\nTitlePos = Bottom\r\nRealistic = yes\r\n"
-                u"FontName = DejaVu Sans\r\n[PushedIconAttributes]\r\nAdd = -20\r\nGray = yes\r\n"));
+      Utf16File(
+          u"[Settings]\r\nhMargin = 3\r\nGridColor = FF8000\r\nMaxExecutionMove = 10\r\n"
+          u"Acceleration = SpeedUp\r\nTitlePos = Bottom\r\nRealistic = yes\r\n"
+          u"FontName = DejaVu Sans\r\n[PushedIconAttributes]\r\nAdd = -20\r\nGray = yes\r\n"));
   EXPECT_EQ(Run({file, "--dump"}), kLintClean);
   const std::vector<std::string> lines = Lines(out.str());
   const auto keys = SettingsKeys();
@@ -170,14 +173,21 @@ TEST_F(LintTest, DumpListsEverySettingInTheReadersOrder) {
   EXPECT_EQ(values["SelectionIcon"], "");
 
   const std::size_t normal = 1 + keys.size();
-  const std::vector<std::string> expectedNormal = {
-      "[NormalIconAttributes]", "Size = 32", "ScaleRed = 100", "ScaleGreen = 100",
-      "ScaleBlue = 100", "ScaleAlpha = 100", "AddRed = 0", "AddGreen = 0", "AddBlue = 0",
-      "AddAlpha = 0", "Gray = no"};
+  const std::vector<std::string> expectedNormal = {"[NormalIconAttributes]",
+                                                   "Size = 32",
+                                                   "ScaleRed = 100",
+                                                   "ScaleGreen = 100",
+                                                   "ScaleBlue = 100",
+                                                   "ScaleAlpha = 100",
+                                                   "AddRed = 0",
+                                                   "AddGreen = 0",
+                                                   "AddBlue = 0",
+                                                   "AddAlpha = 0",
+                                                   "Gray = no"};
   const std::vector<std::string> expectedPushed = {
-      "[PushedIconAttributes]", "Size = 48", "ScaleRed = 100", "ScaleGreen = 100",
-      "ScaleBlue = 100", "ScaleAlpha = 100", "AddRed = -20", "AddGreen = -20", "AddBlue = -20",
-      "AddAlpha = 0", "Gray = yes"};
+      "[PushedIconAttributes]", "Size = 48",        "ScaleRed = 100", "ScaleGreen = 100",
+      "ScaleBlue = 100",        "ScaleAlpha = 100", "AddRed = -20",   "AddGreen = -20",
+      "AddBlue = -20",          "AddAlpha = 0",     "Gray = yes"};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + normal, lines.begin() + normal + 11),
             expectedNormal);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + normal + 11, lines.begin() + normal + 22),

@@ -140,9 +140,9 @@ class LintSession {
 HINSTANCE StringsFor(bool english) {
   // The module whose table the plug-in (or the configuration program)
   // would carry: the items' texts beside the reader's.
-  HINSTANCE instance = platform::host::MakeFakeInstance(
-      english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
-              : u"\\Program Files\\Pelmora\\Pelmora.dll");
+  HINSTANCE instance =
+      platform::host::MakeFakeInstance(english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
+                                               : u"\\Program Files\\Pelmora\\Pelmora.dll");
   static std::vector<PmString> table;  // registered, so it outlives the run
   table.clear();
   for (auto part : english ? std::array{EnglishItemStrings(), EnglishParserStrings()}

@@ -8,8 +8,8 @@
 #include <vector>
 
 // Exit statuses.
-inline constexpr int kLintClean = 0;     // nothing was reported
-inline constexpr int kLintReported = 1;  // at least one box was shown
+inline constexpr int kLintClean = 0;       // nothing was reported
+inline constexpr int kLintReported = 1;    // at least one box was shown
 inline constexpr int kLintUnreadable = 2;  // the file could not be read (or bad arguments)
 
 // `arguments` without the program name: FILE [--lang de|en] [--dump]

@@ -11,9 +11,15 @@ void DumpAttributes(const char* section, const IconAttributes& a, std::int32_t s
   const struct {
     const char* key;
     std::int32_t value;
-  } lines[] = {{"Size", size},          {"ScaleRed", a.ScaleRed},   {"ScaleGreen", a.ScaleGreen},
-               {"ScaleBlue", a.ScaleBlue}, {"ScaleAlpha", a.ScaleAlpha}, {"AddRed", a.AddRed},
-               {"AddGreen", a.AddGreen}, {"AddBlue", a.AddBlue},     {"AddAlpha", a.AddAlpha}};
+  } lines[] = {{"Size", size},
+               {"ScaleRed", a.ScaleRed},
+               {"ScaleGreen", a.ScaleGreen},
+               {"ScaleBlue", a.ScaleBlue},
+               {"ScaleAlpha", a.ScaleAlpha},
+               {"AddRed", a.AddRed},
+               {"AddGreen", a.AddGreen},
+               {"AddBlue", a.AddBlue},
+               {"AddAlpha", a.AddAlpha}};
   for (const auto& line : lines) out << line.key << " = " << line.value << '\n';
   out << "Gray = " << (a.Gray ? "yes" : "no") << '\n';
 }
