@@ -13,7 +13,6 @@ namespace {
 
 inline constexpr int kItemToken = 2;
 inline constexpr int kFieldToken = 3;
-inline constexpr int kPageToken = 1;
 
 // How long Enter shows the item pushed before it comes back up.
 inline constexpr DWORD kEnterPressMilliseconds = 200;

@@ -272,6 +272,46 @@ TEST_F(ShellTest, ExtractsAStandInProgramsIconAtBothSystemSizes) {
   }
 }
 
+// Icon files are outside input: whatever their directory claims, nothing
+// outside the bytes is read and a broken image gives no icon.
+TEST_F(ShellTest, BrokenIconFilesGiveNoIcon) {
+  const std::string good = IcoBytes({{32, 0xFFFF0000u}});
+  auto patched = [&good](std::size_t at, std::string bytes) {
+    std::string b = good;
+    b.replace(at, bytes.size(), bytes);
+    return b;
+  };
+  const std::string broken[] = {
+      "",
+      good.substr(0, 5),
+      good.substr(0, 22),                           // the directory, no image
+      good.substr(0, good.size() - 200),            // pixels cut short
+      patched(18, std::string("\xF0\xFF\xFF\x7F", 4)),  // image offset far beyond the end
+      patched(14, std::string("\xFF\xFF\xFF\xFF", 4)),  // image size beyond the end
+      patched(22, std::string("\xFF\xFF\xFF\x7F", 4)),  // header size beyond the image
+      patched(26, std::string("\x00\x40\x00\x00", 4)),  // width 16384
+      patched(36, std::string("\x08\x00", 2)),            // 8 bits a pixel
+      patched(2, std::string("\x02\x00", 2)),             // a cursor file
+  };
+  StandIn("\\Windows\\app.exe", "App", "\\Windows\\app.ico");
+  for (std::size_t i = 0; i < std::size(broken); ++i) {
+    SCOPED_TRACE(i);
+    Write("\\Windows\\app.ico", broken[i]);
+    HICON large = nullptr, small = nullptr;
+    EXPECT_EQ(ExtractIconEx(u"\\Windows\\app.exe", 0, &large, &small, 1), 0u);
+    EXPECT_EQ(large, nullptr);
+    EXPECT_EQ(small, nullptr);
+  }
+  // A directory claiming more entries than the file holds still yields the
+  // image that is there.
+  for (const std::string& usable : {good, patched(4, std::string("\xFF\xFF", 2))}) {
+    Write("\\Windows\\app.ico", usable);
+    HICON large = nullptr;
+    EXPECT_EQ(ExtractIconEx(u"\\Windows\\app.exe", 0, &large, nullptr, 1), 1u);
+    DestroyIcon(large);
+  }
+}
+
 TEST_F(ShellTest, TypeIconsDifferByKindAndFollowTheSystemSizes) {
   const WCHAR* files[] = {u"a.exe", u"b.lnk", u"c.txt", u"Folder"};
   std::vector<std::vector<DWORD>> seen;
@@ -297,6 +337,12 @@ TEST_F(ShellTest, TypeIconsDifferByKindAndFollowTheSystemSizes) {
   }
   SHFILEINFO info{};
   EXPECT_EQ(SHGetFileInfo(u"\\Windows\\missing.txt", 0, &info, sizeof info, SHGFI_ICON), 0u);
+  ASSERT_NE(SHGetFileInfo(u"\\Windows\\Start Menu", 0, &info, sizeof info,
+                          SHGFI_DISPLAYNAME | SHGFI_TYPENAME),
+            0u);
+  EXPECT_EQ(std::u16string(info.szDisplayName), u"Start Menu");
+  EXPECT_EQ(std::u16string(info.szTypeName), u"Folder");
+  EXPECT_EQ(info.hIcon, nullptr);
 }
 
 TEST_F(ShellTest, SpecialFoldersAreDevicePaths) {
