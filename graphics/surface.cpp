@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "graphics/dib_header.h"
 #include "graphics/pixel_blend.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
@@ -13,13 +14,7 @@ bool Surface::Create(UINT w, UINT h, bool withPixels) {
   HBITMAP bitmap = nullptr;
   void* pixels = nullptr;
   if (withPixels) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = static_cast<LONG>(w);
-    info.bmiHeader.biHeight = static_cast<LONG>(h);  // positive: bottom-up
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = BottomUp32BitInfo(w, h);
     bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
   } else {
     bitmap = CreateCompatibleBitmap(screen, static_cast<int>(w), static_cast<int>(h));

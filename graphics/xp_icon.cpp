@@ -5,22 +5,22 @@
 
 #include <algorithm>
 
+#include "graphics/dib_header.h"
 #include "graphics/pixel_blend.h"
 #include "graphics/surface.h"
 #include "platform/gdi/gdi.h"
 
 void XPIcon::DrawToDC(HDC dc, int x, int y) const {
   if (!pixels || IsEmpty()) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = static_cast<LONG>(width);
-  info.bmiHeader.biHeight = static_cast<LONG>(height);  // bottom-up, like the icon
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  // Bottom-up like the icon, so icon and bitmap words pair up by index.
+  const BITMAPINFO info = BottomUp32BitInfo(width, height);
   void* bits = nullptr;
   HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (dib == nullptr) return;
+  if (bits == nullptr) {
+    DeleteObject(dib);
+    return;
+  }
   HDC memory = CreateCompatibleDC(dc);
   if (memory == nullptr) {
     DeleteObject(dib);

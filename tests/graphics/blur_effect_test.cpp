@@ -9,6 +9,7 @@
 #include "graphics/surface.h"
 #include "platform/gdi/screen.h"
 #include "tests/graphics/reference.h"
+#include "tests/graphics/surface_pixels.h"
 
 namespace {
 
@@ -47,18 +48,6 @@ class BlurEffectTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::gdi::ResetScreen(240, 320); }
 
-  static void Fill(Surface& s, const std::vector<DWORD>& topDown) {
-    for (UINT r = 0; r < s.height; ++r) {
-      for (UINT c = 0; c < s.width; ++c) s.PixelRow(r)[c] = topDown[r * s.width + c];
-    }
-  }
-  static std::vector<DWORD> Pixels(const Surface& s) {
-    std::vector<DWORD> out;
-    for (UINT r = 0; r < s.height; ++r) {
-      for (UINT c = 0; c < s.width; ++c) out.push_back(s.PixelRow(r)[c]);
-    }
-    return out;
-  }
   // The block (left, top, w, h) of a top-down image of width `stride`.
   static std::vector<DWORD> Cut(const std::vector<DWORD>& image, UINT stride, UINT left, UINT top,
                                 UINT w, UINT h) {
@@ -80,7 +69,7 @@ TEST_F(BlurEffectTest, ThreeTintsThenOneBlurInsideTheRectangle) {
   Surface s;
   ASSERT_TRUE(s.Create(9, 8, true));
   const std::vector<DWORD> image = test::RandomPixels(9 * 8, 42);
-  Fill(s, image);
+  test::FillTopDown(s, image);
   const COLORREF colour = RGB(250, 20, 130);
   std::string log;
   HookedBlur effect(colour, 3, 1);
@@ -92,7 +81,7 @@ TEST_F(BlurEffectTest, ThreeTintsThenOneBlurInsideTheRectangle) {
   block = ReferencePass(block, 7, 5, false, 0);
   std::vector<DWORD> expected = image;
   Paste(expected, 9, 1, 2, 7, block);
-  EXPECT_EQ(Pixels(s), expected);
+  EXPECT_EQ(test::PixelsTopDown(s), expected);
   EXPECT_EQ(log, "begin 1,2,8,7;pass 0;pass 1;pass 2;pass 3;end 1,2,8,7;");
 }
 
@@ -100,13 +89,13 @@ TEST_F(BlurEffectTest, RectangleBeyondTheSurfaceIsClippedAndItsEdgePixelsStay) {
   Surface s;
   ASSERT_TRUE(s.Create(6, 5, true));
   const std::vector<DWORD> image = test::RandomPixels(30, 7);
-  Fill(s, image);
+  test::FillTopDown(s, image);
   std::string log;
   HookedBlur effect(2);
   effect.SetDraw(std::make_unique<RecordingDraw>(&log));
   effect.Apply(s, RECT{-3, -1, 100, 50});
   const std::vector<DWORD> once = ReferencePass(image, 6, 5, false, 0);
-  EXPECT_EQ(Pixels(s), ReferencePass(once, 6, 5, false, 0));
+  EXPECT_EQ(test::PixelsTopDown(s), ReferencePass(once, 6, 5, false, 0));
   EXPECT_EQ(log, "begin 0,0,6,5;pass 0;pass 1;end 0,0,6,5;");
 }
 
@@ -126,12 +115,12 @@ TEST_F(BlurEffectTest, NothingChangesWithoutRunsOrInnerPixels) {
     Surface s;
     ASSERT_TRUE(s.Create(6, 6, true));
     const std::vector<DWORD> image = test::RandomPixels(36, 5);
-    Fill(s, image);
+    test::FillTopDown(s, image);
     std::string log;
     HookedBlur effect(RGB(255, 255, 255), c.runs, 0);
     effect.SetDraw(std::make_unique<RecordingDraw>(&log));
     effect.Apply(s, c.rect);
-    EXPECT_EQ(Pixels(s), image) << c.log;
+    EXPECT_EQ(test::PixelsTopDown(s), image) << c.log;
     EXPECT_EQ(log, c.log);
   }
 }

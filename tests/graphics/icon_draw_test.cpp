@@ -8,6 +8,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/screen.h"
 #include "tests/graphics/reference.h"
+#include "tests/graphics/surface_pixels.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ class IconDrawTest : public ::testing::Test {
 
   static std::vector<DWORD> Background(Surface& s) {
     const std::vector<DWORD> image = test::RandomPixels(s.width * s.height, 17);
-    for (UINT r = 0; r < s.height; ++r) {
-      for (UINT c = 0; c < s.width; ++c) s.PixelRow(r)[c] = image[r * s.width + c];
-    }
+    test::FillTopDown(s, image);
     return image;
   }
 };

@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/screen.h"
 #include "tests/graphics/reference.h"
+#include "tests/graphics/surface_pixels.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ using test::RulePixel;
 class SurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::gdi::ResetScreen(240, 320); }
-
-  // Fills a surface with pixels (row-major, top row first).
-  static void Fill(Surface& s, const std::vector<DWORD>& topDown) {
-    for (UINT r = 0; r < s.height; ++r) {
-      for (UINT c = 0; c < s.width; ++c) s.PixelRow(r)[c] = topDown[r * s.width + c];
-    }
-  }
-  static std::vector<DWORD> Pixels(const Surface& s) {
-    std::vector<DWORD> out;
-    for (UINT r = 0; r < s.height; ++r) {
-      for (UINT c = 0; c < s.width; ++c) out.push_back(s.PixelRow(r)[c]);
-    }
-    return out;
-  }
 };
 
 TEST_F(SurfaceTest, PixelsAreBottomUpWordsInBlueGreenRedOrder) {
@@ -74,8 +61,8 @@ TEST_F(SurfaceTest, BlendFollowsTheRuleAndKeepsTheFourthByte) {
     Surface src, dst;
     ASSERT_TRUE(src.Create(5, 5, true));
     ASSERT_TRUE(dst.Create(5, 5, true));
-    Fill(src, std::vector<DWORD>(25, c.src));
-    Fill(dst, std::vector<DWORD>(25, c.dst));
+    test::FillTopDown(src, std::vector<DWORD>(25, c.src));
+    test::FillTopDown(dst, std::vector<DWORD>(25, c.dst));
     src.BlendInto(dst, c.alpha, 1, 1, 3, 3);
     for (UINT r = 0; r < 5; ++r) {
       for (UINT col = 0; col < 5; ++col) {
@@ -93,10 +80,10 @@ TEST_F(SurfaceTest, BlendAt255CopiesAlsoWithoutPixels) {
   ASSERT_TRUE(plain.Create(4, 3, false));
   ASSERT_TRUE(dst.Create(4, 3, true));
   const std::vector<DWORD> image = test::RandomPixels(12, 3);
-  Fill(src, image);
+  test::FillTopDown(src, image);
   src.BlendInto(plain, 255, 0, 0, 4, 3);  // into a bitmap without pixel access
   plain.BlendInto(dst, 255, 0, 0, 4, 3);  // and back out of it
-  const std::vector<DWORD> out = Pixels(dst);
+  const std::vector<DWORD> out = test::PixelsTopDown(dst);
   for (std::size_t i = 0; i < image.size(); ++i) {
     EXPECT_EQ(out[i] & 0x00FFFFFFu, image[i] & 0x00FFFFFFu) << i;
   }
@@ -106,7 +93,7 @@ TEST_F(SurfaceTest, BlendIsClippedToTheDestination) {
   Surface src, dst;
   ASSERT_TRUE(src.Create(4, 4, true));
   ASSERT_TRUE(dst.Create(4, 4, true));
-  Fill(src, std::vector<DWORD>(16, 0x00FFFFFF));
+  test::FillTopDown(src, std::vector<DWORD>(16, 0x00FFFFFF));
   const struct {
     int x, y, w, h;
     int left, top, right, bottom;  // the blended area, right/bottom exclusive
@@ -117,7 +104,7 @@ TEST_F(SurfaceTest, BlendIsClippedToTheDestination) {
       {1, 1, 0, 2, 0, 0, 0, 0},    // empty
   };
   for (const auto& c : cases) {
-    Fill(dst, std::vector<DWORD>(16, 0));
+    test::FillTopDown(dst, std::vector<DWORD>(16, 0));
     src.BlendInto(dst, 128, c.x, c.y, c.w, c.h);
     for (int r = 0; r < 4; ++r) {
       for (int col = 0; col < 4; ++col) {
@@ -134,7 +121,7 @@ TEST_F(SurfaceTest, BlendIsClippedToTheSourceToo) {
   Surface src, dst;
   ASSERT_TRUE(src.Create(2, 2, true));
   ASSERT_TRUE(dst.Create(4, 4, true));
-  Fill(src, std::vector<DWORD>(4, 0x00FFFFFF));
+  test::FillTopDown(src, std::vector<DWORD>(4, 0x00FFFFFF));
   src.BlendInto(dst, 128, 0, 0, 4, 4);
   for (UINT r = 0; r < 4; ++r) {
     for (UINT c = 0; c < 4; ++c) {
@@ -147,7 +134,7 @@ TEST_F(SurfaceTest, FourRowGradientFromTheBottomUp) {
   Surface s;
   ASSERT_TRUE(s.Create(3, 6, true));
   const std::vector<DWORD> before = test::RandomPixels(18, 9);
-  Fill(s, before);
+  test::FillTopDown(s, before);
   const Quad top{200, 10, 99, 160};
   const Quad bottom{0, 250, 33, 40};
   s.FillGradient(RECT{1, 1, 3, 5}, top, bottom);
@@ -159,13 +146,11 @@ TEST_F(SurfaceTest, FourRowGradientFromTheBottomUp) {
       const DWORD d = before[r * 3 + c];
       DWORD expected = d;
       if (r >= 1 && r <= 4 && c >= 1) {
-        const int a = mix(top.alpha, bottom.alpha, i);
-        expected =
-            (d & 0xFF000000u) |
-            static_cast<DWORD>(RuleChannel(d & 0xFF, mix(top.blue, bottom.blue, i), a)) |
-            static_cast<DWORD>(RuleChannel((d >> 8) & 0xFF, mix(top.green, bottom.green, i), a))
-                << 8 |
-            static_cast<DWORD>(RuleChannel((d >> 16) & 0xFF, mix(top.red, bottom.red, i), a)) << 16;
+        const Quad q{static_cast<BYTE>(mix(top.blue, bottom.blue, i)),
+                     static_cast<BYTE>(mix(top.green, bottom.green, i)),
+                     static_cast<BYTE>(mix(top.red, bottom.red, i)),
+                     static_cast<BYTE>(mix(top.alpha, bottom.alpha, i))};
+        expected = RulePixel(d, PixelFromQuad(q), q.alpha);
       }
       EXPECT_EQ(s.PixelRow(r)[c], expected) << r << "," << c;
     }
@@ -184,7 +169,7 @@ TEST_F(SurfaceTest, GradientIsCutAtTheSurfaceEdges) {
       {{1, 3, 3, 3}, 0, 0, 0, 0}, {{3, 3, 1, 1}, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    Fill(s, std::vector<DWORD>(16, 0));
+    test::FillTopDown(s, std::vector<DWORD>(16, 0));
     // Both colours equal, so every painted row is 255 * 255 >> 8 = 254.
     s.FillGradient(c.rect, white, white);
     for (int r = 0; r < 4; ++r) {
@@ -201,12 +186,12 @@ TEST_F(SurfaceTest, AFailedSurfaceIgnoresEverything) {
   Surface failed;  // never created: no context, no size
   Surface other;
   ASSERT_TRUE(other.Create(2, 2, true));
-  Fill(other, {1, 2, 3, 4});
+  test::FillTopDown(other, {1, 2, 3, 4});
   failed.BlendInto(other, 255, 0, 0, 2, 2);
   failed.BlendInto(other, 100, 0, 0, 2, 2);
   other.BlendInto(failed, 100, 0, 0, 2, 2);
   failed.FillGradient(RECT{0, 0, 2, 2}, Quad{1, 1, 1, 255}, Quad{1, 1, 1, 255});
-  EXPECT_EQ(Pixels(other), (std::vector<DWORD>{1, 2, 3, 4}));
+  EXPECT_EQ(test::PixelsTopDown(other), (std::vector<DWORD>{1, 2, 3, 4}));
 }
 
 }  // namespace
