@@ -63,7 +63,7 @@ HWND WindowFromPoint(POINT p) {
 HWND ChildWindowFromPoint(HWND parent, POINT p) {
   const Window* w = FindOrFail(parent);
   if (w == nullptr) return nullptr;
-  if (!Contains(RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top}, p)) {
+  if (!Contains(ClientRect(*w), p)) {
     return nullptr;
   }
   for (HWND child : w->children) {

@@ -6,16 +6,7 @@
 
 using namespace platform::window;
 
-namespace {
-
-bool IsInSubtree(HWND hwnd, HWND root) {
-  for (Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
-    if (w->handle == root) return true;
-  }
-  return false;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(hwnd);
@@ -32,7 +23,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND: {
       const HBRUSH brush = w->windowClass ? w->windowClass->wc.hbrBackground : nullptr;
-      const RECT client{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+      const RECT client = ClientRect(*w);
       return FillWithBrush(reinterpret_cast<HDC>(wParam), client, brush) ? 1 : 0;
     }
     case WM_SETTEXT:

@@ -63,7 +63,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   }
   const Window* w = FindOrFail(hwnd);
   if (w == nullptr) return FALSE;
-  const RECT client{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  const RECT client = ClientRect(*w);
   AddUpdate(hwnd, rect != nullptr ? *rect : client, erase != 0);
   return TRUE;
 }

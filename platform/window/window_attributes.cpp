@@ -11,13 +11,6 @@ namespace {
 
 constexpr DWORD kErrorInvalidIndex = 1413;
 
-bool IsInSubtree(HWND hwnd, HWND root) {
-  for (Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
-    if (w->handle == root) return true;
-  }
-  return false;
-}
-
 // Extra bytes hold values of `size` bytes at any offset that fits.
 bool ExtraFits(const Window& w, int index, std::size_t size) {
   return index >= 0 && static_cast<std::size_t>(index) + size <= w.extra.size();

@@ -168,7 +168,7 @@ BOOL BringWindowToTop(HWND hwnd) {
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
   const Window* w = FindOrFail(hwnd);
   if (w == nullptr || rect == nullptr) return FALSE;
-  *rect = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  *rect = ClientRect(*w);
   return TRUE;
 }
 

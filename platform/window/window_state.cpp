@@ -39,6 +39,17 @@ void EnsureDesktop() {
 
 bool IsTopLevel(const Window& w) { return w.parent == GetState().desktop; }
 
+RECT ClientRect(const Window& w) {
+  return RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
+}
+
+bool IsInSubtree(HWND hwnd, HWND root) {
+  for (Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
+    if (w->handle == root) return true;
+  }
+  return false;
+}
+
 bool IsVisibleWithAncestors(HWND hwnd) {
   for (Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
     if ((w->style & WS_VISIBLE) == 0) return false;
@@ -59,8 +70,7 @@ RECT VisibleClientRect(HWND hwnd) {
   if (!IsVisibleWithAncestors(hwnd)) return RECT{};
   const POINT origin = ClientOrigin(hwnd);
   const Window* w = Find(hwnd);
-  RECT visible = Offset(RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top},
-                        origin.x, origin.y);
+  RECT visible = Offset(ClientRect(*w), origin.x, origin.y);
   for (; w != nullptr && !IsEmpty(visible); w = Find(w->parent)) {
     const Window* parent = Find(w->parent);
     if (parent == nullptr) {
@@ -69,9 +79,7 @@ RECT VisibleClientRect(HWND hwnd) {
       break;
     }
     const POINT parentOrigin = ClientOrigin(parent->handle);
-    const RECT parentClient = Offset(
-        RECT{0, 0, parent->rect.right - parent->rect.left, parent->rect.bottom - parent->rect.top},
-        parentOrigin.x, parentOrigin.y);
+    const RECT parentClient = Offset(ClientRect(*parent), parentOrigin.x, parentOrigin.y);
     visible = Intersect(visible, parentClient);
     // Siblings above cover it; windows are opaque.
     for (HWND sibling : parent->children) {
@@ -87,7 +95,7 @@ RECT VisibleClientRect(HWND hwnd) {
 void AddUpdate(HWND hwnd, const RECT& rect, bool erase) {
   Window* w = Find(hwnd);
   if (w == nullptr || w->destroying) return;
-  const RECT client{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  const RECT client = ClientRect(*w);
   const RECT r = Intersect(rect, client);
   if (IsEmpty(r)) return;
   w->update = w->hasUpdate ? Union(w->update, r) : r;
@@ -108,7 +116,7 @@ void AddUpdate(HWND hwnd, const RECT& rect, bool erase) {
 void InvalidateTree(HWND hwnd, bool erase) {
   Window* w = Find(hwnd);
   if (w == nullptr) return;
-  AddUpdate(hwnd, RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top}, erase);
+  AddUpdate(hwnd, ClientRect(*w), erase);
   const std::vector<HWND> children = w->children;
   for (HWND child : children) InvalidateTree(child, erase);
 }

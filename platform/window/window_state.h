@@ -103,6 +103,10 @@ Window* FindOrFail(HWND hwnd);
 void EnsureDesktop();
 
 bool IsTopLevel(const Window& w);
+// The client area in its own coordinates: (0, 0) and the window's size.
+RECT ClientRect(const Window& w);
+// Whether `hwnd` is `root` or lies anywhere below it.
+bool IsInSubtree(HWND hwnd, HWND root);
 bool IsVisibleWithAncestors(HWND hwnd);
 // The client area's top-left corner in screen coordinates.
 POINT ClientOrigin(HWND hwnd);

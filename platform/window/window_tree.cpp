@@ -54,13 +54,6 @@ void Remove(HWND hwnd) {
   s.windows.erase(reinterpret_cast<std::uintptr_t>(hwnd));
 }
 
-bool IsInSubtree(HWND hwnd, HWND root) {
-  for (Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
-    if (w->handle == root) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void ForgetWindow(HWND hwnd) {
