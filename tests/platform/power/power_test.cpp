@@ -1,6 +1,7 @@
 #include "platform/power/power.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstring>
@@ -25,7 +26,7 @@ class PowerTest : public ::testing::Test {
   // A fake sysfs power-supply folder: entry name -> (file -> content).
   std::string MakeSupplies(const std::map<std::string, std::map<std::string, std::string>>& e) {
     folder_ = std::filesystem::temp_directory_path() /
-              ("pm_power_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ("pm_power_" + std::to_string(::getpid()) +
                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     for (const auto& [name, files] : e) {

@@ -1,6 +1,7 @@
 #include "platform/shell/shell.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -51,7 +52,8 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::temp_directory_path() /
-            ("pm_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("pm_shell_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Windows" / "Start Menu" / "Programs");
     platform::host::SetDeviceRoot(root_);

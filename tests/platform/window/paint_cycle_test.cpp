@@ -194,5 +194,36 @@ TEST_F(WindowTest, ClassBrushErasesOnlyWhatAncestorsAndWindowsAboveLetShow) {
   DeleteObject(coverBrush);
 }
 
+TEST_F(WindowTest, DrawingUnderAPartlyOverlappingWindowLeavesThatWindowOnTop) {
+  const COLORREF upperColour = RGB(0, 0, 250);
+  const COLORREF drawnColour = RGB(0, 200, 0);
+  const HBRUSH upperBrush = CreateSolidBrush(upperColour);
+  const HBRUSH drawnBrush = CreateSolidBrush(drawnColour);
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hbrBackground = upperBrush;
+  wc.lpszClassName = u"Upper";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  const HWND lower = Make("lower", nullptr, RECT{0, 0, 100, 100});
+  // In the middle of the lower window: no single rectangle is left of it.
+  CreateWindowEx(0, u"Upper", nullptr, WS_VISIBLE, 40, 40, 20, 20, nullptr, nullptr, nullptr,
+                 nullptr);
+  platform::host::RunUntilIdle();
+
+  const HDC dc = GetDC(lower);
+  const RECT all{0, 0, 100, 100};
+  FillRect(dc, &all, drawnBrush);
+  ReleaseDC(lower, dc);
+  platform::host::RunUntilIdle();
+  EXPECT_EQ(ScreenAt(39, 39), ScreenWord(drawnColour));
+  EXPECT_EQ(ScreenAt(40, 40), ScreenWord(upperColour));
+  EXPECT_EQ(ScreenAt(59, 59), ScreenWord(upperColour));
+  EXPECT_EQ(ScreenAt(60, 60), ScreenWord(drawnColour));
+
+  platform::host::Boot();
+  DeleteObject(upperBrush);
+  DeleteObject(drawnBrush);
+}
+
 }  // namespace
 }  // namespace window_test
