@@ -51,7 +51,7 @@ void Reset(bool realClock, const SYSTEMTIME& startLocalTime, DWORD startTick) {
   ClockState& s = State();
   s = ClockState{};
   s.real = realClock;
-  s.startTick = startTick;
+  s.startTick = realClock ? 0 : startTick;  // the real clock counts from boot
   s.startEpochMs = ToEpochMilliseconds(startLocalTime);
   s.realStart = Steady::now();
 }
@@ -82,10 +82,7 @@ using platform::clock::State;
 
 DWORD GetTickCount() {
   auto& s = State();
-  if (s.real) {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-  }
+  if (s.real) return platform::clock::TickAt(platform::clock::RealElapsed());
   if (s.drawnSinceLastPoll) {
     s.drawnSinceLastPoll = false;
     s.pollsWithoutFrame = 0;

@@ -6,7 +6,7 @@
 namespace platform::window {
 namespace {
 
-// Our contexts clip to one rectangle, so a window painting under a partly
+// Our contexts clip to one rectangle, so a window drawing under a partly
 // overlapping window above it draws over that window too; those windows
 // then paint again (painting runs bottom to top).
 void RepaintAbove(HWND hwnd, const RECT& screenArea) {
@@ -144,7 +144,11 @@ HDC GetDC(HWND hwnd) {
         POINT{}, RECT{0, 0, platform::window::ScreenWidth(), platform::window::ScreenHeight()});
   }
   if (FindOrFail(hwnd) == nullptr) return nullptr;
-  return platform::window::CreateScreenDC(ClientOrigin(hwnd), VisibleClientRect(hwnd));
+  const RECT clip = VisibleClientRect(hwnd);
+  // What is drawn now lands before the loop turns again, so the windows above
+  // repaint over it in time.
+  if (!IsEmpty(clip)) RepaintAbove(hwnd, clip);
+  return platform::window::CreateScreenDC(ClientOrigin(hwnd), clip);
 }
 
 HDC GetWindowDC(HWND hwnd) { return GetDC(hwnd); }
