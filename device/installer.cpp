@@ -8,7 +8,6 @@
 #include "platform/files/host.h"
 #include "platform/installer/installer.h"
 #include "platform/modules/modules.h"
-#include "platform/registry/registry.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "platform/ui/messagebox.h"
@@ -26,7 +25,6 @@ constexpr char16_t kIconsName[] = u"Icons";
 // The installer keeps the setup library where the cabinet would unpack it.
 constexpr char16_t kSetupFolder[] = u"\\Windows\\Installer";
 constexpr char16_t kSetupCopy[] = u"\\Windows\\Installer\\PMSetup.dll";
-constexpr char16_t kItemKey[] = u"Software\\Microsoft\\Today\\Items\\Pelmora";
 
 // Each step is kept and, for a person watching, printed as it happens.
 struct InstallReport {
@@ -116,33 +114,6 @@ void RemoveFiles(const Package& p, InstallReport& report) {
   RemoveDirectory(Join(kInstallDir, kIconsName).c_str());
 }
 
-void SetDword(HKEY key, const char16_t* name, DWORD value) {
-  RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-}
-
-// Without a setup library: the registration the hooks would write.
-bool RegisterDirectly(InstallReport& report) {
-  HKEY key = nullptr;
-  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS) {
-    report.Add("failed to register the Today item");
-    return false;
-  }
-  std::u16string dll = Join(kInstallDir, kPluginName);
-  RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(dll.c_str()),
-                static_cast<DWORD>((dll.size() + 1) * sizeof(char16_t)));
-  SetDword(key, u"Type", 4);
-  SetDword(key, u"Options", 0);
-  SetDword(key, u"Flags", 0);
-  SetDword(key, u"Enabled", 1);
-  SetDword(key, u"Selectability", 2);
-  RegCloseKey(key);
-  report.Add("registered the Today item Pelmora");
-  return true;
-}
-
-void BroadcastItemsChanged() { SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0xF2, 0); }
-
 // The setup library, loaded from the device as the installer would.
 class SetupLibrary {
  public:
@@ -207,28 +178,22 @@ InstallResult Install(const Package& package, HWND parent, EventLog* log) {
   SetupLibrary setup(package.setup);
   auto init = setup.Hook<PFN_Install_Init>(u"Install_Init");
   auto exit = setup.Hook<PFN_Install_Exit>(u"Install_Exit");
-  if (!package.setup.empty() && (!init || !exit)) {
-    report.Add("the setup library lacks Install_Init or Install_Exit");
+  if (!init || !exit) {
+    report.Add("the build has no setup library with Install_Init and Install_Exit");
     return result;
   }
-  if (init) {
-    codeINSTALL_INIT code = init(parent, TRUE, previouslyInstalled, kInstallDir);
-    report.Add(std::string("Install_Init -> ") +
-               (code == codeINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
-    if (code != codeINSTALL_INIT_CONTINUE) {
-      report.Add("installation cancelled");
-      return result;
-    }
+  codeINSTALL_INIT start = init(parent, TRUE, previouslyInstalled, kInstallDir);
+  report.Add(std::string("Install_Init -> ") +
+             (start == codeINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
+  if (start != codeINSTALL_INIT_CONTINUE) {
+    report.Add("installation cancelled");
+    return result;
   }
   CopyCounts failed = CopyFiles(package, report);
-  if (exit) {
-    codeINSTALL_EXIT code = exit(parent, kInstallDir, failed.dirs, failed.files, 0, 0, 0);
-    report.Add(std::string("Install_Exit -> ") +
-               (code == codeINSTALL_EXIT_DONE ? "done" : "uninstall"));
-  } else if (failed.dirs == 0 && failed.files == 0 && RegisterDirectly(report)) {
-    BroadcastItemsChanged();
-  }
-  result.ok = failed.dirs == 0 && failed.files == 0;
+  codeINSTALL_EXIT end = exit(parent, kInstallDir, failed.dirs, failed.files, 0, 0, 0);
+  report.Add(std::string("Install_Exit -> ") +
+             (end == codeINSTALL_EXIT_DONE ? "done" : "uninstall"));
+  result.ok = failed.dirs == 0 && failed.files == 0 && end == codeINSTALL_EXIT_DONE;
   report.Add(result.ok ? "Pelmora installed" : "Pelmora not installed completely");
   return result;
 }
@@ -239,29 +204,17 @@ InstallResult Uninstall(const Package& package, HWND parent, EventLog* log) {
   SetupLibrary setup(package.setup);
   auto init = setup.Hook<PFN_Uninstall_Init>(u"Uninstall_Init");
   auto exit = setup.Hook<PFN_Uninstall_Exit>(u"Uninstall_Exit");
-  if (!package.setup.empty() && (!init || !exit)) {
-    report.Add("the setup library lacks Uninstall_Init or Uninstall_Exit");
+  if (!init || !exit) {
+    report.Add("the build has no setup library with Uninstall_Init and Uninstall_Exit");
     return result;
   }
-  if (init) {
-    codeUNINSTALL_INIT code = init(parent, kInstallDir);
-    report.Add(std::string("Uninstall_Init -> ") +
-               (code == codeUNINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
-    if (code != codeUNINSTALL_INIT_CONTINUE) return result;
-  } else {
-    if (RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey) == ERROR_SUCCESS) {
-      report.Add("removed the Today item Pelmora");
-      BroadcastItemsChanged();
-    }
-  }
+  codeUNINSTALL_INIT start = init(parent, kInstallDir);
+  report.Add(std::string("Uninstall_Init -> ") +
+             (start == codeUNINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
+  if (start != codeUNINSTALL_INIT_CONTINUE) return result;
   RemoveFiles(package, report);
-  if (exit) {
-    exit(parent);
-    report.Add("Uninstall_Exit -> done");
-  } else {
-    // Left to the user's own files: Pelmora.ini stays unless the folder is empty.
-    RemoveDirectory(kInstallDir);
-  }
+  exit(parent);
+  report.Add("Uninstall_Exit -> done");
   result.ok = true;
   report.Add("Pelmora removed");
   return result;

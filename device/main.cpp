@@ -18,10 +18,35 @@ namespace {
 using namespace device;
 
 constexpr int kUsageError = 2;
+constexpr int kFailed = 1;
 
 Package BuiltPackage() {
   return FindPackage(BuildLibraryFolder(),
                      std::filesystem::path(PM_SOURCE_DIR) / "setup" / "Icons");
+}
+
+bool BootOrSay(DeviceSession& session, bool realClock, bool withShell) {
+  std::string error;
+  if (session.Boot(realClock, withShell, &error)) return true;
+  std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
+  return false;
+}
+
+// Plays `commands` on a headless device; `what` names the script in errors.
+int PlayHeadless(const DeviceOptions& options, std::vector<ScriptCommand> commands,
+                 const std::string& what, bool listShots) {
+  EventLog log(stdout);
+  DeviceSession session(options, &log);
+  if (!BootOrSay(session, false, true)) return kFailed;
+  ScriptPlayer player(std::move(commands));
+  bool ok = player.Play();
+  session.Shutdown();
+  if (listShots)
+    for (const std::string& file : player.shots()) std::printf("screenshot: %s\n", file.c_str());
+  // Out before the sanitizers' exit report, which skips the buffers.
+  std::fflush(stdout);
+  if (!ok) std::fprintf(stderr, "%s:%s\n", what.c_str(), player.error().c_str());
+  return ok ? 0 : kFailed;
 }
 
 int PlayScript(const DeviceOptions& options) {
@@ -37,51 +62,40 @@ int PlayScript(const DeviceOptions& options) {
     std::fprintf(stderr, "%s\n", FormatScriptError(options.scriptFile, parse).c_str());
     return kUsageError;
   }
-  EventLog log(stdout);
-  DeviceSession session(options, &log);
-  std::string error;
-  if (!session.Boot(false, true, &error)) {
-    std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
-    return 1;
-  }
-  ScriptPlayer player(std::move(parse.commands));
-  bool ok = player.Play();
-  session.Shutdown();
-  if (!ok) {
-    std::fprintf(stderr, "%s:%s\n", options.scriptFile.c_str(), player.error().c_str());
-    return 1;
-  }
-  return 0;
+  return PlayHeadless(options, std::move(parse.commands), options.scriptFile, false);
 }
 
 int RunInstaller(const DeviceOptions& options, bool install) {
   EventLog log(stdout);
   DeviceSession session(options, &log);
-  std::string error;
-  if (!session.Boot(false, true, &error)) {
-    std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
-    return 1;
-  }
+  if (!BootOrSay(session, false, true)) return kFailed;
   HWND parent = session.shell() ? session.shell()->desktop() : nullptr;
   KeepUserFiles keep;
   InstallResult result =
       install ? Install(BuiltPackage(), parent, &log) : Uninstall(BuiltPackage(), parent, &log);
   platform::host::RunUntilIdle();
   session.Shutdown();
-  return result.ok ? 0 : 1;
+  return result.ok ? 0 : kFailed;
+}
+
+int RunDesktopDevice(const DeviceOptions& options) {
+  EventLog log(stdout);
+  DeviceSession session(options, &log);
+  if (!BootOrSay(session, true, true)) return kFailed;
+  return RunDesktop(session);
 }
 
 // First use installs Pelmora; later runs renew the product files a rebuild
 // changed, so `make run` always shows the build it just made.
 void InstallOrRefresh(const DeviceOptions& options) {
   Package package = BuiltPackage();
-  EventLog quiet;
-  DeviceSession session(options, &quiet);
+  EventLog log(stdout);
+  DeviceSession session(options, &log);
   if (!session.Boot(false, false, nullptr)) return;
   if (package.plugin.empty()) {
     std::printf("pmdevice: the build has no Pelmora.dll yet; the device runs without it\n");
   } else if (!IsInstalled()) {
-    EventLog log(stdout);
+    KeepUserFiles keep;
     Install(package, nullptr, &log);
   } else {
     for (const std::string& file : RefreshInstalledFiles(package))
@@ -108,37 +122,14 @@ std::string DemoScript(const std::filesystem::path& shots, const DeviceOptions& 
 int Run(const DeviceOptions& options) {
   InstallOrRefresh(options);
   const char* display = std::getenv("DISPLAY");
-  if (display && *display) {
-    EventLog log(stdout);
-    DeviceSession session(options, &log);
-    std::string error;
-    if (!session.Boot(true, true, &error)) {
-      std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
-      return 1;
-    }
-    return RunDesktop(session);
-  }
+  if (display && *display) return RunDesktopDevice(options);
   std::filesystem::path root =
       options.root.empty() ? DefaultDeviceRoot() : std::filesystem::path(options.root);
   std::filesystem::path shots = std::filesystem::absolute(root).parent_path() / "screenshots";
   std::error_code ec;
   std::filesystem::create_directories(shots, ec);
-  ScriptParse parse = ParseScript(DemoScript(shots, options));
   std::printf("pmdevice: no display; playing a short demo headless\n");
-  EventLog log(stdout);
-  DeviceSession session(options, &log);
-  std::string error;
-  if (!session.Boot(false, true, &error)) {
-    std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
-    return 1;
-  }
-  ScriptPlayer player(std::move(parse.commands));
-  bool ok = player.Play();
-  session.Shutdown();
-  for (const std::string& file : player.shots()) std::printf("screenshot: %s\n", file.c_str());
-  std::fflush(stdout);
-  if (!ok) std::fprintf(stderr, "pmdevice: %s\n", player.error().c_str());
-  return ok ? 0 : 1;
+  return PlayHeadless(options, ParseScript(DemoScript(shots, options)).commands, "demo", true);
 }
 
 }  // namespace
@@ -164,20 +155,12 @@ int main(int argc, char** argv) {
     case Command::Create: {
       EventLog quiet;
       DeviceSession session(options, &quiet);
-      if (!session.Boot(false, false, nullptr)) return 1;
+      if (!session.Boot(false, false, nullptr)) return kFailed;
       std::printf("pmdevice: device folder %s\n", session.root().string().c_str());
       return 0;
     }
-    case Command::Boot: {
-      EventLog log(stdout);
-      DeviceSession session(options, &log);
-      std::string error;
-      if (!session.Boot(true, true, &error)) {
-        std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
-        return 1;
-      }
-      return RunDesktop(session);
-    }
+    case Command::Boot:
+      return RunDesktopDevice(options);
     case Command::Run:
       return Run(options);
   }

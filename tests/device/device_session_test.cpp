@@ -105,49 +105,6 @@ TEST_F(DeviceSessionTest, TodayScreenShowsWallpaperBarsAndTheDateLeaf) {
   EXPECT_EQ(at(plan.icon.left - 1, 26 + plan.icon.top + 6), Rgb(RGB(0, 128, 64)));
 }
 
-TEST_F(DeviceSessionTest, InstallerWithoutHooksCopiesRegistersAndRemoves) {
-  // Any Today item library serves as the plug-in's file here.
-  fs::path icons = root_ / "Icons";
-  fs::create_directories(icons);
-  std::ofstream(icons / "A.ico") << "a";
-  std::ofstream(icons / "B.ico") << "b";
-  Package package;
-  package.plugin = BuildLibraryFolder() / kDateItemLibraryFile;
-  package.icons = icons;
-
-  DeviceSession session(options_, &log_);
-  ASSERT_TRUE(session.Boot(false, true, nullptr));
-  InstallResult installed = Install(package, session.shell()->desktop());
-  host::RunUntilIdle();
-  EXPECT_TRUE(installed.ok);
-  EXPECT_TRUE(IsInstalled());
-  EXPECT_NE(GetFileAttributes(u"\\Program Files\\Pelmora\\Icons\\B.ico"), INVALID_FILE_ATTRIBUTES);
-  HKEY key = nullptr;
-  ASSERT_EQ(
-      RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora", 0, 0, &key),
-      ERROR_SUCCESS);
-  std::vector<std::u16string> names;
-  for (DWORD i = 0;; ++i) {
-    WCHAR name[64];
-    DWORD length = 64;
-    if (RegEnumValue(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-      break;
-    names.emplace_back(name, length);
-  }
-  RegCloseKey(key);
-  EXPECT_EQ(names, (std::vector<std::u16string>{u"DLL", u"Type", u"Options", u"Flags", u"Enabled",
-                                                u"Selectability"}));
-  // The broadcast made the Today screen load the new item under the date.
-  ASSERT_EQ(session.shell()->items().size(), 2u);
-  EXPECT_EQ(session.shell()->items()[1]->name, u"Pelmora");
-
-  InstallResult removed = Uninstall(package, session.shell()->desktop());
-  host::RunUntilIdle();
-  EXPECT_TRUE(removed.ok);
-  EXPECT_EQ(GetFileAttributes(u"\\Program Files\\Pelmora"), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(session.shell()->items().size(), 1u);
-}
-
 TEST(KeepUserFilesTest, QuestionsAreAnsweredNoOtherBoxesAsUsual) {
   host::Boot();
   host::ClearMessageBoxAnswers();

@@ -1,0 +1,130 @@
+// The installer driver around a setup library that writes down its calls.
+#include "device/installer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "device/device_folder.h"
+#include "device/device_session.h"
+#include "platform/files/files.h"
+#include "platform/files/host.h"
+#include "platform/registry/registry.h"
+#include "tests/device/device_test_support.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstallerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = FreshFolder("installer");
+    fs::create_directories(dir_ / "Icons");
+    std::ofstream(dir_ / "Icons" / "B.ico") << "b";
+    std::ofstream(dir_ / "Icons" / "A.ico") << "a";
+    // Any module serves as the plug-in's file here.
+    package_.plugin = BuildLibraryFolder() / kDateItemLibraryFile;
+    package_.setup = BuildLibraryFolder() / "libpmtest_setup.so";
+    package_.icons = dir_ / "Icons";
+    options_.root = (dir_ / "device").string();
+    session_ = std::make_unique<DeviceSession>(options_, &log_);
+    ASSERT_TRUE(session_->Boot(false, false, nullptr));
+  }
+  void TearDown() override {
+    session_.reset();
+    fs::remove_all(dir_);
+  }
+
+  std::vector<std::string> Journal() {
+    std::ifstream in(platform::host::HostPath(u"\\SetupJournal.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  fs::path dir_;
+  Package package_;
+  DeviceOptions options_;
+  EventLog log_;
+  std::unique_ptr<DeviceSession> session_;
+};
+
+TEST_F(InstallerTest, HooksRunBeforeAndAfterTheFilesAreCopied) {
+  InstallResult first = Install(package_, nullptr, &log_);
+  EXPECT_TRUE(first.ok);
+  EXPECT_EQ(first.report, (std::vector<std::string>{
+                              "Install_Init -> continue",
+                              "copied \\Program Files\\Pelmora\\Pelmora.dll",
+                              "copied \\Program Files\\Pelmora\\Icons\\A.ico",
+                              "copied \\Program Files\\Pelmora\\Icons\\B.ico",
+                              "Install_Exit -> done",
+                              "Pelmora installed",
+                          }));
+  EXPECT_EQ(log_.lines().front(), "installer: Install_Init -> continue");
+  Install(package_, nullptr);  // over the installed product
+  EXPECT_EQ(Journal(), (std::vector<std::string>{
+                           "Install_Init first=1 previous=0 dir=\\Program Files\\Pelmora "
+                           "plugin=absent",
+                           "Install_Exit dir=\\Program Files\\Pelmora failed=0,0,0,0,0 "
+                           "plugin=present",
+                           "Install_Init first=1 previous=1 dir=\\Program Files\\Pelmora "
+                           "plugin=present",
+                           "Install_Exit dir=\\Program Files\\Pelmora failed=0,0,0,0,0 "
+                           "plugin=present",
+                       }));
+  // The setup library was the installer's, not left on the device.
+  EXPECT_EQ(GetFileAttributes(u"\\Windows\\Installer"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(InstallerTest, CancelledInitCopiesNothing) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, u"Software\\TestSetup", 0, nullptr, 0, 0, nullptr,
+                           &key, nullptr),
+            ERROR_SUCCESS);
+  DWORD one = 1;
+  RegSetValueEx(key, u"Cancel", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4);
+  RegCloseKey(key);
+  InstallResult result = Install(package_, nullptr);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.report,
+            (std::vector<std::string>{"Install_Init -> cancel", "installation cancelled"}));
+  EXPECT_EQ(Journal().size(), 1u);
+  EXPECT_FALSE(IsInstalled());
+}
+
+TEST_F(InstallerTest, FilesThatFailToCopyAreCountedForInstallExit) {
+  package_.plugin = dir_ / "missing.dll";
+  InstallResult result = Install(package_, nullptr);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(Journal().at(1),
+            "Install_Exit dir=\\Program Files\\Pelmora failed=0,1,0,0,0 "
+            "plugin=absent");
+}
+
+TEST_F(InstallerTest, UninstallRemovesTheCopiedFilesBetweenItsHooks) {
+  Install(package_, nullptr);
+  std::ofstream(platform::host::HostPath(u"\\Program Files\\Pelmora\\Pelmora.ini")) << "mine";
+  InstallResult result = Uninstall(package_, nullptr);
+  EXPECT_TRUE(result.ok);
+  std::vector<std::string> journal = Journal();
+  ASSERT_EQ(journal.size(), 4u);
+  EXPECT_EQ(journal[2], "Uninstall_Init dir=\\Program Files\\Pelmora plugin=present");
+  EXPECT_EQ(journal[3], "Uninstall_Exit plugin=absent");
+  EXPECT_FALSE(IsInstalled());
+  // What the user wrote is the setup library's to ask about, not the driver's
+  // to delete.
+  EXPECT_NE(GetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(InstallerTest, NoSetupLibraryNoInstallation) {
+  package_.setup.clear();
+  InstallResult result = Install(package_, nullptr);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(IsInstalled());
+}
+
+}  // namespace
+}  // namespace device
