@@ -127,8 +127,7 @@ void AnalogClockItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
     // three, six, nine and twelve.
     const std::uint32_t inset = static_cast<std::uint32_t>(DotRadius >> 1);
     for (int i = 0; i < 12; ++i) {
-      POINT c = ClockFacePoint(cx, cy, hw - inset, hh - inset,
-                               static_cast<float>(i) * 0.5235988f);
+      POINT c = ClockFacePoint(cx, cy, hw - inset, hh - inset, static_cast<float>(i) * 0.5235988f);
       Ellipse(dc, c.x - DotRadius, c.y - DotRadius, c.x + DotRadius, c.y + DotRadius);
     }
     SelectObject(dc, previousBrush);

@@ -11,8 +11,7 @@ bool CommandItem::Measure() {
   return true;
 }
 
-bool CommandItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
-                             int valueLength) {
+bool CommandItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value, int valueLength) {
   if (item->OnKeyValue(key, keyLength, value, valueLength)) return true;
   return Command::OnKeyValue(key, keyLength, value, valueLength);
 }

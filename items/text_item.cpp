@@ -15,8 +15,7 @@ SIZE MeasureText(const WCHAR* text) {
   return size;
 }
 
-void DrawFramedText(HDC dc, const WCHAR* text, const RECT& rect, UINT format,
-                    COLORREF frameColor) {
+void DrawFramedText(HDC dc, const WCHAR* text, const RECT& rect, UINT format, COLORREF frameColor) {
   static constexpr POINT kRing[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
   const COLORREF textColor = SetTextColor(dc, frameColor);
   const RECT inner{rect.left, rect.top, rect.right - 2, rect.bottom - 2};

@@ -187,8 +187,7 @@ void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
   HPEN pen = CreatePen(PS_SOLID, 1, host.GetDefaultTextColor());
   HGDIOBJ previousPen = SelectObject(surface.dc, pen);
   HGDIOBJ previousBrush = SelectObject(surface.dc, GetStockObject(NULL_BRUSH));
-  RoundRect(surface.dc, rect.left + m, rect.top + m, rect.right - m - p, rect.bottom - m - p, m,
-            m);
+  RoundRect(surface.dc, rect.left + m, rect.top + m, rect.right - m - p, rect.bottom - m - p, m, m);
   SelectObject(surface.dc, previousBrush);
   SelectObject(surface.dc, previousPen);
   DeleteObject(pen);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-
 namespace {
 
-void AlignRow(const ItemList& items, std::size_t begin, std::size_t end,
-              std::uint32_t rowWidth, std::uint32_t rowHeight, std::uint32_t rowTop,
-              const FieldSpacing& s) {
+void AlignRow(const ItemList& items, std::size_t begin, std::size_t end, std::uint32_t rowWidth,
+              std::uint32_t rowHeight, std::uint32_t rowTop, const FieldSpacing& s) {
   std::uint32_t x0 = s.hMargin;
   if (s.horizontalAlign == kAlignCenter) {
     x0 = s.hMargin + (s.pageWidth - (rowWidth + 2 * s.hMargin)) / 2;
@@ -93,8 +91,7 @@ ItemIndex FindNext(const ItemList& items, std::size_t selected) {
   return std::nullopt;
 }
 
-ItemIndex FindAbove(const ItemList& items, std::size_t selected,
-                    std::int32_t dy) {
+ItemIndex FindAbove(const ItemList& items, std::size_t selected, std::int32_t dy) {
   const CommandFieldItem& s = *items[selected];
   for (std::size_t i = selected; i-- > 0;) {
     CommandFieldItem& c = *items[i];
@@ -107,8 +104,7 @@ ItemIndex FindAbove(const ItemList& items, std::size_t selected,
   return std::nullopt;
 }
 
-ItemIndex FindBelow(const ItemList& items, std::size_t selected,
-                    std::int32_t dy) {
+ItemIndex FindBelow(const ItemList& items, std::size_t selected, std::int32_t dy) {
   const CommandFieldItem& s = *items[selected];
   for (std::size_t i = selected; i < items.size(); ++i) {
     CommandFieldItem& c = *items[i];

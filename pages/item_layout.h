@@ -40,10 +40,8 @@ void MaximizeItems(const ItemList& items);
 using ItemIndex = std::optional<std::size_t>;
 ItemIndex FindPrevious(const ItemList& items, std::size_t selected);
 ItemIndex FindNext(const ItemList& items, std::size_t selected);
-ItemIndex FindAbove(const ItemList& items, std::size_t selected,
-                    std::int32_t dy);
-ItemIndex FindBelow(const ItemList& items, std::size_t selected,
-                    std::int32_t dy);
+ItemIndex FindAbove(const ItemList& items, std::size_t selected, std::int32_t dy);
+ItemIndex FindBelow(const ItemList& items, std::size_t selected, std::int32_t dy);
 
 // The first item whose rectangle holds the page-relative point (left and
 // top edges inside, right and bottom outside).

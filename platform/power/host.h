@@ -11,16 +11,16 @@ namespace platform::host {
 // The values a simulated battery reports. The defaults are what every run
 // starts with: a healthy, discharging lithium-ion battery.
 struct BatteryState {
-  BYTE acLineStatus = 0;         // AC_LINE_OFFLINE
-  BYTE batteryFlag = 1;          // BATTERY_FLAG_HIGH
+  BYTE acLineStatus = 0;  // AC_LINE_OFFLINE
+  BYTE batteryFlag = 1;   // BATTERY_FLAG_HIGH
   BYTE lifePercent = 85;
-  DWORD lifeTime = 3 * 3600;     // seconds
-  DWORD fullLifeTime = 5 * 3600; // seconds
-  DWORD voltage = 3900;          // millivolts
-  LONG current = -150;           // milliamperes
+  DWORD lifeTime = 3 * 3600;      // seconds
+  DWORD fullLifeTime = 5 * 3600;  // seconds
+  DWORD voltage = 3900;           // millivolts
+  LONG current = -150;            // milliamperes
   LONG averageCurrent = -150;
-  DWORD temperature = 253;       // tenths of a degree Celsius
-  BYTE chemistry = 0x04;         // BATTERY_CHEMISTRY_LION
+  DWORD temperature = 253;  // tenths of a degree Celsius
+  BYTE chemistry = 0x04;    // BATTERY_CHEMISTRY_LION
 };
 
 // Use a simulated battery with these values (also resets a chosen failure).

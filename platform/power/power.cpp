@@ -1,12 +1,12 @@
 #include "platform/power/power.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
-#include <cstdint>
 
 #include "platform/base/error.h"
 #include "platform/power/host.h"
@@ -81,9 +81,9 @@ std::optional<platform::host::BatteryState> ReadHostBattery(const std::filesyste
     s.lifePercent = BATTERY_PERCENTAGE_UNKNOWN;
   }
   s.batteryFlag = s.lifePercent == BATTERY_PERCENTAGE_UNKNOWN ? BATTERY_FLAG_UNKNOWN
-                  : s.lifePercent <= 5                       ? BATTERY_FLAG_CRITICAL
-                  : s.lifePercent <= 20                      ? BATTERY_FLAG_LOW
-                                                             : BATTERY_FLAG_HIGH;
+                  : s.lifePercent <= 5                        ? BATTERY_FLAG_CRITICAL
+                  : s.lifePercent <= 20                       ? BATTERY_FLAG_LOW
+                                                              : BATTERY_FLAG_HIGH;
   auto status = ReadLine(*battery / "status");
   bool charging = status && *status == "Charging";
   if (charging) s.batteryFlag |= BATTERY_FLAG_CHARGING;

@@ -39,13 +39,13 @@ struct SYSTEM_POWER_STATUS_EX2 {
   BYTE Reserved3;
   DWORD BackupBatteryLifeTime;
   DWORD BackupBatteryFullLifeTime;
-  DWORD BatteryVoltage;         // millivolts
-  LONG BatteryCurrent;          // milliamperes, negative while discharging
-  LONG BatteryAverageCurrent;   // milliamperes
-  DWORD BatteryAverageInterval; // milliseconds
+  DWORD BatteryVoltage;          // millivolts
+  LONG BatteryCurrent;           // milliamperes, negative while discharging
+  LONG BatteryAverageCurrent;    // milliamperes
+  DWORD BatteryAverageInterval;  // milliseconds
   LONG BatterymAHourConsumed;
-  DWORD BatteryTemperature;     // tenths of a degree Celsius
-  DWORD BackupBatteryVoltage;   // millivolts
+  DWORD BatteryTemperature;    // tenths of a degree Celsius
+  DWORD BackupBatteryVoltage;  // millivolts
   BYTE BatteryChemistry;
 };
 static_assert(sizeof(SYSTEM_POWER_STATUS_EX2) == 56);

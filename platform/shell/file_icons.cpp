@@ -18,8 +18,7 @@ namespace {
 // the 16- and 32-pixel versions have the same shapes.
 class GridCanvas {
  public:
-  explicit GridCanvas(int size)
-      : size_(size), pixels_(static_cast<std::size_t>(size) * size, 0) {}
+  explicit GridCanvas(int size) : size_(size), pixels_(static_cast<std::size_t>(size) * size, 0) {}
 
   int At(int unit) const { return unit * size_ / 16; }
 

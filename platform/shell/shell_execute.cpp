@@ -77,8 +77,8 @@ void ReportCannotOpen(const SHELLEXECUTEINFO& info, const std::u16string& file) 
 
 // Fails the way the device's shell does: last error, hInstApp, and its box.
 BOOL Fail(SHELLEXECUTEINFO& info, DWORD error, const std::u16string& shown) {
-  info.hInstApp = reinterpret_cast<HINSTANCE>(error == ERROR_PATH_NOT_FOUND ? SE_ERR_PNF
-                                                                             : SE_ERR_FNF);
+  info.hInstApp =
+      reinterpret_cast<HINSTANCE>(error == ERROR_PATH_NOT_FOUND ? SE_ERR_PNF : SE_ERR_FNF);
   ReportCannotOpen(info, shown);
   SetLastError(error);
   return FALSE;

@@ -105,12 +105,9 @@ TEST(AnalogClock, HandAnglesAndEndPoints) {
     POINT tip;
   } cases[] = {
       // 60 % of 24 = 14: sin 105 = 0.966, cos 105 = -0.259.
-      {14, HourHandAngle(3, 30), {24 + 13, 24 + 3}},
-      {19, MinuteHandAngle(30), {24, 24 + 18}},
-      {19, SecondHandAngle(0), {24, 24 - 19}},
-      {19, MinuteHandAngle(15), {24 + 18, 24}},
-      {19, MinuteHandAngle(0), {24, 24 - 19}},
-      {23, 11 * 0.5235988f, {24 - 11, 24 - 19}},
+      {14, HourHandAngle(3, 30), {24 + 13, 24 + 3}}, {19, MinuteHandAngle(30), {24, 24 + 18}},
+      {19, SecondHandAngle(0), {24, 24 - 19}},       {19, MinuteHandAngle(15), {24 + 18, 24}},
+      {19, MinuteHandAngle(0), {24, 24 - 19}},       {23, 11 * 0.5235988f, {24 - 11, 24 - 19}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
@@ -167,10 +164,14 @@ TEST(AnalogClock, SizeKeysAndTheBackgroundLimit) {
     UINT backgroundWidth;  // 0: none
   } cases[] = {
       {{{u"Width", u"60"}, {u"Height", u"40"}, {u"BackgroundIcon", u"\\Icons\\face.ico"}},
-       60, 40, 40},
+       60,
+       40,
+       40},
       {{{u"Width", u"60"}, {u"BackgroundIcon", u"\\Icons\\face.ico"}}, 48, 48, 0},
       {{{u"BackgroundIcon", u"\\Icons\\face.ico"}, {u"Width", u"60"}, {u"Height", u"40"}},
-       60, 40, 40},
+       60,
+       40,
+       40},
       {{{u"Width", u"-5"}, {u"Height", u"40"}}, 48, 48, 0},
       {{{u"BackgroundIcon", u"\\Icons\\missing.ico"}}, 48, 48, 0},
   };

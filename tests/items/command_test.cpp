@@ -27,14 +27,14 @@ TEST(CommandParse, SplitsFileAndParametersAsWritten) {
   } cases[] = {
       {u"\"ctlpnl.exe\" cplmain.cpl 16 1", u"ctlpnl.exe", u"cplmain.cpl 16 1", false},
       {u"fexplore.exe", u"fexplore.exe", std::nullopt, false},
-      {u"\\Program Files\\My App\\app.exe -x", u"\\Program Files\\My App\\app.exe -x",
-       std::nullopt, false},
+      {u"\\Program Files\\My App\\app.exe -x", u"\\Program Files\\My App\\app.exe -x", std::nullopt,
+       false},
       {u"\"\"", u"", u"", false},
       {u"\"a.exe\"   ", u"a.exe", u"", false},
       {u"\"a.exe\"\t-x", u"a.exe", u"\t-x", false},
       {u"\"a.exe\"  say \"hi\"", u"a.exe", u"say \"hi\"", false},
-      {u"\\Windows\\Start Menu\\Contacts.lnk", u"\\Windows\\Start Menu\\Contacts.lnk",
-       std::nullopt, false},
+      {u"\\Windows\\Start Menu\\Contacts.lnk", u"\\Windows\\Start Menu\\Contacts.lnk", std::nullopt,
+       false},
       {u"\"a.exe -x", std::nullopt, std::nullopt, true},
       {u"\"", std::nullopt, std::nullopt, true},
   };
@@ -44,8 +44,8 @@ TEST(CommandParse, SplitsFileAndParametersAsWritten) {
     Command command;
     // A value from an earlier line is replaced, whatever the new one gives.
     command.ParseCommand(u"old.exe", 7);
-    ASSERT_TRUE(command.OnKeyValue(u"Command", 7, c.value.c_str(),
-                                   static_cast<int>(c.value.size())));
+    ASSERT_TRUE(
+        command.OnKeyValue(u"Command", 7, c.value.c_str(), static_cast<int>(c.value.size())));
     EXPECT_EQ(Text(command.File()), c.file);
     EXPECT_EQ(Text(command.Parameters()), c.parameters);
     ASSERT_EQ(platform::host::MessageBoxes().size(), c.box ? 1u : 0u);

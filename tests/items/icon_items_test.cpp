@@ -57,9 +57,11 @@ TEST_F(IconXPItemTest, SizeKeysCountOnlyForIconsLoadedAfterThem) {
       {{{u"NormalIcon", u"\\Icons\\a.ico"}}, false, 32},
       {{{u"SizeNormal", u"16"}, {u"Icon", u"\\Icons\\a.ico"}}, true, 16},
       {{{u"Icon", u"\\Icons\\a.ico"}, {u"SizeNormal", u"16"}}, true, 32},
-      {{{u"SizePushed", u"20"}, {u"NormalIcon", u"\\Icons\\a.ico"},
+      {{{u"SizePushed", u"20"},
+        {u"NormalIcon", u"\\Icons\\a.ico"},
         {u"PushedIcon", u"\\Icons\\a.ico"}},
-       true, 32},
+       true,
+       32},
       {{{u"Icon", u"\\Icons\\missing.ico"}}, false, 0},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -99,8 +101,7 @@ TEST_F(IconXPItemTest, DrawsTheStatesImageCentredInTheCell) {
 TEST(IconItem, ChoosesBetweenTheSystemsTwoSizesByTheNormalSize) {
   item_test::Device device;
   device.Write("\\Icons\\app.ico", item_test::IcoBytes({{16, kRed}, {32, kGreen}}));
-  device.Write("\\Windows\\app.exe",
-               "PelmoraStandInProgram\nName=App\nIcon=\\Icons\\app.ico\n");
+  device.Write("\\Windows\\app.exe", "PelmoraStandInProgram\nName=App\nIcon=\\Icons\\app.ico\n");
   struct Case {
     int normalSize;
     bool sameHandle;

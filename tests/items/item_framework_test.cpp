@@ -68,9 +68,9 @@ TEST(CompositeItem, SharesOneCellAndAsksItsPartsInOrder) {
     SCOPED_TRACE(std::to_string(c.iconW) + "x" + std::to_string(c.iconH) + " " +
                  std::to_string(c.textW) + "x" + std::to_string(c.textH));
     std::vector<std::string> log;
-    TestComposite item(std::make_unique<FakePart>(c.iconW, c.iconH, 0, c.iconChanges, &log, "icon"),
-                       std::make_unique<FakePart>(c.textW, c.textH, 600000, c.textChanges, &log,
-                                                  "text"));
+    TestComposite item(
+        std::make_unique<FakePart>(c.iconW, c.iconH, 0, c.iconChanges, &log, "icon"),
+        std::make_unique<FakePart>(c.textW, c.textH, 600000, c.textChanges, &log, "text"));
     EXPECT_EQ(item.Measure(), c.measured);
     if (c.measured) {
       EXPECT_EQ(item.width, c.width);

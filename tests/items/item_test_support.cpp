@@ -1,13 +1,12 @@
 #include "item_test_support.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <span>
-
-#include <gtest/gtest.h>
 
 #include "items/item_strings.h"
 #include "model/string_module.h"

@@ -68,7 +68,8 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
     DrawText(surface_.dc, u"Ag", -1, &r, format);
     std::vector<bool> glyph(240 * 60);
     for (int y = 0; y < 60; ++y) {
-      for (int x = 0; x < 240; ++x) glyph[y * 240 + x] = item_test::PixelAt(surface_, x, y) == kText;
+      for (int x = 0; x < 240; ++x)
+        glyph[y * 240 + x] = item_test::PixelAt(surface_, x, y) == kText;
     }
     auto inGlyph = [&](int x, int y) {
       return x >= 0 && y >= 0 && x < 240 && y < 60 && glyph[y * 240 + x];

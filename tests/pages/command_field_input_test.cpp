@@ -31,8 +31,8 @@ class NavigationTest : public ::testing::Test {
 
 TEST_F(NavigationTest, ArrowKeysWalkTheRowsAndSkipSeparators) {
   struct Case {
-    UINT begin;                        // key that starts the selection
-    std::vector<UINT> before;          // moves made first
+    UINT begin;                // key that starts the selection
+    std::vector<UINT> before;  // moves made first
     UINT key;
     std::optional<std::size_t> after;  // none: not found, selection unchanged
   } cases[] = {
@@ -155,9 +155,7 @@ TEST_F(ButtonsTest, TapOnAButtonLaunchesItBeforeDrawingItReleased) {
 }
 
 TEST_F(ButtonsTest, TapReleasedElsewhereOnlyReleasesTheButton) {
-  const struct {
-    int x, y;
-  } releases[] = {{-5, -5}, {Inside(0).x, Inside(0).y}};
+  const struct { int x, y; } releases[] = {{-5, -5}, {Inside(0).x, Inside(0).y}};
   for (const auto& up : releases) {
     model_.ends.clear();
     ASSERT_TRUE(field().OnTapDown(Inside(1).x, Inside(1).y));
@@ -216,8 +214,9 @@ TEST(PaintUpdate, RedrawsOnlyTimedItemsThatChanged) {
   model.begins.clear();
   model.ends.clear();
   field.PaintUpdate();
-  EXPECT_EQ(model.ends, (std::vector<RECT>{RECT{clock.left + 1, clock.top + 1, clock.right + 1,
-                                                clock.bottom + 1}}));
+  EXPECT_EQ(
+      model.ends,
+      (std::vector<RECT>{RECT{clock.left + 1, clock.top + 1, clock.right + 1, clock.bottom + 1}}));
 }
 
 // A host that shows nothing (the settings model in the configuration

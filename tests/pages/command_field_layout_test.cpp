@@ -61,8 +61,7 @@ TEST(CommandFieldLayout, RowsWrapAtThePageWidthAndAlign) {
        {{2, 2, 96, 20}, {40, 24, 20, 20}},
        24 + 20 + 2 + 2 + 3 - 2},
       {"whole-row spacer",
-       u"[IconField]\r\n" + Boxes(1, 48, 48) + u"[Distance]\r\nvDistance=10\r\n" +
-           Boxes(1, 48, 48),
+       u"[IconField]\r\n" + Boxes(1, 48, 48) + u"[Distance]\r\nvDistance=10\r\n" + Boxes(1, 48, 48),
        200,
        {{76, 4, 48, 48}, {4, 56, 192, 10}, {76, 70, 48, 48}},
        70 + 48 + 4 + 4 + 1 - 4},
@@ -177,11 +176,11 @@ TEST(CommandFieldLoad, UnknownKeysOfItemsAndFieldsAreReported) {
                            200);
   std::vector<std::u16string> captions;
   for (const auto& box : platform::host::MessageBoxes()) captions.push_back(box.caption);
-  EXPECT_EQ(captions, (std::vector<std::u16string>{
-                          u"InitParser - Ignoriere unbekanntes Attribut:",
-                          u"InitParser - Ignoriere unbekanntes Attribut:",
-                          u"IniParser - Ignoriere unbekannte Sektion:",
-                          u"IniParser - Ignoriere sektionsloses Attribut:"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::u16string>{u"InitParser - Ignoriere unbekanntes Attribut:",
+                                         u"InitParser - Ignoriere unbekanntes Attribut:",
+                                         u"IniParser - Ignoriere unbekannte Sektion:",
+                                         u"IniParser - Ignoriere sektionsloses Attribut:"}));
   const CommandField& field = page_test::Field(model);
   ASSERT_EQ(field.Items().size(), 1u);
   EXPECT_EQ(std::u16string(dynamic_cast<const Command&>(*field.Items()[0]).File()), u"y.exe");

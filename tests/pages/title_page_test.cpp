@@ -31,7 +31,8 @@ TEST(TitlePage, PageKeysSetTitleMarginsAndTheStartPage) {
 
 TEST(TitlePage, TabIconIsLoadedAtTheHeaderHeightOfItsLine) {
   item_test::Device device;
-  device.Write("\\Icons\\tab.ico", item_test::IcoBytes({{8, 0xFF0000}, {10, 0x00FF00}, {16, 0x0000FF}}));
+  device.Write("\\Icons\\tab.ico",
+               item_test::IcoBytes({{8, 0xFF0000}, {10, 0x00FF00}, {16, 0x0000FF}}));
   item_test::RecordingModel model;
   page_test::LoadAndLayOut(model,
                            u"[IconField]\r\n[Page]\r\nIcon=\\Icons\\tab.ico\r\n"

@@ -26,8 +26,8 @@ class PowerTest : public ::testing::Test {
   // A fake sysfs power-supply folder: entry name -> (file -> content).
   std::string MakeSupplies(const std::map<std::string, std::map<std::string, std::string>>& e) {
     folder_ = std::filesystem::temp_directory_path() /
-              ("pm_power_" + std::to_string(::getpid()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("pm_power_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     for (const auto& [name, files] : e) {
       std::filesystem::create_directories(folder_ / name);

@@ -34,9 +34,11 @@ std::string IcoBytes(const std::vector<std::pair<int, DWORD>>& images) {
   std::size_t offset = 6 + 16 * images.size();
   std::vector<std::size_t> sizes;
   for (const auto& [size, color] : images) {
-    const std::size_t bytes = 40 + std::size_t(size) * size * 4 + std::size_t((size + 31) / 32 * 4) * size;
+    const std::size_t bytes =
+        40 + std::size_t(size) * size * 4 + std::size_t((size + 31) / 32 * 4) * size;
     out.push_back(char(size)), out.push_back(char(size)), out.push_back(0), out.push_back(0);
-    u16(1), u16(32), u32(static_cast<std::uint32_t>(bytes)), u32(static_cast<std::uint32_t>(offset));
+    u16(1), u16(32), u32(static_cast<std::uint32_t>(bytes)),
+        u32(static_cast<std::uint32_t>(offset));
     offset += bytes;
   }
   for (const auto& [size, color] : images) {
@@ -118,8 +120,7 @@ TEST_F(ShellTest, StartsWhatTheFileNames) {
        u"", u"Calendar"},
       {u"calendar.exe", u"-day", ShellStartKind::Program, u"\\Windows\\calendar.exe", u"-day",
        u"Calendar"},
-      {u"calendar", nullptr, ShellStartKind::Program, u"\\Windows\\calendar.exe", u"",
-       u"Calendar"},
+      {u"calendar", nullptr, ShellStartKind::Program, u"\\Windows\\calendar.exe", u"", u"Calendar"},
       {u"\\Windows\\Start Menu\\Contacts.lnk", u"x", ShellStartKind::Shortcut,
        u"\\Windows\\contacts.exe", u"-new x", u"Contacts"},
       {u"\\Windows\\Start Menu\\Calendar.lnk", nullptr, ShellStartKind::Shortcut,
@@ -129,8 +130,8 @@ TEST_F(ShellTest, StartsWhatTheFileNames) {
       {u"\\My Documents\\notes.txt", nullptr, ShellStartKind::Document,
        u"\\My Documents\\notes.txt", u"", u""},
       {u"\\My Documents", nullptr, ShellStartKind::Folder, u"\\My Documents", u"", u""},
-      {u"http://example.org/a b", nullptr, ShellStartKind::WebAddress,
-       u"http://example.org/a b", u"", u""},
+      {u"http://example.org/a b", nullptr, ShellStartKind::WebAddress, u"http://example.org/a b",
+       u"", u""},
       {u"www.example.org", nullptr, ShellStartKind::WebAddress, u"www.example.org", u"", u""},
   };
   for (const Case& c : cases) {
@@ -192,10 +193,10 @@ TEST_F(ShellTest, HandlerPerformsEveryStartAndStartsAreRecorded) {
   ASSERT_TRUE(Start(u"\\Windows\\Start Menu\\Calendar.lnk", u"-b"));
   ASSERT_TRUE(Start(u"http://example.org"));
   EXPECT_FALSE(Start(u"\\Windows\\missing.exe"));
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "shell: start \\Windows\\Start Menu\\Calendar.lnk -b -> "
-                       "\\Windows\\calendar.exe -a -b",
-                       "shell: start http://example.org"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"shell: start \\Windows\\Start Menu\\Calendar.lnk -b -> "
+                                      "\\Windows\\calendar.exe -a -b",
+                                      "shell: start http://example.org"}));
   EXPECT_EQ(platform::host::RecordedShellStarts().size(), 2u);
 }
 
@@ -217,7 +218,9 @@ TEST(ShortcutText, ReadsBothForms) {
       {u"22#\"\\Windows\\pword.exe\" -n x", true, u"\\Windows\\pword.exe", u"-n x"},
       {u"18#\\Windows\\Start Menu\\a.exe", true, u"\\Windows\\Start Menu\\a.exe", u""},
       {u"99#\"\\a.exe\"\r\nignored", true, u"\\a.exe", u""},
-      {u"\xFEFF" u"5#\\a.exe", true, u"\\a.exe", u""},
+      {u"\xFEFF"
+       u"5#\\a.exe",
+       true, u"\\a.exe", u""},
       {u"\\a.exe", false, u"", u""},
       {u"3#\"\\a.exe", false, u"", u""},
       {u"0#", false, u"", u""},
@@ -238,7 +241,9 @@ TEST(StandInProgramText, RoundTripsAndRejectsOtherFiles) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->name, p.name);
   EXPECT_EQ(back->iconPath, p.iconPath);
-  EXPECT_FALSE(platform::host::ParseStandInProgram("\x7f" "ELF\x02\x01"));
+  EXPECT_FALSE(
+      platform::host::ParseStandInProgram("\x7f"
+                                          "ELF\x02\x01"));
 }
 
 TEST_F(ShellTest, ExtractsAStandInProgramsIconAtBothSystemSizes) {
@@ -264,9 +269,9 @@ TEST_F(ShellTest, ExtractsAStandInProgramsIconAtBothSystemSizes) {
 
   // No icon of its own, a second index, a missing file: nothing, handles
   // cleared.
-  for (auto [file, index] : {std::pair{u"\\Windows\\plain.exe", 0},
-                             std::pair{u"\\Windows\\calendar.exe", 1},
-                             std::pair{u"\\Windows\\missing.exe", 0}}) {
+  for (auto [file, index] :
+       {std::pair{u"\\Windows\\plain.exe", 0}, std::pair{u"\\Windows\\calendar.exe", 1},
+        std::pair{u"\\Windows\\missing.exe", 0}}) {
     large = small = reinterpret_cast<HICON>(1);
     EXPECT_EQ(ExtractIconEx(file, index, &large, &small, 1), 0u);
     EXPECT_EQ(large, nullptr);
@@ -286,14 +291,14 @@ TEST_F(ShellTest, BrokenIconFilesGiveNoIcon) {
   const std::string broken[] = {
       "",
       good.substr(0, 5),
-      good.substr(0, 22),                           // the directory, no image
-      good.substr(0, good.size() - 200),            // pixels cut short
+      good.substr(0, 22),                               // the directory, no image
+      good.substr(0, good.size() - 200),                // pixels cut short
       patched(18, std::string("\xF0\xFF\xFF\x7F", 4)),  // image offset far beyond the end
       patched(14, std::string("\xFF\xFF\xFF\xFF", 4)),  // image size beyond the end
       patched(22, std::string("\xFF\xFF\xFF\x7F", 4)),  // header size beyond the image
       patched(26, std::string("\x00\x40\x00\x00", 4)),  // width 16384
-      patched(36, std::string("\x08\x00", 2)),            // 8 bits a pixel
-      patched(2, std::string("\x02\x00", 2)),             // a cursor file
+      patched(36, std::string("\x08\x00", 2)),          // 8 bits a pixel
+      patched(2, std::string("\x02\x00", 2)),           // a cursor file
   };
   StandIn("\\Windows\\app.exe", "App", "\\Windows\\app.ico");
   for (std::size_t i = 0; i < std::size(broken); ++i) {
@@ -320,8 +325,7 @@ TEST_F(ShellTest, TypeIconsDifferByKindAndFollowTheSystemSizes) {
   for (const WCHAR* file : files) {
     for (UINT sizeFlag : {SHGFI_SMALLICON, SHGFI_LARGEICON}) {
       SHFILEINFO info{};
-      const DWORD attributes =
-          file == files[3] ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+      const DWORD attributes = file == files[3] ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
       ASSERT_NE(SHGetFileInfo(file, attributes, &info, sizeof info,
                               SHGFI_ICON | SHGFI_USEFILEATTRIBUTES | sizeFlag),
                 0u);

@@ -1,0 +1,108 @@
+// A tab whose content is another Today item: a library registered with the
+// Today screen but switched off there. The page plays the Today screen for
+// it: it loads the library, calls its entry, places the window it returns
+// inside the plug-in's window and relays the refresh, cache and selection
+// messages. To keep slides working over the hosted window it can hold a press
+// back for a moment (HostedInputProc), and while the page is hidden a captured
+// image of the window stands in for it.
+#pragma once
+
+#include <memory>
+
+#include "graphics/surface.h"
+#include "pages/title_page.h"
+#include "platform/today/today.h"
+#include "platform/window/window.h"
+
+// The property of a subclassed hosted window that leads back to its page.
+inline constexpr WCHAR kHostedPageProperty[] = u"pm_this";
+inline constexpr UINT kHostedRefreshInterval = 2000;  // ms between height queries
+// The height of the row an error text is drawn in.
+inline constexpr DWORD kErrorRowHeight = 16;
+inline constexpr COLORREF kErrorTextColor = RGB(192, 0, 0);
+
+// The plug-in library's texts shown in place of the hosted window.
+inline constexpr UINT IDS_NO_ENTRYPOINT = 101;
+inline constexpr UINT IDS_DLL_NOT_LOADED = 102;
+inline constexpr UINT IDS_NO_PLUGIN = 103;
+inline constexpr UINT IDS_PLUGIN_ACTIVE = 104;
+inline constexpr UINT IDS_NO_DLL_PATH = 105;
+inline constexpr UINT IDS_PLUGIN_INIT_FAILED = 106;
+
+class TodayPlugInPage : public virtual TitlePage {
+ public:
+  TodayPlugInPage(TitlePageHost& host, AttributesProvider& provider);
+  ~TodayPlugInPage() override;
+
+  // Reads the item's registry key and loads its library now, while the file
+  // is read; the window is made later. A failure leaves an error text.
+  virtual void SetPlugIn(const WCHAR* name);
+
+  bool Prepare() override;
+  // Token 2: the [TodayPlugIn] keys; other tokens: the [Page] keys.
+  bool LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
+               int valueLength) override;
+  void OnShow() override;
+  void OnHide() override;
+  void Paint(Surface& surface) override;
+  void OnMove() override { Reposition(); }
+  void OnClearCache() override;
+  void SetWidth(int width) override;
+  int GetHeight() override;
+  bool ContainsWindow(HWND window) override;
+  bool BeginSelection(UINT key) override;
+  bool OnKeyDown(UINT key) override;
+  bool ClearSelection() override;
+  bool HasSelection() override { return hasSelection; }
+
+  HWND HostedWindow() const { return item.hwndCustom; }
+  const WCHAR* ErrorText() const { return errorText.get(); }
+  const TODAYLISTITEM& Record() const { return item; }
+  bool IsSubclassed() const { return previousWindowProc != nullptr; }
+
+  DWORD inputDelay = 500;  // ms a press is held back
+  bool subclassInput = true;
+  bool preload = false;
+  bool unload = false;
+
+ protected:
+  bool ReadTodayItem(const WCHAR* name);
+  void CreateHostedWindow();
+  void Reposition();
+  void CaptureImage();
+  void SetError(UINT id);
+  // Where the hosted window sits in the plug-in's window.
+  int HostedX() const { return originX + hMargin; }
+  int HostedY() const { return originY + vMargin; }
+  UINT_PTR TimerId() const { return reinterpret_cast<UINT_PTR>(this); }
+  void StartRefreshTimer();
+  void KillRefreshTimer();
+  void DestroyHostedWindow();
+  void FreePlugIn();
+  // Puts the hosted window's own procedure back and forgets the property.
+  void Unsubclass(HWND window);
+  // Gives the held-back press to the hosted window.
+  void DeliverPendingPress(HWND window);
+
+  static void RefreshTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+  static LRESULT HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnHostedInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  WNDPROC previousWindowProc = nullptr;
+  bool pressSeen = false;
+  bool pressPending = false;
+  LPARAM pendingLParam = 0;
+  WPARAM pendingWParam = 0;
+  PFNCUSTOMINITIALIZEITEM initEntry = nullptr;
+  HINSTANCE library = nullptr;
+  TODAYLISTITEM item{};
+  std::unique_ptr<WCHAR[]> errorText;
+  UINT width = 0;
+  bool selectable = false;
+  bool hasSelection = false;
+  bool shown = false;
+  std::unique_ptr<Surface> cache;
+  // The window the refresh timer was set on, so that it is the one killed
+  // even after the host's window changed.
+  HWND timerWindow = nullptr;
+};
