@@ -15,8 +15,8 @@ inline bool IsVertical(GestureDirection g) { return g == kGestureUp || g == kGes
 
 // What the classifier needs to know about the item and its settings.
 struct GestureThresholds {
-  unsigned width = 0;            // item width in pixels
-  unsigned height = 0;           // item height in pixels
+  unsigned width = 0;   // item width in pixels
+  unsigned height = 0;  // item height in pixels
   unsigned percentHorizontal = 20;
   unsigned percentVertical = 50;
 };

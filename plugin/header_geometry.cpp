@@ -10,9 +10,7 @@ long long HeaderGeometry::SlotWidth() const {
   return room;
 }
 
-LONG HeaderGeometry::SlotLeft() const {
-  return HasLeftArrow() ? hMargin + heightTitle : hMargin;
-}
+LONG HeaderGeometry::SlotLeft() const { return HasLeftArrow() ? hMargin + heightTitle : hMargin; }
 
 LONG HeaderGeometry::HeaderX(unsigned i) const {
   const long long room = SlotWidth();

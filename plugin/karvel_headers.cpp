@@ -147,8 +147,8 @@ void Karvel::PaintHeaders(Surface& surface) {
 
   const int ht = HeightTitle;
   if (g.HasLeftArrow()) {
-    const POINT arrow[3] = {{hMargin + ht, stripTop}, {hMargin, stripTop + ht / 2},
-                            {hMargin + ht, stripTop + ht}};
+    const POINT arrow[3] = {
+        {hMargin + ht, stripTop}, {hMargin, stripTop + ht / 2}, {hMargin + ht, stripTop + ht}};
     Polyline(dc, arrow, 3);
   }
   if (g.HasRightArrow()) {

@@ -31,7 +31,9 @@ bool TodayScreen::RegisterWindowClass(HINSTANCE instance) {
   return RegisterClass(&wc) != 0;
 }
 
-void TodayScreen::UnregisterWindowClass(HINSTANCE instance) { UnregisterClass(className, instance); }
+void TodayScreen::UnregisterWindowClass(HINSTANCE instance) {
+  UnregisterClass(className, instance);
+}
 
 HWND TodayScreen::CreateItemWindow(TODAYLISTITEM* record, HWND parent) {
   if (!record || !record->fEnabled) return nullptr;

@@ -1,11 +1,19 @@
 #include "plugin/transition_frames.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/karvel_data.h"
 #include "platform/gdi/gdi.h"
 #include "plugin/animation_geometry.h"
 
 namespace {
 
+// Row by row, so the writes are contiguous. A column with shrink s
+// squeezes its face's column into A - 2s rows, the pixel at offset s + k
+// (from the bottom) taking source offset k * A / (A - 2s). That source row
+// depends on s alone, and s takes at most q + 1 values, so it is stepped
+// forward per value of s instead of divided out per pixel.
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
   const unsigned w = back.width;
@@ -16,33 +24,59 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   }
   const CubeShrink shrink = CubeShrinkAt(fold, w, area);
   const unsigned bottomRow = top + area - 1;
-  // Column by column, walking the rows through the bottom-up memory.
-  DWORD* const backBottom = back.PixelRow(bottomRow);
-  for (unsigned i = 0; i < w; ++i) {
-    unsigned s;
-    unsigned source;
-    const Surface* face;
-    if (i < fold) {
-      s = shrink.left - i * shrink.left / fold;
-      source = i * w / fold;
-      face = &leftFace;
-    } else {
-      const unsigned j = i - fold;
-      const unsigned faceWidth = w - fold;
-      s = j * shrink.right / faceWidth;
-      source = j * w / faceWidth;
-      face = &rightFace;
-    }
-    const DWORD* const faceBottom = face->PixelRow(bottomRow) + source;
-    DWORD* out = backBottom + i;
-    const unsigned squeezed = area - 2 * s;
-    for (unsigned o = 0; o < area; ++o, out += w) {
-      if (o < s || o >= area - s) {
-        *out = fill;
-      } else {
-        *out = faceBottom[static_cast<std::size_t>((o - s) * area / squeezed) * w];
+  std::vector<unsigned> shrinkOf(w);
+  std::vector<unsigned> sourceColumn(w);
+  for (unsigned i = 0; i < fold; ++i) {
+    shrinkOf[i] = shrink.left - i * shrink.left / fold;
+    sourceColumn[i] = i * w / fold;
+  }
+  for (unsigned i = fold; i < w; ++i) {
+    const unsigned j = i - fold;
+    const unsigned faceWidth = w - fold;
+    shrinkOf[i] = j * shrink.right / faceWidth;
+    sourceColumn[i] = j * w / faceWidth;
+  }
+  const unsigned maxShrink = std::max(shrink.left, shrink.right);
+  // Per shrink value: memory offset of the current source row above the
+  // page area's bottom row (one picture row up is w words forward in the
+  // bottom-up memory), and the stepping remainder.
+  std::vector<std::size_t> rowOffset(maxShrink + 1, 0);
+  std::vector<unsigned> remainder(maxShrink + 1, 0);
+  const DWORD* const leftBottom = leftFace.PixelRow(bottomRow);
+  const DWORD* const rightBottom = rightFace.PixelRow(bottomRow);
+  for (unsigned o = 0; o < area; ++o) {
+    // One row up the squeezed column is A / (A - 2s) source rows, between
+    // 1 and 2 since s <= A / 4: one row, plus one more when the remainder
+    // (which grows by 2s) passes A - 2s.
+    const unsigned active = std::min(o, maxShrink + 1);
+    for (unsigned s = 0; s < active; ++s) {
+      const unsigned squeezed = area - 2 * s;
+      unsigned r = remainder[s] + 2 * s;
+      std::size_t offset = rowOffset[s] + w;
+      if (r >= squeezed) {
+        r -= squeezed;
+        offset += w;
       }
+      remainder[s] = r;
+      rowOffset[s] = offset;
     }
+    DWORD* const out = back.PixelRow(bottomRow - o);
+    // Shrinks fall across the left face and rise across the right one, so
+    // the filled pixels of a row are a prefix and a suffix of it.
+    const unsigned reach = std::min(o, area - 1 - o);
+    const unsigned* const firstCopied = std::partition_point(
+        shrinkOf.data(), shrinkOf.data() + fold, [reach](unsigned s) { return s > reach; });
+    const unsigned* const pastCopied = std::partition_point(
+        shrinkOf.data() + fold, shrinkOf.data() + w, [reach](unsigned s) { return s <= reach; });
+    const unsigned a = static_cast<unsigned>(firstCopied - shrinkOf.data());
+    const unsigned b = static_cast<unsigned>(pastCopied - shrinkOf.data());
+    std::fill(out, out + a, fill);
+    for (unsigned i = a; i < fold; ++i)
+      out[i] = leftBottom[rowOffset[shrinkOf[i]] + sourceColumn[i]];
+    for (unsigned i = fold; i < b; ++i) {
+      out[i] = rightBottom[rowOffset[shrinkOf[i]] + sourceColumn[i]];
+    }
+    std::fill(out + b, out + w, fill);
   }
 }
 
@@ -73,9 +107,8 @@ RECT PresentedArea(int kind, const TransitionGeometry& g) {
   return RECT{g.hMargin, g.contentTop, g.width - 2 * g.hMargin, g.area};
 }
 
-void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage,
-                         const Surface& newImage, unsigned v, bool fromLeft,
-                         const TransitionGeometry& g) {
+void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const Surface& newImage,
+                         unsigned v, bool fromLeft, const TransitionGeometry& g) {
   const int w = g.width;
   const int h = g.height;
   const int x = static_cast<int>(v);

@@ -12,7 +12,7 @@ struct TransitionGeometry {
   int hMargin = 0;
   int vMargin = 0;
   int contentTop = 0;
-  int area = 0;       // page area height A
+  int area = 0;        // page area height A
   DWORD cubeFill = 0;  // CubeBackgroundColor as a pixel
 };
 
@@ -21,8 +21,7 @@ unsigned TransitionMaximum(int kind, const Surface& back);
 // What a kind needs in the back buffer before its first frame.
 void PrepareTransition(int kind, Surface& back, const Surface& oldImage);
 // fromLeft: the new page enters from the left (direction <= 0).
-void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage,
-                         const Surface& newImage, unsigned v, bool fromLeft,
-                         const TransitionGeometry& g);
+void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const Surface& newImage,
+                         unsigned v, bool fromLeft, const TransitionGeometry& g);
 // x, y, width, height of what a frame of that kind presents.
 RECT PresentedArea(int kind, const TransitionGeometry& g);

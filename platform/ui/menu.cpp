@@ -31,8 +31,8 @@ struct HMENU__ {
 namespace {
 
 constexpr LPCWSTR kPopupClass = u"PlatformPopupMenu";
-constexpr int kEntryPadding = 3;   // above and below a text
-constexpr int kTextIndent = 8;     // left and right of a text
+constexpr int kEntryPadding = 3;  // above and below a text
+constexpr int kTextIndent = 8;    // left and right of a text
 constexpr int kSeparatorHeight = 7;
 
 struct MenuState {
@@ -385,7 +385,9 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
 
 namespace platform::host {
 
-void QueueMenuAnswer(std::u16string_view entry) { State().answers.emplace_back(std::u16string(entry)); }
+void QueueMenuAnswer(std::u16string_view entry) {
+  State().answers.emplace_back(std::u16string(entry));
+}
 void QueueMenuDismiss() { State().answers.emplace_back(std::nullopt); }
 void ClearMenuAnswers() { State().answers.clear(); }
 std::size_t PendingMenuAnswers() { return State().answers.size(); }

@@ -42,10 +42,11 @@ DWORD SHRecognizeGesture(SHRGINFO* info) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    const bool stylus = msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE ||
-                        msg.message == WM_LBUTTONDOWN;
+    const bool stylus =
+        msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN;
     if (stylus) {
-      const POINT at = ScreenPoint(msg.hwnd, POINT{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
+      const POINT at =
+          ScreenPoint(msg.hwnd, POINT{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
       if (msg.message == WM_MOUSEMOVE && at == down) continue;  // still held in place
       // The press handler that called us decides first; the event then
       // reaches its window as if we had never looked.

@@ -114,19 +114,19 @@ struct AnimationCase {
 // time, and the first one already counts 16 ms, so a 500 ms transition
 // takes 484 ms plus at most one frame.
 const AnimationCase kAnimations[] = {
-    {"Blend", "Blend", 484, 520},  {"Slide", "Slide", 484, 520},
-    {"Cube", "Cube", 484, 520},    {"Turn", "Turn", 484, 520},
-    {"Stripes", "Stripes", 484, 520}, {"None", "None", 0, 20},
+    {"Blend", "Blend", 484, 520}, {"Slide", "Slide", 484, 520},     {"Cube", "Cube", 484, 520},
+    {"Turn", "Turn", 484, 520},   {"Stripes", "Stripes", 484, 520}, {"None", "None", 0, 20},
 };
 
 class Animations : public testing::TestWithParam<AnimationCase> {};
 
 TEST_P(Animations, RunForTheirDurationAndEndOnTheNewPage) {
   const AnimationCase& c = GetParam();
-  TodayHost host("[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[IconField]\r\n"
-                 "[Settings]\r\nConstantHeight=100\r\nAnimationDuration=500\r\nAcceleration=Zero\r\n"
-                 "ClickAnimation=" +
-                 std::string(c.kind) + "\r\n");
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[IconField]\r\n"
+      "[Settings]\r\nConstantHeight=100\r\nAnimationDuration=500\r\nAcceleration=Zero\r\n"
+      "ClickAnimation=" +
+      std::string(c.kind) + "\r\n");
   const DWORD before = platform::host::CurrentTick();
   host.Tap(100, 6);
   const DWORD elapsed = platform::host::CurrentTick() - before;
@@ -141,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Animations, testing::ValuesIn(kAnimations),
 TEST(Controller, StripesOnANarrowItemUseOneStripe) {
   TodayHostOptions narrow;
   narrow.screenWidth = 12;
-  TodayHost host("[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nhMargin=0\r\n"
-                 "ConstantHeight=60\r\nClickAnimation=Stripes\r\nAcceleration=Zero\r\n",
-                 narrow);
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nhMargin=0\r\n"
+      "ConstantHeight=60\r\nClickAnimation=Stripes\r\nAcceleration=Zero\r\n",
+      narrow);
   const DWORD before = platform::host::CurrentTick();
   host.Tap(9, 6);
   EXPECT_GE(platform::host::CurrentTick() - before, 484u);

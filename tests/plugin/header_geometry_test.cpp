@@ -81,9 +81,9 @@ const TapCase kTaps[] = {
     {"LeftArrowScrolls", 7, 5, 1, 11, Left},
     {"FirstSlotAfterLeftArrow", 7, 5, 1, 12, Header(1)},
     {"MarginBesideLeftArrow", 7, 5, 1, 2, Nothing},
-    {"MiddleWithBothArrows", 7, 5, 1, 120, Header(3)},  // 1 + 108 * 5 / 216
+    {"MiddleWithBothArrows", 7, 5, 1, 120, Header(3)},               // 1 + 108 * 5 / 216
     {"RightZoneAtEndBelongsToLastHeader", 7, 5, 2, 235, Header(6)},  // no scrolling
-    {"LastSlotAtEnd", 7, 5, 2, 227, Header(6)},  // 2 + 215 * 5 / 226
+    {"LastSlotAtEnd", 7, 5, 2, 227, Header(6)},                      // 2 + 215 * 5 / 226
 };
 
 class HeaderTaps : public testing::TestWithParam<TapCase> {};

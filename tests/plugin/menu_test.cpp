@@ -76,8 +76,8 @@ TEST_F(ContextMenu, SettingsStartsTheProgramBesideTheLibrary) {
       << "PelmoraStandInProgram\nName=Settings\n";
   // Chosen with the keys this time: the first entry, then Enter.
   host.Steps({[] { platform::host::StylusDown(60, 26); }, [] { platform::host::Wait(600); },
-              [] { platform::host::StylusUp(60, 26); },
-              [] { platform::host::KeyDown(VK_DOWN); }, [] { platform::host::KeyDown(VK_RETURN); }});
+              [] { platform::host::StylusUp(60, 26); }, [] { platform::host::KeyDown(VK_DOWN); },
+              [] { platform::host::KeyDown(VK_RETURN); }});
   ASSERT_EQ(platform::host::Menus().size(), 1u);
   EXPECT_EQ(platform::host::Menus()[0].chosen, u"Settings...");
   const auto& starts = platform::host::RecordedShellStarts();
@@ -147,7 +147,8 @@ TEST(ReturnTimer, WaitsWhileTheSelectionIsInsideThePage) {
 
 TEST(ReturnTimer, ClosesWithoutAStartPage) {
   TodayHost host(
-      "[IconField]\r\n[IconField]\r\n[Settings]\r\nAnimationDuration=0\r\nReturnStartPage=1000\r\n");
+      "[IconField]\r\n[IconField]\r\n[Settings]\r\nAnimationDuration=0\r\nReturnStartPage="
+      "1000\r\n");
   host.Tap(180, 6);
   ASSERT_EQ(OpenPage(host, 2), 1);
   platform::host::Wait(1100);

@@ -16,7 +16,7 @@ struct ProgressCase {
 // Expected values are the curve formulas worked by hand with e = t + 16.
 const ProgressCase kCases[] = {
     {"SlideHalfWayAt234", 234, 500, kCurveLinear, 240, 120},
-    {"LinearStart", 0, 500, kCurveLinear, 240, 7},       // 16 * 240 / 500
+    {"LinearStart", 0, 500, kCurveLinear, 240, 7},  // 16 * 240 / 500
     {"EndReachedEarly", 484, 500, kCurveLinear, 240, 240},
     {"PastTheEnd", 9000, 500, kCurveSlowDown, 240, 240},
     {"SpeedUpHalfWay", 234, 500, kCurveSpeedUp, 240, 60},     // 1/4 of the way

@@ -83,16 +83,17 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
   platform::host::SetDeviceRoot(root_);
   // A copy per device folder, so every test loads a library of its own
   // (with fresh static objects).
-  std::filesystem::copy_file(PM_PELMORA_MODULE, root_ / "Program Files" / "Pelmora" / "Pelmora.dll");
+  std::filesystem::copy_file(PM_PELMORA_MODULE,
+                             root_ / "Program Files" / "Pelmora" / "Pelmora.dll");
   WriteIni(ini);
 
   WNDCLASS wc;
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = kParentClass;
   RegisterClass(&wc);
-  parent_ = CreateWindowEx(0, kParentClass, u"Desktop", WS_POPUP | WS_VISIBLE, 0, 0,
-                           options_.screenWidth, options_.screenHeight, nullptr, nullptr, nullptr,
-                           nullptr);
+  parent_ =
+      CreateWindowEx(0, kParentClass, u"Desktop", WS_POPUP | WS_VISIBLE, 0, 0, options_.screenWidth,
+                     options_.screenHeight, nullptr, nullptr, nullptr, nullptr);
   module_ = LoadLibrary(kModulePath);
   if (!module_) {
     ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();

@@ -17,7 +17,7 @@ struct TodayHostOptions {
   COLORREF wallpaper = RGB(0, 0, 200);
   COLORREF textColor = RGB(255, 255, 255);  // TODAYM_GETCOLOR for the text
   COLORREF backColor = RGB(200, 0, 0);      // TODAYM_GETCOLOR for the background
-  int itemTop = 20;                          // where the item window sits on the screen
+  int itemTop = 20;                         // where the item window sits on the screen
   int screenWidth = 240;
   int screenHeight = 320;
 };

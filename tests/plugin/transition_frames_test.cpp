@@ -62,8 +62,10 @@ TEST_F(Frames, TurnFoldsAMirroredStrip) {
   DrawTransitionFrame(kAnimationTurn, back, oldImage, newImage, 8, true, g);
   for (int c = 0; c < kW; ++c) {
     DWORD expected = OldPixel(c);
-    if (c < 8) expected = NewPixel(c);
-    else if (c < 16) expected = OldPixel(15 - c);  // columns [0, 8) mirrored into [8, 16)
+    if (c < 8)
+      expected = NewPixel(c);
+    else if (c < 16)
+      expected = OldPixel(15 - c);  // columns [0, 8) mirrored into [8, 16)
     EXPECT_EQ(At(c), expected) << c;
   }
 }

@@ -1,9 +1,10 @@
 // The item window and its composition over the wallpaper, the height
 // protocol and the reload request, through the loaded library.
+#include "platform/window/window.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/modules/modules.h"
-#include "platform/window/window.h"
 #include "plugin/today_screen.h"
 #include "tests/plugin/today_host.h"
 
@@ -25,10 +26,9 @@ TEST(ItemWindow, ClosedStripIsBlendedOverTheWallpaper) {
     COLORREF expected;
   };
   const Probe probes[] = {
-      {2, 5, grid},            {60, 2, grid},         {119, 5, grid},
-      {60, 11, grid},          {180, 11, grid},       {60, 6, o.wallpaper},
-      {1, 5, o.wallpaper},     {60, 13, o.wallpaper}, {238, 5, o.wallpaper},
-      {60, 0, o.wallpaper},
+      {2, 5, grid},          {60, 2, grid},        {119, 5, grid},      {60, 11, grid},
+      {180, 11, grid},       {60, 6, o.wallpaper}, {1, 5, o.wallpaper}, {60, 13, o.wallpaper},
+      {238, 5, o.wallpaper}, {60, 0, o.wallpaper},
   };
   for (const Probe& p : probes) {
     EXPECT_EQ(host.Pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
@@ -36,7 +36,8 @@ TEST(ItemWindow, ClosedStripIsBlendedOverTheWallpaper) {
 }
 
 TEST(ItemWindow, OpenPageHeaderFadesFromItsTopEdge) {
-  TodayHost host("[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nConstantHeight=40\r\n");
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nConstantHeight=40\r\n");
   const TodayHostOptions& o = host.options();
   EXPECT_EQ(host.height(), 40);
   // AlphaActive 0: the content is opaque. The gradient covers rows 3..11
@@ -52,7 +53,8 @@ TEST(ItemWindow, OpenPageHeaderFadesFromItsTopEdge) {
 }
 
 TEST(ItemWindow, AlphaSettingsAreRescaledPercentages) {
-  TodayHost host("[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nAlphaActive=50\r\n");
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nAlphaActive=50\r\n");
   const TodayHostOptions& o = host.options();
   // 50 % is 127 of 255; the inactive header's closing line is drawn content.
   EXPECT_EQ(host.Pixel(180, 11), BlendColor(o.backColor, o.wallpaper, 127));
@@ -74,8 +76,8 @@ TEST(ItemWindow, DisabledRecordGetsNoWindow) {
   disabled.fEnabled = FALSE;
   disabled.hinstDLL = host.record().hinstDLL;
   // A second entry call through the same export.
-  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(GetProcAddress(
-      host.record().hinstDLL, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
+      GetProcAddress(host.record().hinstDLL, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry(&disabled, host.parent()), nullptr);
 }
