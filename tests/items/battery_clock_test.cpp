@@ -155,6 +155,25 @@ TEST(AnalogClock, DrawsTheDefaultFaceAtHalfPastThree) {
   EXPECT_EQ(item_test::PixelAt(surface, 40, 24), white);
 }
 
+TEST(AnalogClock, SecondLengthZeroHidesTheSecondHandOnly) {
+  item_test::Device device(SYSTEMTIME{2026, 1, 4, 1, 3, 30, 0, 0});
+  item_test::FixedProvider provider;
+  provider.normalSize = 48;
+  AnalogClockItem clock(provider);
+  ASSERT_TRUE(clock.OnKeyValue(u"SecondLengthPercent", 19, u"0", 1));
+  ASSERT_TRUE(clock.Measure());
+  Surface surface;
+  ASSERT_TRUE(surface.Create(48, 48, true));
+  item_test::Clear(surface, RGB(255, 255, 255));
+  clock.Draw(0, surface, RECT{0, 0, 48, 48});
+  for (int y = 3; y < 20; ++y) {  // above the hour hand's square at the centre
+    EXPECT_EQ(item_test::PixelAt(surface, 24, y), RGB(255, 255, 255)) << y;
+  }
+  EXPECT_EQ(item_test::PixelAt(surface, 24, 42), 0u) << "the minute hand is still there";
+  EXPECT_TRUE(clock.Update());
+  EXPECT_EQ(clock.GetUpdateInterval(), 992u);
+}
+
 TEST(AnalogClock, SizeKeysAndTheBackgroundLimit) {
   item_test::Device device;
   device.Write("\\Icons\\face.ico", item_test::IcoBytes({{32, 0x00FF00}, {40, 0xFF0000}}));
