@@ -23,20 +23,6 @@ BOOL InvalidateOne(HWND hwnd, LPARAM) {
   return TRUE;
 }
 
-void DrawCentered(HDC hdc, const std::u16string& text, RECT rect, int height, COLORREF color) {
-  LOGFONT lf{};
-  lf.lfHeight = -height;
-  lf.lfWeight = FW_BOLD;
-  lstrcpy(lf.lfFaceName, u"Tahoma");
-  HFONT font = CreateFontIndirect(&lf);
-  HGDIOBJ old = SelectObject(hdc, font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, color);
-  DrawText(hdc, text.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(hdc, old);
-  DeleteObject(font);
-}
-
 void PaintStandIn(HWND hwnd, const StandInState& state) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
@@ -45,14 +31,12 @@ void PaintStandIn(HWND hwnd, const StandInState& state) {
   ShellGeometry g = ComputeShellGeometry(client.right, client.bottom);
   int scale = client.right / 240 < 1 ? 1 : client.right / 240;
   FillRect(hdc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  HBRUSH bar = CreateSolidBrush(kTitleBarColor);
-  FillRect(hdc, &g.title, bar);
-  DeleteObject(bar);
-  DrawCentered(hdc, state.name, g.title, 12 * scale, kBarTextColor);
-  DrawCentered(hdc, state.name, g.items, 16 * scale, RGB(0, 0, 0));
+  FillColor(hdc, g.title, kTitleBarColor);
+  DrawDeviceText(hdc, state.name.c_str(), g.title, 12 * scale, kBarTextColor, DT_CENTER);
+  DrawDeviceText(hdc, state.name.c_str(), g.items, 16 * scale, RGB(0, 0, 0), DT_CENTER);
   RECT hint = g.items;
   hint.top = g.items.bottom - 40 * scale;
-  DrawCentered(hdc, u"Tap to close", hint, 10 * scale, RGB(96, 96, 96));
+  DrawDeviceText(hdc, u"Tap to close", hint, 10 * scale, RGB(96, 96, 96), DT_CENTER);
   EndPaint(hwnd, &ps);
 }
 

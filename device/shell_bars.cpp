@@ -11,14 +11,20 @@ int Scale(const ShellGeometry& g) {
 }
 
 void PaintBarText(HDC hdc, const ShellGeometry& g, LPCWSTR text, RECT rect, UINT align) {
+  DrawDeviceText(hdc, text, rect, 12 * Scale(g), kBarTextColor, align);
+}
+
+}  // namespace
+
+void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF color, UINT align) {
   LOGFONT lf{};
-  lf.lfHeight = -12 * Scale(g);
+  lf.lfHeight = -pixelHeight;
   lf.lfWeight = FW_BOLD;
   lstrcpy(lf.lfFaceName, u"Tahoma");
   HFONT font = CreateFontIndirect(&lf);
   HGDIOBJ old = SelectObject(hdc, font);
   SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, kBarTextColor);
+  SetTextColor(hdc, color);
   DrawText(hdc, text, -1, &rect, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(hdc, old);
   DeleteObject(font);
@@ -29,8 +35,6 @@ void FillColor(HDC hdc, const RECT& rect, COLORREF color) {
   FillRect(hdc, &rect, brush);
   DeleteObject(brush);
 }
-
-}  // namespace
 
 ShellGeometry ComputeShellGeometry(int screenWidth, int screenHeight) {
   int scale = screenWidth / 240 < 1 ? 1 : screenWidth / 240;

@@ -20,6 +20,11 @@ ShellGeometry ComputeShellGeometry(int screenWidth, int screenHeight);
 // The time as the title bar shows it: "9:05", "23:59".
 void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);
 
+// The device's own texts: bold, one line, vertically centred, over what is
+// there; `align` is DT_LEFT, DT_CENTER or DT_RIGHT.
+void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF color, UINT align);
+void FillColor(HDC hdc, const RECT& rect, COLORREF color);
+
 void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time);
 void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g);
 

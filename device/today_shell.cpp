@@ -312,9 +312,7 @@ BOOL TodayShell::DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const {
   if (!info || !info->hdc) return FALSE;
   int index = IndexOf(info->hwnd);
   if (index >= 0 && index == selected_ && items_[index]->selectability == 1) {
-    HBRUSH brush = CreateSolidBrush(theme_.highlight);
-    FillRect(info->hdc, &info->rc, brush);
-    DeleteObject(brush);
+    FillColor(info->hdc, info->rc, theme_.highlight);
     return TRUE;
   }
   POINT origin{0, 0};
