@@ -51,7 +51,8 @@ inline constexpr DWORD SHELLEXECUTEINFO_DEVICE_SIZE = 60;
 // the shell's message box (unless SEE_MASK_FLAG_NO_UI), owned by hwnd, with
 // the stop icon: caption "Error", text
 //   Cannot open 'FILE'. Make sure the path and file name are correct.
-// A shortcut whose text names no target fails with ERROR_BAD_FORMAT (11).
+// A shortcut whose text names no target, or shortcuts that lead round in a
+// loop, fail with ERROR_BAD_FORMAT (11).
 //
 // Programs start when the device's loop next turns and are not tracked, so
 // hProcess is always NULL, also with SEE_MASK_NOCLOSEPROCESS (callers test
@@ -61,8 +62,8 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info);
 // Icons of files.
 //
 // ExtractIconEx(file, index, large, small, n): the icons numbered index ..
-// index + n - 1 of a program file. Only a stand-in program has icons of its
-// own (one, number 0). A stand-in program file is UTF-8 text:
+// index + n - 1 of a program file. Only a stand-in program (and an .ico file
+// itself) has icons of its own: one, number 0. A stand-in program file is UTF-8 text:
 //
 //   PelmoraStandInProgram
 //   Name=Calendar
