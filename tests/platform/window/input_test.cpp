@@ -22,7 +22,7 @@ class InputTest : public WindowTest {
     platform::host::RunUntilIdle();
     ClearLog();
     for (const auto& [hwnd, name] : names) {
-      hooks[hwnd] = [hwnd = hwnd](UINT m, WPARAM wp, LPARAM lp, bool*) {
+      hooks[hwnd] = [](UINT m, WPARAM wp, LPARAM lp, bool*) {
         if (m == WM_LBUTTONDOWN || m == WM_MOUSEMOVE || m == WM_LBUTTONUP) {
           log.back() += " " + std::to_string(GET_X_LPARAM(lp)) + "," +
                         std::to_string(GET_Y_LPARAM(lp)) + (wp & MK_LBUTTON ? " pressed" : "");
