@@ -67,7 +67,7 @@ inline __m128i LoadLanes(const Lane* p) {
 }
 
 // Columns [1, end) in blocks of four; answers where the scalar tail starts.
-UINT SumRowVector(const DWORD* row, Lane* sums, UINT end) {
+UINT SumRowSse2(const DWORD* row, Lane* sums, UINT end) {
   const __m128i zero = _mm_setzero_si128();
   UINT c = 1;
   for (; c + 4 <= end; c += 4) {
@@ -102,8 +102,8 @@ inline __m128i CombineHalf(const Lane* above, const Lane* middle, const Lane* be
 }
 
 template <bool kTint>
-UINT CombineVector(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
-                   DWORD* out, const TintTerm& tint, UINT end) {
+UINT CombineSse2(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
+                 DWORD* out, const TintTerm& tint, UINT end) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i add = _mm_setr_epi16(tint.add[0], tint.add[1], tint.add[2], 0, tint.add[0],
@@ -188,7 +188,7 @@ void SumRow(const DWORD* row, Lane* sums, UINT width) {
       c = SumRowAvx2(row, sums, end);
       break;
     case VectorLevel::kSse2:
-      c = SumRowVector(row, sums, end);
+      c = SumRowSse2(row, sums, end);
       break;
     case VectorLevel::kPlain:
       break;
@@ -208,7 +208,7 @@ void Combine(const Lane* above, const Lane* middle, const Lane* below, const DWO
       c = CombineAvx2<kTint>(above, middle, below, centre, out, tint, end);
       break;
     case VectorLevel::kSse2:
-      c = CombineVector<kTint>(above, middle, below, centre, out, tint, end);
+      c = CombineSse2<kTint>(above, middle, below, centre, out, tint, end);
       break;
     case VectorLevel::kPlain:
       break;
