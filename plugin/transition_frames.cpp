@@ -42,8 +42,22 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   // bottom-up memory), and the stepping remainder.
   std::vector<std::size_t> rowOffset(maxShrink + 1, 0);
   std::vector<unsigned> remainder(maxShrink + 1, 0);
-  const DWORD* const leftBottom = leftFace.PixelRow(bottomRow);
-  const DWORD* const rightBottom = rightFace.PixelRow(bottomRow);
+  // Columns of one face with one shrink share their source row in every
+  // row of the frame.
+  struct Run {
+    unsigned begin, end, shrink;
+    const DWORD* faceBottom;
+  };
+  std::vector<Run> runs;
+  for (unsigned i = 0; i < w; ++i) {
+    const DWORD* face = i < fold ? leftFace.PixelRow(bottomRow) : rightFace.PixelRow(bottomRow);
+    if (runs.empty() || runs.back().shrink != shrinkOf[i] || runs.back().faceBottom != face ||
+        i == fold) {
+      runs.push_back(Run{i, i + 1, shrinkOf[i], face});
+    } else {
+      runs.back().end = i + 1;
+    }
+  }
   for (unsigned o = 0; o < area; ++o) {
     // One row up the squeezed column is A / (A - 2s) source rows, between
     // 1 and 2 since s <= A / 4: one row, plus one more when the remainder
@@ -61,22 +75,15 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
       rowOffset[s] = offset;
     }
     DWORD* const out = back.PixelRow(bottomRow - o);
-    // Shrinks fall across the left face and rise across the right one, so
-    // the filled pixels of a row are a prefix and a suffix of it.
     const unsigned reach = std::min(o, area - 1 - o);
-    const unsigned* const firstCopied = std::partition_point(
-        shrinkOf.data(), shrinkOf.data() + fold, [reach](unsigned s) { return s > reach; });
-    const unsigned* const pastCopied = std::partition_point(
-        shrinkOf.data() + fold, shrinkOf.data() + w, [reach](unsigned s) { return s <= reach; });
-    const unsigned a = static_cast<unsigned>(firstCopied - shrinkOf.data());
-    const unsigned b = static_cast<unsigned>(pastCopied - shrinkOf.data());
-    std::fill(out, out + a, fill);
-    for (unsigned i = a; i < fold; ++i)
-      out[i] = leftBottom[rowOffset[shrinkOf[i]] + sourceColumn[i]];
-    for (unsigned i = fold; i < b; ++i) {
-      out[i] = rightBottom[rowOffset[shrinkOf[i]] + sourceColumn[i]];
+    for (const Run& run : runs) {
+      if (run.shrink > reach) {
+        std::fill(out + run.begin, out + run.end, fill);
+        continue;
+      }
+      const DWORD* const source = run.faceBottom + rowOffset[run.shrink];
+      for (unsigned i = run.begin; i < run.end; ++i) out[i] = source[sourceColumn[i]];
     }
-    std::fill(out + b, out + w, fill);
   }
 }
 
