@@ -1,5 +1,5 @@
-// Teaches a settings model the page kinds this folder builds, so that an
-// [IconField] section creates a command field.
+// Teaches a settings model the page kinds this folder builds: [IconField],
+// [TodayPlugIn] and [MultiPage] sections then create their pages.
 #pragma once
 
 #include "model/karvel_data.h"

@@ -1,12 +1,6 @@
 #include "plugin/page_makers.h"
 
-#include <memory>
-
 #include "model/karvel_data.h"
-#include "pages/command_field.h"
+#include "pages/page_makers.h"
 
-void InstallPageMakers(KarvelData& model) {
-  model.SetPageMaker(PageKind::IconField, [](KarvelData& m) -> std::unique_ptr<LoadablePage> {
-    return std::make_unique<CommandField>(m, m);
-  });
-}
+void InstallPageMakers(KarvelData& model) { RegisterPageMakers(model); }
