@@ -202,6 +202,11 @@ TEST_F(LintTest, DevicePathsLeadIntoTheRootFolder) {
             std::string::npos)
       << out.str();
 
+  // A file outside the device folder is still read, from the host.
+  const std::string outside = Write("elsewhere/Pelmora.ini", Utf16File(u"[Settings]\r\nStray\r\n"));
+  EXPECT_EQ(Run({outside, "--root", (folder / "device").string()}), kLintReported);
+  EXPECT_EQ(out.str(), outside + ":2: IniParser - Ignoriere Fehler: Stray\n");
+
   EXPECT_EQ(Run({file, "--dump"}), kLintClean);
   const std::string hostFolder = DeviceName((folder / "device/Program Files/Pelmora").string());
   EXPECT_NE(out.str().find("\nSelectionIcon = " + hostFolder + "\\sel.ico\n"), std::string::npos)

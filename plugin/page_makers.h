@@ -1,6 +1,0 @@
-// Which page class the plug-in builds for each page section.
-#pragma once
-
-class KarvelData;
-
-void InstallPageMakers(KarvelData& model);
