@@ -7,7 +7,7 @@
 #include "model/strings.h"
 #include "platform/modules/exports.h"
 #include "plugin/karvel.h"
-#include "plugin/page_makers.h"
+#include "pages/page_makers.h"
 #include "plugin/plugin_strings.h"
 #include "plugin/today_screen.h"
 
@@ -42,7 +42,7 @@ PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       SetStringModule(instance);
-      InstallPageMakers(karvel);
+      RegisterPageMakers(karvel);
       return todayScreen.RegisterWindowClass(instance) ? TRUE : FALSE;
     case DLL_PROCESS_DETACH:
       // A thread-less timer would otherwise call into an unloaded library.

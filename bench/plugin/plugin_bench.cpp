@@ -19,7 +19,7 @@
 #include "platform/text/utf8.h"
 #include "platform/window/window.h"
 #include "plugin/karvel.h"
-#include "plugin/page_makers.h"
+#include "pages/page_makers.h"
 #include "plugin/today_screen.h"
 #include "plugin/transition_frames.h"
 
@@ -174,7 +174,7 @@ void BM_FullRepaintBlur4(benchmark::State& state) {
                                nullptr, nullptr, nullptr, nullptr);
   {
     Karvel karvel;
-    InstallPageMakers(karvel);
+    RegisterPageMakers(karvel);
     TodayScreen screen(karvel, u"Pelmora.Class");
     screen.RegisterWindowClass(instance);
     TODAYLISTITEM record{};
