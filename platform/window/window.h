@@ -149,8 +149,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
-// Answers 0 for WM_QUIT, else TRUE. With nothing to hand out it lets the
-// host's idle handler act (see platform/headless/host.h).
+// Answers 0 for WM_QUIT, -1 without a MSG to fill, else TRUE. With nothing to
+// hand out it lets the host's idle handler act (see platform/headless/host.h).
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL TranslateMessage(const MSG* msg);
@@ -180,7 +180,8 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 HWND WindowFromPoint(POINT screenPoint);
-// The direct child (or the parent itself) containing a client point.
+// The direct child (or the parent itself) containing a client point; hidden
+// children are passed over, disabled ones are not.
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
 
 // Timers. With a window, `id` names the timer (setting it again restarts it)
