@@ -105,6 +105,53 @@ TEST_F(DeviceSessionTest, TodayScreenShowsWallpaperBarsAndTheDateLeaf) {
   EXPECT_EQ(at(plan.icon.left - 1, 26 + plan.icon.top + 6), Rgb(RGB(0, 128, 64)));
 }
 
+TEST_F(DeviceSessionTest, AWallpaperPictureIsScaledToTheScreenByNearestPixels) {
+  // A 480x640 picture on the 240x320 screen: screen pixel (x, y) shows
+  // picture pixel (2x, 2y).
+  host::Image picture{480, 640, std::vector<DWORD>(480 * 640)};
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 480; ++x)
+      picture.pixels[y * 480 + x] =
+          0xFF000000u | static_cast<DWORD>(x) << 12 | static_cast<DWORD>(y);
+  fs::path file = root_ / "sky.png";
+  ASSERT_TRUE(host::WritePng(file, picture));
+  options_.wallpaper = WallpaperChoice{file.string(), 0};
+  DeviceSession session(options_, &log_);
+  ASSERT_TRUE(session.Boot(false, true, nullptr));
+  host::RunUntilIdle();
+  host::Image screen = host::CaptureScreen();
+  for (auto [x, y] : {std::pair{0, 100}, {239, 293}, {101, 157}})
+    EXPECT_EQ(screen.At(x, y) & 0xFFFFFF, picture.At(2 * x, 2 * y) & 0xFFFFFF) << x << "," << y;
+}
+
+TEST_F(DeviceSessionTest, TheSameScriptGivesTheSameScreenshots) {
+  const std::string script =
+      "wait 2500\nhold 120 36 300\nwait 100\nshot {}/a.png\ntap 120 160\nkey down\nwait 4000\n"
+      "shot {}/b.png\n";
+  std::vector<host::Image> shots;
+  for (const char* run : {"one", "two"}) {
+    fs::path dir = root_ / run;
+    fs::create_directories(dir);
+    DeviceOptions options = options_;
+    options.root = (dir / "device").string();
+    std::string text = script;
+    for (size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, dir.string());
+    EventLog log;
+    DeviceSession session(options, &log);
+    ASSERT_TRUE(session.Boot(false, true, nullptr));
+    Play(session, text);
+    session.Shutdown();
+    for (const char* name : {"a.png", "b.png"}) {
+      host::Image image;
+      ASSERT_TRUE(host::ReadPng(dir / name, &image));
+      shots.push_back(std::move(image));
+    }
+  }
+  EXPECT_EQ(shots[0].pixels, shots[2].pixels);
+  EXPECT_EQ(shots[1].pixels, shots[3].pixels);
+  EXPECT_NE(shots[0].pixels, shots[1].pixels);  // the script did change the screen
+}
+
 TEST(KeepUserFilesTest, QuestionsAreAnsweredNoOtherBoxesAsUsual) {
   host::Boot();
   host::ClearMessageBoxAnswers();
