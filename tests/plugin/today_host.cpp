@@ -20,12 +20,14 @@ constexpr char16_t kParentClass[] = u"TestTodayScreen";
 constexpr char16_t kModulePath[] = u"\\Program Files\\Pelmora\\Pelmora.dll";
 
 TodayHostOptions* current = nullptr;
+int watermarks = 0;
 
 LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case TODAYM_GETCOLOR:
       return wParam == TODAYCOLOR_TEXT ? current->textColor : current->backColor;
     case TODAYM_DRAWWATERMARK: {
+      ++watermarks;
       auto* info = reinterpret_cast<TODAYDRAWWATERMARKINFO*>(lParam);
       HBRUSH brush = CreateSolidBrush(current->wallpaper);
       FillRect(info->hdc, &info->rc, brush);
@@ -66,6 +68,8 @@ std::filesystem::path FreshRoot() {
 
 }  // namespace
 
+int TodayHost::watermarkRequests() const { return watermarks; }
+
 COLORREF BlendColor(COLORREF d, COLORREF s, int a) {
   const auto channel = [a](int dc, int sc) { return dc + (((sc - dc) * a) >> 8); };
   return RGB(static_cast<BYTE>(channel(GetRValue(d), GetRValue(s))),
@@ -75,6 +79,7 @@ COLORREF BlendColor(COLORREF d, COLORREF s, int a) {
 
 TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(options) {
   current = &options_;
+  watermarks = 0;
   root_ = FreshRoot();
   platform::host::BootOptions boot;
   boot.screenWidth = options_.screenWidth;

@@ -38,6 +38,8 @@ class TodayHost {
   HWND parent() const { return parent_; }
   TODAYLISTITEM& record() { return record_; }
   int height() const { return static_cast<int>(record_.cyp); }
+  // How often the Today screen was asked for its wallpaper.
+  int watermarkRequests() const;
   const TodayHostOptions& options() const { return options_; }
 
   // Screen colour (0x00BBGGRR) at item-relative coordinates.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/gdi.h"
 #include "platform/modules/modules.h"
 #include "plugin/today_screen.h"
 #include "tests/plugin/today_host.h"
@@ -106,6 +107,87 @@ TEST(ItemWindow, EmptyConfigurationSaysSo) {
   EXPECT_TRUE(host.AnyPixelOtherThan(RECT{0, 0, 240, 14}, host.options().wallpaper));
   // Nothing else: no grid or header below the text line.
   EXPECT_EQ(host.Pixel(2, 12), host.options().wallpaper);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemWindow, UnchangedSizeOrPositionRequestsNothing) {
+  TodayHost host(kTwoClosedPages);
+  const int before = host.watermarkRequests();
+  host.Send(WM_SIZE, 0, MAKELPARAM(240, 14));
+  host.Send(WM_MOVE, 0, MAKELPARAM(0, 20));
+  EXPECT_EQ(host.watermarkRequests(), before);
+  host.Send(WM_MOVE, 0, MAKELPARAM(0, 21));
+  EXPECT_EQ(host.watermarkRequests(), before + 1);
+}
+
+TEST(ItemWindow, HostedChildGetsTheWallpaperFromTheCopy) {
+  TodayHost host("[IconField]\r\n[Settings]\r\nConstantHeight=60\r\n");
+  const TodayHostOptions& o = host.options();
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = u"HostedChild";
+  RegisterClass(&wc);
+  HWND child = CreateWindowEx(0, u"HostedChild", nullptr, WS_CHILD | WS_VISIBLE, 10, 20, 30, 10,
+                              host.window(), nullptr, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = 30;
+  bi.bmiHeader.biHeight = 10;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  TODAYDRAWWATERMARKINFO info{dc, RECT{0, 0, 30, 10}, child};
+  const int before = host.watermarkRequests();
+  // Inside the item: copied from the background copy, the Today screen is
+  // not asked.
+  EXPECT_EQ(host.Send(TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)), 1);
+  EXPECT_EQ(host.watermarkRequests(), before);
+  EXPECT_EQ(GetPixel(dc, 5, 5), o.wallpaper);
+  // Above the item's top: the Today screen paints it.
+  MoveWindow(child, 10, -5, 30, 10, FALSE);
+  EXPECT_EQ(host.Send(TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)), 1);
+  EXPECT_EQ(host.watermarkRequests(), before + 1);
+  // Reaching past the item's bottom: likewise.
+  MoveWindow(child, 10, 55, 30, 10, FALSE);
+  host.Send(TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(host.watermarkRequests(), before + 2);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST(ItemWindow, UncoveringRepaintsTheCachedImage) {
+  TodayHost host(kTwoClosedPages);
+  const COLORREF grid = host.Pixel(60, 2);
+  // Spoil the screen under the item, then let the platform ask for paint.
+  HDC screen = GetDC(nullptr);
+  RECT all{0, 20, 240, 34};
+  FillRect(screen, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(nullptr, screen);
+  ASSERT_NE(host.Pixel(60, 2), grid);
+  const int before = host.watermarkRequests();
+  InvalidateRect(host.window(), nullptr, TRUE);
+  host.Send(WM_NULL);
+  EXPECT_EQ(host.Pixel(60, 2), grid);
+  EXPECT_EQ(host.Pixel(60, 6), host.options().wallpaper);
+  EXPECT_EQ(host.watermarkRequests(), before);
+}
+
+TEST(ItemWindow, MouseMoveAnswersWhetherASlideWasRecognised) {
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nConstantHeight=100\r\n"
+      "AnimationDuration=0\r\n");
+  host.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 50));
+  EXPECT_EQ(host.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(110, 50)), 0);
+  EXPECT_EQ(host.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, 50)), 1);
+  EXPECT_EQ(host.Send(WM_LBUTTONUP, 0, MAKELPARAM(160, 50)), 0);
 }
 
 }  // namespace
