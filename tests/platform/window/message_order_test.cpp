@@ -109,5 +109,18 @@ TEST_F(WindowTest, HostTaskRunsWhenTheLoopNextTurns) {
   EXPECT_THAT(log, ElementsAre("a:USER+1", "task", "a:USER+2"));
 }
 
+TEST_F(WindowTest, LoopWithNothingLeftOnTheVirtualClockStopsTheRunInsteadOfHanging) {
+  const HWND a = Make("a", nullptr, RECT{0, 0, 10, 10}, 0);
+  SetTimer(a, 1, 1000, nullptr);  // due only if someone lets time pass
+  int idleCalls = 0;
+  platform::host::SetIdleHandler([&] { return ++idleCalls < 3; });
+  EXPECT_DEATH(
+      {
+        MSG msg;
+        GetMessage(&msg, nullptr, 0, 0);
+      },
+      "would wait forever");
+}
+
 }  // namespace
 }  // namespace window_test
