@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "device/icon_file.h"
+#include "device/messaging_item/message_counts.h"
 #include "device/wallpaper.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
@@ -142,6 +143,26 @@ void RegisterDateItem(Builder& b) {
   RegCloseKey(key);
 }
 
+// Installed but switched off in the Today screen's list, so only a host such
+// as Pelmora shows it; it keeps its own keyboard selection.
+void RegisterMessagingItem(Builder& b) {
+  std::u16string path = std::u16string(kTodayItemsKey) + u"\\" + kMessagingItemName;
+  HKEY key = nullptr;
+  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    return b.Problem("cannot create registry key", path);
+  }
+  SetString(key, u"DLL", kMessagingItemPath, b);
+  SetDword(key, u"Type", 4, b);
+  SetDword(key, u"Enabled", 0, b);
+  SetDword(key, u"Order", 1, b);
+  SetDword(key, u"Options", 0, b);
+  SetDword(key, u"Selectability", 2, b);
+  RegCloseKey(key);
+}
+
+constexpr char kSampleMessageCounts[] = "Text Messages=2\r\nOutlook E-mail=5\r\n";
+
 // A device library is a link to the build's file; the link is renewed so a
 // device folder made by one build runs with another.
 void LinkLibrary(const std::u16string& devicePath, const std::filesystem::path& hostFile,
@@ -211,8 +232,11 @@ DeviceFolderResult PrepareDeviceFolder(const std::filesystem::path& root,
     if (!WriteDefaultWallpaper(platform::host::HostPath(kWallpaperPath)))
       b.Problem("cannot write the wallpaper", kWallpaperPath);
     RegisterDateItem(b);
+    RegisterMessagingItem(b);
+    b.File(kMessageCountsPath, kSampleMessageCounts);
   }
   LinkLibrary(kDateItemPath, libraryFolder / kDateItemLibraryFile, b);
+  LinkLibrary(kMessagingItemPath, libraryFolder / kMessagingItemLibraryFile, b);
   result.problems = std::move(b.problems);
   return result;
 }

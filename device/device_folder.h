@@ -24,6 +24,11 @@ inline constexpr char16_t kWallpaperPath[] = u"\\Windows\\Wallpaper.png";
 inline constexpr char16_t kClockProgramPath[] = u"\\Windows\\clock.exe";
 // The host file name the build gives the date item library.
 inline constexpr char kDateItemLibraryFile[] = "libpmdate_item.so";
+// The messaging item, registered but switched off (for Pelmora to host);
+// its counts come from \My Documents\Messaging.txt.
+inline constexpr char16_t kMessagingItemName[] = u"\"Messaging\"";
+inline constexpr char16_t kMessagingItemPath[] = u"\\Windows\\MessagingItem.dll";
+inline constexpr char kMessagingItemLibraryFile[] = "libpmmessaging_item.so";
 
 // The default device folder: $PELMORA_DEVICE if set, else
 // $XDG_DATA_HOME/pelmora/device (~/.local/share/pelmora/device). Kept out of
