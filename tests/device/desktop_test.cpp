@@ -49,10 +49,13 @@ TEST(DesktopTest, ClickOnTheDateItemStartsTheClock) {
       out.string() +
       "' && break; sleep 0.1; done\n"
       "wid=$(xdotool search --sync --onlyvisible --name '^pmdevice$' | head -n 1)\n"
-      "xdotool mousemove --window \"$wid\" 240 72 click 1\n"
-      "for i in $(seq 100); do grep -q '^launch' '" +
+      // A click that arrives before the window takes input is lost: click
+      // again until the start shows (a second click only closes the clock).
+      "for i in $(seq 20); do xdotool mousemove --window \"$wid\" 240 72 click 1\n"
+      "  for j in $(seq 10); do grep -q '^launch' '" +
       out.string() +
-      "' && break; sleep 0.1; done\n"
+      "' && break 2; sleep 0.1; done\n"
+      "done\n"
       // SDL turns SIGTERM into a quit request, as closing the window does.
       "kill -TERM $pid; wait $pid\n";
   std::ofstream(dir / "run.sh") << script;
