@@ -2,6 +2,7 @@
 // hooks, loaded by the Today screen shell, shown over a plain-colour
 // wallpaper in the theme's colours, and read back from a screenshot.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -27,7 +28,8 @@ std::string RunCommand(const std::string& command) {
 }
 
 TEST(Device, ClosedStripOverAPlainWallpaper) {
-  const fs::path dir = fs::path(testing::TempDir()) / "pelmora_device_run";
+  const fs::path dir =
+      fs::path(testing::TempDir()) / ("pelmora_device_run_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string device = std::string(PM_DEVICE_PROGRAM) + " --root " + (dir / "root").string() +

@@ -1,6 +1,7 @@
 #include "tests/plugin/today_host.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -59,8 +60,9 @@ std::filesystem::path FreshRoot() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  auto root = std::filesystem::path(testing::TempDir()) /
-              ("pelmora_" + name + "_" + std::to_string(counter++));
+  auto root =
+      std::filesystem::path(testing::TempDir()) /
+      ("pelmora_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "Program Files" / "Pelmora");
   return root;
