@@ -52,6 +52,16 @@ void PMIniWriter::WriteInstallPath(LPCWSTR key, LPCWSTR installDir, LPCWSTR rela
   WriteString(key, path);
 }
 
+void PMIniWriter::WriteFieldStart(LPCWSTR installDir, LPCWSTR icon) {
+  WriteSection(u"IconField");
+  WriteBool(u"MaximizeItems", true);
+  WriteInt(u"PushOffset", 0);
+  WriteInt(u"SelectionMargin", 8);
+  WriteNewLine();
+  WriteSection(u"Page");
+  WriteInstallPath(u"Icon", installDir, icon);
+}
+
 void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
   const bool german = language == LANG_GERMAN;
   const bool english = language == LANG_ENGLISH;
@@ -88,13 +98,7 @@ void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
   WriteNewLine();
 
   // Second tab: an analog clock that opens the clock settings.
-  WriteSection(u"IconField");
-  WriteBool(u"MaximizeItems", true);
-  WriteInt(u"PushOffset", 0);
-  WriteInt(u"SelectionMargin", 8);
-  WriteNewLine();
-  WriteSection(u"Page");
-  WriteInstallPath(u"Icon", installDir, u"Icons\\Clock.ico");
+  WriteFieldStart(installDir, u"Icons\\Clock.ico");
   WriteNewLine();
   WriteSection(u"AnalogClock");
   WriteInt(u"Width", 64);
@@ -106,13 +110,7 @@ void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
   WriteNewLine();
 
   // Third tab: the launcher, opened at start.
-  WriteSection(u"IconField");
-  WriteBool(u"MaximizeItems", true);
-  WriteInt(u"PushOffset", 0);
-  WriteInt(u"SelectionMargin", 8);
-  WriteNewLine();
-  WriteSection(u"Page");
-  WriteInstallPath(u"Icon", installDir, u"Icons\\PM.ico");
+  WriteFieldStart(installDir, u"Icons\\PM.ico");
   WriteBool(u"Active", true);
   WriteNewLine();
   WriteSection(u"TextIconXPButton");

@@ -16,6 +16,8 @@ class PMIniWriter : public IniWriter {
  private:
   void WriteFixedPart(LPCWSTR installDir, int scale, WORD language);
   void WriteProgramTabs(LPCWSTR installDir, int scale);
+  // The [IconField] of a hand-made tab and its [Page] up to the tab icon.
+  void WriteFieldStart(LPCWSTR installDir, LPCWSTR icon);
   // `key` = the installation folder joined with `relative`.
   void WriteInstallPath(LPCWSTR key, LPCWSTR installDir, LPCWSTR relative);
 };
