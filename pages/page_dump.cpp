@@ -6,6 +6,8 @@
 #include "items/item_kinds.h"
 #include "items/separator_item.h"
 #include "pages/command_field.h"
+#include "pages/multi_page.h"
+#include "pages/today_plugin_page.h"
 #include "platform/text/utf8.h"
 
 namespace {
@@ -23,15 +25,37 @@ const WCHAR* ItemText(const CommandFieldItem& item) {
   return nullptr;
 }
 
-void DumpItem(const CommandFieldItem& item, std::ostream& out) {
+void DumpItem(const CommandFieldItem& item, const char* indent, std::ostream& out) {
   const WCHAR* section = SectionNameOf(item);
-  out << "    " << platform::text::ToUtf8(section != nullptr ? section : u"?");
+  out << indent << platform::text::ToUtf8(section != nullptr ? section : u"?");
   if (const WCHAR* text = ItemText(item)) out << " text " << Quoted(text);
   if (auto* command = dynamic_cast<const Command*>(&item)) {
     if (command->File() != nullptr) out << " file " << Quoted(command->File());
     if (command->Parameters() != nullptr) out << " parameters " << Quoted(command->Parameters());
   }
   out << "\n";
+}
+
+const char* SubPageKind(const TitlePage& page) {
+  if (dynamic_cast<const CommandField*>(&page)) return "IconField";
+  if (dynamic_cast<const TodayPlugInPage*>(&page)) return "TodayPlugIn";
+  return "?";
+}
+
+// The title, and for a hosted Today item the item it names and the text it
+// shows in its place.
+void DumpPageLine(const TitlePage& page, std::ostream& out) {
+  if (page.Title() != nullptr) out << " " << Quoted(page.Title());
+  if (auto* hosted = dynamic_cast<const TodayPlugInPage*>(&page)) {
+    if (hosted->Record().szName[0] != 0) out << " plugin " << Quoted(hosted->Record().szName);
+    if (hosted->ErrorText() != nullptr) out << " error " << Quoted(hosted->ErrorText());
+  }
+}
+
+void DumpContent(const TitlePage& page, const char* indent, std::ostream& out) {
+  if (auto* field = dynamic_cast<const CommandField*>(&page)) {
+    for (const auto& item : field->Items()) DumpItem(*item, indent, out);
+  }
 }
 
 }  // namespace
@@ -58,11 +82,18 @@ void DumpPages(const KarvelData& model, std::ostream& out) {
       out << "\n";
       continue;
     }
-    if (page->Title() != nullptr) out << " " << Quoted(page->Title());
+    DumpPageLine(*page, out);
     if (page == model.startPage) out << " (start page)";
     out << "\n";
-    if (auto* field = dynamic_cast<const CommandField*>(page)) {
-      for (const auto& item : field->Items()) DumpItem(*item, out);
+    DumpContent(*page, "    ", out);
+    if (auto* multi = dynamic_cast<const MultiPage*>(page)) {
+      int sub = 0;
+      for (const auto& subPage : multi->SubPages()) {
+        out << "    sub-page " << ++sub << ": " << SubPageKind(*subPage);
+        DumpPageLine(*subPage, out);
+        out << "\n";
+        DumpContent(*subPage, "      ", out);
+      }
     }
   }
 }

@@ -17,6 +17,11 @@ void PreparePages(KarvelData& model);
 //     TextIconXPButton text "Contacts" file "ctlpnl.exe" parameters "cplmain.cpl 16 1"
 //     Separator text "Games"
 //     Distance
+//   page 2: MultiPage "Mail"
+//     sub-page 1: IconField
+//       IconXPButton file "\Windows\tmail.exe"
+//     sub-page 2: TodayPlugIn plugin ""Messaging""
+//   page 3: TodayPlugIn error "No path to DLL found."
 //
 // Texts are UTF-8 in double quotes; `parameters ""` is an empty parameter
 // string, which differs from none. Call after PreparePages.
