@@ -87,6 +87,31 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   }
 }
 
+// The mirrored stretch-copy of Turn done on the pixels (a 1:1 mirror needs
+// no sampling): old columns [0, v) into [v, 2v) reversed from the left, or
+// old columns [W - v, W) into [W - 2v, W - v) reversed from the right. Only
+// columns inside the surface are written. False when either image has no
+// pixels, so the caller falls back to the drawing call.
+bool MirrorStrip(Surface& back, const Surface& oldImage, int v, bool fromLeft) {
+  if (!back.HasPixels() || !oldImage.HasPixels() || back.width != oldImage.width ||
+      back.height != oldImage.height || v <= 0) {
+    return v <= 0 && back.HasPixels() && oldImage.HasPixels();
+  }
+  const int w = static_cast<int>(back.width);
+  for (UINT row = 0; row < back.height; ++row) {
+    DWORD* const out = back.PixelRow(row);
+    const DWORD* const in = oldImage.PixelRow(row);
+    if (fromLeft) {
+      // Destination column 2v - 1 - c takes source column c.
+      for (int c = std::max(0, 2 * v - w); c < v; ++c) out[2 * v - 1 - c] = in[c];
+    } else {
+      // Destination column W - v - 1 - k takes source column W - v + k.
+      for (int k = 0; k < v && w - v - 1 - k >= 0; ++k) out[w - v - 1 - k] = in[w - v + k];
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 unsigned TransitionMaximum(int kind, const Surface& back) {
@@ -136,11 +161,16 @@ void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const
       break;
     case kAnimationTurn:
       // The old page's edge strip folds over, mirrored, as the new one shows.
+      if (!MirrorStrip(back, oldImage, x, fromLeft)) {
+        if (fromLeft) {
+          StretchBlt(back.dc, 2 * x, 0, -x, h, oldImage.dc, 0, 0, x, h, SRCCOPY);
+        } else {
+          StretchBlt(back.dc, w - x, 0, -x, h, oldImage.dc, w - x, 0, x, h, SRCCOPY);
+        }
+      }
       if (fromLeft) {
-        StretchBlt(back.dc, 2 * x, 0, -x, h, oldImage.dc, 0, 0, x, h, SRCCOPY);
         BitBlt(back.dc, 0, 0, x, h, newImage.dc, 0, 0, SRCCOPY);
       } else {
-        StretchBlt(back.dc, w - x, 0, -x, h, oldImage.dc, w - x, 0, x, h, SRCCOPY);
         BitBlt(back.dc, w - x, 0, x, h, newImage.dc, w - x, 0, SRCCOPY);
       }
       break;

@@ -70,6 +70,25 @@ TEST_F(Frames, TurnFoldsAMirroredStrip) {
   }
 }
 
+TEST_F(Frames, TurnFromTheRightMirrorsTheRightEdge) {
+  PrepareTransition(kAnimationTurn, back, oldImage);
+  DrawTransitionFrame(kAnimationTurn, back, oldImage, newImage, 8, false, g);
+  for (int c = 0; c < kW; ++c) {
+    DWORD expected = OldPixel(c);
+    if (c >= kW - 8) {
+      expected = NewPixel(c);
+    } else if (c >= kW - 16) {
+      expected = OldPixel(2 * kW - 17 - c);  // [W - 8, W) mirrored into [W - 16, W - 8)
+    }
+    EXPECT_EQ(At(c), expected) << c;
+  }
+  // Past half the width the fold leaves the surface: only columns inside it
+  // are written.
+  DrawTransitionFrame(kAnimationTurn, back, oldImage, newImage, 40, true, g);
+  EXPECT_EQ(At(kW - 1), OldPixel(2 * 40 - 1 - (kW - 1)));
+  EXPECT_EQ(At(0), NewPixel(0));
+}
+
 TEST_F(Frames, StripesGrowInSixteenPlaces) {
   // 64 / 16 = 4-pixel stripes; at v = 1 the first column of each is new.
   ASSERT_EQ(TransitionMaximum(kAnimationStripes, back), 4u);
