@@ -77,11 +77,15 @@ std::vector<Shipped> ShippedFiles(const Package& p) {
 }
 
 // Host files enter the device by copy: the device keeps its own, as a real
-// one would after installing from a cabinet.
+// one would after installing from a cabinet. The copy keeps the source's
+// time, which tells later whether the build has changed the file.
 bool CopyIn(const fs::path& source, std::u16string_view dest) {
   std::error_code ec;
-  fs::copy_file(source, platform::host::HostPath(dest), fs::copy_options::overwrite_existing, ec);
-  return !ec;
+  fs::path target = platform::host::HostPath(dest);
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  fs::last_write_time(target, fs::last_write_time(source, ec), ec);
+  return true;
 }
 
 CopyCounts CopyFiles(const Package& p, InstallReport& report) {
@@ -225,9 +229,13 @@ std::vector<std::string> RefreshInstalledFiles(const Package& package) {
   for (const Shipped& f : ShippedFiles(package)) {
     std::error_code ec;
     fs::path dest = platform::host::HostPath(f.dest);
-    if (fs::exists(dest, ec) && fs::last_write_time(f.source, ec) <= fs::last_write_time(dest, ec))
+    bool present = fs::exists(dest, ec);
+    // Icons may be the user's own by now; the program files are the build's.
+    if (present && f.dest.find(kIconsName) != std::u16string::npos) continue;
+    if (present && fs::last_write_time(f.source, ec) == fs::last_write_time(dest, ec) &&
+        fs::file_size(f.source, ec) == fs::file_size(dest, ec)) {
       continue;
-    if (f.dest.find(kIconsName) != std::u16string::npos && fs::exists(dest, ec)) continue;
+    }
     if (CopyIn(f.source, f.dest)) renewed.push_back(ToUtf8(f.dest));
   }
   return renewed;

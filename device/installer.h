@@ -54,7 +54,8 @@ class KeepUserFiles {
 
 // True when Pelmora's files are on the device.
 bool IsInstalled();
-// Copies newer product files over installed ones (a rebuilt plug-in),
+// Copies the product files that differ from the installed ones (a rebuilt
+// plug-in, another build's) over them, and adds those not installed yet,
 // without running hooks; returns the files renewed.
 std::vector<std::string> RefreshInstalledFiles(const Package& package);
 

@@ -16,6 +16,7 @@
 #include "platform/registry/registry.h"
 #include "platform/shell/host.h"
 #include "platform/shell/shell.h"
+#include "platform/text/utf8.h"
 #include "tests/device/device_test_support.h"
 
 namespace device {
@@ -80,13 +81,13 @@ TEST_F(DeviceFolderTest, AFreshDeviceHasProgramsShortcutsAndTheDateItem) {
   EXPECT_EQ(programs, 9);
   EXPECT_NE(GetFileAttributes(u"\\Windows\\Start Menu\\Contacts.lnk"), INVALID_FILE_ATTRIBUTES);
 
-  std::vector<TodayItemEntry> items = ReadTodayItems();
-  ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].name, kDateItemName);
-  EXPECT_EQ(items[0].dll, kDateItemPath);
-  EXPECT_EQ(items[0].type, 4u);
-  EXPECT_EQ(items[0].enabled, 1u);
-  EXPECT_EQ(items[0].selectability, 1u);
+  // The date item is the one the Today screen shows; other sample items
+  // arrive switched off, for a launcher to host.
+  std::vector<TodayItemEntry> shown = ItemsToShow(ReadTodayItems());
+  ASSERT_EQ(shown.size(), 1u) << platform::text::ToUtf8(shown.back().name);
+  EXPECT_EQ(shown[0].name, kDateItemName);
+  EXPECT_EQ(shown[0].dll, kDateItemPath);
+  EXPECT_EQ(shown[0].selectability, 1u);
   EXPECT_TRUE(fs::is_symlink(host::HostPath(kDateItemPath)));
 }
 
@@ -104,7 +105,7 @@ TEST_F(DeviceFolderTest, ASecondBootKeepsWhatTheUserChanged) {
   DeviceFolderResult again = PrepareDeviceFolder(root_, BuildLibraryFolder());
   EXPECT_FALSE(again.created);
   host::LoadRegistry();
-  EXPECT_EQ(ReadTodayItems().at(0).enabled, 0u);
+  EXPECT_TRUE(ItemsToShow(ReadTodayItems()).empty());
   EXPECT_EQ(GetFileAttributes(u"\\Windows\\notes.exe"), INVALID_FILE_ATTRIBUTES);
   // The device's own library is linked anew on every boot.
   EXPECT_TRUE(fs::is_symlink(host::HostPath(kDateItemPath)));

@@ -119,6 +119,19 @@ TEST_F(InstallerTest, UninstallRemovesTheCopiedFilesBetweenItsHooks) {
   EXPECT_NE(GetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini"), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST_F(InstallerTest, ARebuiltPluginIsCopiedOverTheInstalledOne) {
+  fs::path plugin = dir_ / "Pelmora.dll";
+  fs::copy_file(package_.plugin, plugin);
+  package_.plugin = plugin;
+  Install(package_, nullptr);
+  EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
+  fs::path installed = platform::host::HostPath(u"\\Program Files\\Pelmora\\Pelmora.dll");
+  fs::last_write_time(plugin, fs::last_write_time(installed) + std::chrono::seconds(5));
+  EXPECT_EQ(RefreshInstalledFiles(package_),
+            std::vector<std::string>{"\\Program Files\\Pelmora\\Pelmora.dll"});
+  EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
+}
+
 TEST_F(InstallerTest, NoSetupLibraryNoInstallation) {
   package_.setup.clear();
   InstallResult result = Install(package_, nullptr);
