@@ -19,10 +19,11 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome RunDevice(const fs::path& dir, const std::string& arguments) {
+Outcome RunDevice(const fs::path& dir, const std::string& arguments,
+                  const std::string& environment = "") {
   fs::path pmdevice = BuildLibraryFolder().parent_path() / "bin" / "pmdevice";
-  std::string command = "cd '" + dir.string() + "' && '" + pmdevice.string() + "' " + arguments +
-                        " > out.txt 2> err.txt";
+  std::string command = "cd '" + dir.string() + "' && " + environment + " '" + pmdevice.string() +
+                        "' " + arguments + " > out.txt 2> err.txt";
   int raw = std::system(command.c_str());
   auto read = [&](const char* name) {
     std::ifstream in(dir / name);
@@ -52,6 +53,21 @@ TEST(CommandLineTest, AScriptPrintsTheEventsOfTheRun) {
   // At 480x640 everything is twice the size.
   EXPECT_EQ(o.out, "item \"Date\" 0 52 480 40\nlaunch \"\\\\Windows\\\\clock.exe\" \"\"\n");
   EXPECT_TRUE(fs::exists(dir / "shot.png"));
+  fs::remove_all(dir);
+}
+
+TEST(CommandLineTest, RunWithoutADisplayPlaysTheDemoAndNamesItsScreenshots) {
+  fs::path dir = FreshFolder("cli");
+  // The product's modules have their own leak-checked tests; here only the
+  // run's outcome counts.
+  Outcome o = RunDevice(dir, "run --root dev/device", "env -u DISPLAY ASAN_OPTIONS=detect_leaks=0");
+  EXPECT_EQ(o.status, 0) << o.err;
+  for (const char* name : {"today.png", "slide.png", "clock.png", "today-again.png"}) {
+    fs::path shot = fs::absolute(dir / "dev" / "screenshots" / name);
+    EXPECT_NE(o.out.find("screenshot: " + shot.string() + "\n"), std::string::npos) << o.out;
+    EXPECT_TRUE(fs::exists(shot)) << shot;
+  }
+  EXPECT_NE(o.out.find("launch \"\\\\Windows\\\\clock.exe\" \"\"\n"), std::string::npos) << o.out;
   fs::remove_all(dir);
 }
 
