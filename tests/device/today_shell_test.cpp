@@ -372,5 +372,20 @@ TEST_F(TodayShellTest, AGestureEndsBeforeTheNextCommandEvenInsideAnItemsOwnLoop)
   EXPECT_EQ(journal_->at(1).lParam, MAKELPARAM(100, 40 - 26));  // client coordinates
 }
 
+TEST_F(TodayShellTest, MenuAnswersOfAScriptReachTheNextPopupMenus) {
+  Register({u"Menu", 0, 40});
+  SetDword(u"Menu", u"TestMenu", 1);
+  StartShell();
+  journal_->clear();
+  ScriptPlayer player(ParseScript("menu Two\ntap 100 40\nmenu -\ntap 100 40\n").commands);
+  ASSERT_TRUE(player.Play()) << player.error();
+  std::vector<WPARAM> chosen;
+  for (const TestItemEvent& e : *journal_)
+    if (e.message == kTestItemMenu) chosen.push_back(e.wParam);
+  EXPECT_EQ(chosen, (std::vector<WPARAM>{2, 0}));
+  EXPECT_EQ(MenuLine({u"One", u"Two"}, u"Two"), "menu \"One\" \"Two\" -> \"Two\"");
+  EXPECT_EQ(MenuLine({u"One", u"Two"}, u""), "menu \"One\" \"Two\" -> none");
+}
+
 }  // namespace
 }  // namespace device

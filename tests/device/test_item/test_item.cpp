@@ -7,6 +7,7 @@
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
+#include "platform/ui/menu.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -76,6 +77,16 @@ LRESULT TestItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
           DispatchMessage(&msg);
         }
         ReleaseCapture();
+      }
+      if (Setting(name, u"TestMenu") == 1) {
+        HMENU menu = CreatePopupMenu();
+        AppendMenu(menu, MF_STRING, 1, u"One");
+        AppendMenu(menu, MF_STRING, 2, u"Two");
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hwnd, &at);
+        BOOL chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD, at.x, at.y, hwnd, nullptr);
+        Record(name, kTestItemMenu, static_cast<WPARAM>(chosen), 0);
+        DestroyMenu(menu);
       }
       return 0;
     case WM_TODAYCUSTOM_CLEARCACHE:

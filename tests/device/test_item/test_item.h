@@ -5,6 +5,8 @@
 //   TestNavigate     1: handles WM_TODAYCUSTOM_USERNAVIGATION itself
 //   TestNoWindow     1: its entry makes no window
 //   TestHoldLoop     1: follows a press in a loop of its own until the release
+//   TestMenu         1: a press opens a popup menu "One" (1), "Two" (2); the
+//                    chosen identifier is journaled as kTestItemMenu
 // A press or release is journaled with the tick count as wParam.
 // and writes every protocol message it receives to a journal the test reads
 // through the module's export "TestItem_Journal".
@@ -22,5 +24,6 @@ struct TestItemEvent {
 };
 
 inline constexpr UINT kTestItemEntry = 0xFFFF0001;
+inline constexpr UINT kTestItemMenu = 0xFFFF0002;
 
 using TestItemJournalFn = std::vector<TestItemEvent>* (*)();
