@@ -1,6 +1,7 @@
 #include "plugin/transition_frames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/karvel_data.h"
@@ -37,52 +38,43 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
     sourceColumn[i] = j * w / faceWidth;
   }
   const unsigned maxShrink = std::max(shrink.left, shrink.right);
-  // Per shrink value: memory offset of the current source row above the
-  // page area's bottom row (one picture row up is w words forward in the
-  // bottom-up memory), and the stepping remainder.
-  std::vector<std::size_t> rowOffset(maxShrink + 1, 0);
-  std::vector<unsigned> remainder(maxShrink + 1, 0);
-  // Columns of one face with one shrink share their source row in every
-  // row of the frame.
-  struct Run {
-    unsigned begin, end, shrink;
-    const DWORD* faceBottom;
-  };
-  std::vector<Run> runs;
-  for (unsigned i = 0; i < w; ++i) {
-    const DWORD* face = i < fold ? leftFace.PixelRow(bottomRow) : rightFace.PixelRow(bottomRow);
-    if (runs.empty() || runs.back().shrink != shrinkOf[i] || runs.back().faceBottom != face ||
-        i == fold) {
-      runs.push_back(Run{i, i + 1, shrinkOf[i], face});
-    } else {
-      runs.back().end = i + 1;
-    }
-  }
-  for (unsigned o = 0; o < area; ++o) {
-    // One row up the squeezed column is A / (A - 2s) source rows, between
-    // 1 and 2 since s <= A / 4: one row, plus one more when the remainder
-    // (which grows by 2s) passes A - 2s.
-    const unsigned active = std::min(o, maxShrink + 1);
-    for (unsigned s = 0; s < active; ++s) {
-      const unsigned squeezed = area - 2 * s;
-      unsigned r = remainder[s] + 2 * s;
-      std::size_t offset = rowOffset[s] + w;
-      if (r >= squeezed) {
-        r -= squeezed;
+  const unsigned shrinks = maxShrink + 1;
+  // For every row and shrink value: the memory offset of the source row
+  // above the page area's bottom row (one picture row up is w words forward
+  // in the bottom-up memory), row by row so one row's lookups sit together.
+  // One row up the squeezed column is A / (A - 2s) source rows, between 1
+  // and 2 since s <= A / 4: one row, plus one more when the remainder (which
+  // grows by 2s) passes A - 2s.
+  std::vector<std::uint32_t> sourceRow(static_cast<std::size_t>(shrinks) * area, 0);
+  for (unsigned s = 0; s < shrinks && 2 * s < area; ++s) {
+    const unsigned squeezed = area - 2 * s;
+    std::uint32_t offset = 0;
+    unsigned remainder = 0;
+    for (unsigned o = s; o < area - s; ++o) {
+      sourceRow[static_cast<std::size_t>(o) * shrinks + s] = offset;
+      remainder += 2 * s;
+      offset += w;
+      if (remainder >= squeezed) {
+        remainder -= squeezed;
         offset += w;
       }
-      remainder[s] = r;
-      rowOffset[s] = offset;
     }
+  }
+  const DWORD* const leftBottom = leftFace.PixelRow(bottomRow);
+  const DWORD* const rightBottom = rightFace.PixelRow(bottomRow);
+  for (unsigned o = 0; o < area; ++o) {
     DWORD* const out = back.PixelRow(bottomRow - o);
+    const std::uint32_t* const rows = sourceRow.data() + static_cast<std::size_t>(o) * shrinks;
+    // Within a face a column shows fill exactly when its shrink passes the
+    // row's distance from the nearer end of the page area.
     const unsigned reach = std::min(o, area - 1 - o);
-    for (const Run& run : runs) {
-      if (run.shrink > reach) {
-        std::fill(out + run.begin, out + run.end, fill);
-        continue;
-      }
-      const DWORD* const source = run.faceBottom + rowOffset[run.shrink];
-      for (unsigned i = run.begin; i < run.end; ++i) out[i] = source[sourceColumn[i]];
+    for (unsigned i = 0; i < fold; ++i) {
+      const unsigned s = shrinkOf[i];
+      out[i] = s > reach ? fill : leftBottom[rows[s] + sourceColumn[i]];
+    }
+    for (unsigned i = fold; i < w; ++i) {
+      const unsigned s = shrinkOf[i];
+      out[i] = s > reach ? fill : rightBottom[rows[s] + sourceColumn[i]];
     }
   }
 }
