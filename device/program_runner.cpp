@@ -68,12 +68,19 @@ void ProgramRunner::OnStart(const platform::host::ShellStart& start) {
   using platform::host::ShellStartKind;
   if (log_) log_->Write(LaunchLine(start.file, start.parameters));
   if (start.targetKind != ShellStartKind::Program) return;  // documents and addresses: logged
+  // The program runs when the loop next turns; a device switched off by
+  // then starts nothing.
+  std::weak_ptr<ProgramRunner*> alive = alive_;
   if (!start.programName.empty()) {
     std::u16string name = start.programName;
-    platform::host::PostTask([this, name] { ShowStandIn(name); });
+    platform::host::PostTask([alive, name] {
+      if (auto runner = alive.lock()) (*runner)->ShowStandIn(name);
+    });
   } else {
     std::u16string path = start.target, parameters = start.targetParameters;
-    platform::host::PostTask([path, parameters] { RunModule(path, parameters); });
+    platform::host::PostTask([alive, path, parameters] {
+      if (alive.lock()) RunModule(path, parameters);
+    });
   }
 }
 

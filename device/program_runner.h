@@ -4,6 +4,7 @@
 // next turns.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/types.h"
@@ -36,6 +37,7 @@ class ProgramRunner {
   static LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   EventLog* log_;
+  std::shared_ptr<ProgramRunner*> alive_ = std::make_shared<ProgramRunner*>(this);
   HWND standIn_ = nullptr;
   bool classRegistered_ = false;
 };

@@ -15,8 +15,10 @@
 #include "platform/gdi/host.h"
 #include "platform/headless/host.h"
 #include "platform/registry/registry.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/host.h"
 #include "platform/ui/messagebox.h"
+#include "platform/window/window.h"
 #include "tests/device/device_test_support.h"
 
 namespace device {
@@ -150,6 +152,20 @@ TEST_F(DeviceSessionTest, TheSameScriptGivesTheSameScreenshots) {
   EXPECT_EQ(shots[0].pixels, shots[2].pixels);
   EXPECT_EQ(shots[1].pixels, shots[3].pixels);
   EXPECT_NE(shots[0].pixels, shots[1].pixels);  // the script did change the screen
+}
+
+TEST_F(DeviceSessionTest, AProgramStartedJustBeforeSwitchingOffNeverRuns) {
+  DeviceSession session(options_, &log_);
+  ASSERT_TRUE(session.Boot(false, false, nullptr));
+  auto runner = std::make_unique<ProgramRunner>(&log_);
+  SHELLEXECUTEINFO info{};
+  info.cbSize = sizeof info;
+  info.lpFile = u"\\Windows\\clock.exe";
+  ASSERT_TRUE(ShellExecuteEx(&info));
+  runner.reset();  // before the loop turns
+  host::RunUntilIdle();
+  EXPECT_EQ(FindWindow(kStandInClass, nullptr), nullptr);
+  EXPECT_EQ(log_.lines(), std::vector<std::string>{"launch \"\\\\Windows\\\\clock.exe\" \"\""});
 }
 
 TEST(KeepUserFilesTest, QuestionsAreAnsweredNoOtherBoxesAsUsual) {
