@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "graphics/pixel_blend.h"
 #include "model/karvel_data.h"
 #include "platform/gdi/gdi.h"
 #include "plugin/animation_geometry.h"
@@ -104,6 +106,38 @@ bool MirrorStrip(Surface& back, const Surface& oldImage, int v, bool fromLeft) {
   return true;
 }
 
+// Blend's frame row by row, each row copied and blended while it is in the
+// cache: the same pixels as copying the old image whole and blending the
+// new one into the margins' rectangle. False when an image has no pixels.
+bool BlendRows(Surface& back, const Surface& oldImage, const Surface& newImage, BYTE alpha,
+               const TransitionGeometry& g) {
+  if (!back.HasPixels() || !oldImage.HasPixels() || !newImage.HasPixels() ||
+      oldImage.width != back.width || newImage.width != back.width ||
+      oldImage.height != back.height || newImage.height != back.height || g.hMargin < 0 ||
+      g.vMargin < 0) {
+    return false;
+  }
+  const UINT w = back.width;
+  const UINT left = std::min<UINT>(static_cast<UINT>(g.hMargin), w);
+  const UINT right =
+      w > left + static_cast<UINT>(g.hMargin) ? w - static_cast<UINT>(g.hMargin) : left;
+  const UINT top = static_cast<UINT>(g.vMargin);
+  const UINT bottom = back.height > top + static_cast<UINT>(g.vMargin)
+                          ? back.height - static_cast<UINT>(g.vMargin)
+                          : top;
+  for (UINT row = 0; row < back.height; ++row) {
+    DWORD* const out = back.PixelRow(row);
+    std::memcpy(out, oldImage.PixelRow(row), w * sizeof(DWORD));
+    if (row < top || row >= bottom || alpha == 0) continue;
+    if (alpha == 255) {
+      std::memcpy(out + left, newImage.PixelRow(row) + left, (right - left) * sizeof(DWORD));
+    } else {
+      BlendRow(out + left, newImage.PixelRow(row) + left, right - left, alpha);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 unsigned TransitionMaximum(int kind, const Surface& back) {
@@ -138,9 +172,11 @@ void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const
   const int x = static_cast<int>(v);
   switch (kind) {
     case kAnimationBlend:
-      BitBlt(back.dc, 0, 0, w, h, oldImage.dc, 0, 0, SRCCOPY);
-      newImage.BlendInto(back, static_cast<BYTE>(v), g.hMargin, g.vMargin, w - 2 * g.hMargin,
-                         h - 2 * g.vMargin);
+      if (!BlendRows(back, oldImage, newImage, static_cast<BYTE>(v), g)) {
+        BitBlt(back.dc, 0, 0, w, h, oldImage.dc, 0, 0, SRCCOPY);
+        newImage.BlendInto(back, static_cast<BYTE>(v), g.hMargin, g.vMargin, w - 2 * g.hMargin,
+                           h - 2 * g.vMargin);
+      }
       break;
     case kAnimationSlide:
       if (fromLeft) {

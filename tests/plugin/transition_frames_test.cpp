@@ -119,6 +119,24 @@ TEST_F(Frames, CubeFoldInTheMiddle) {
   EXPECT_EQ(At(0, top - 1), 0u);
 }
 
+TEST_F(Frames, BlendFollowsTheBlendRule) {
+  for (UINT r = 0; r < kH; ++r) {
+    for (int c = 0; c < kW; ++c) {
+      oldImage.PixelRow(r)[c] = 0x00000000;
+      newImage.PixelRow(r)[c] = 0xFFFFFFFF;
+    }
+  }
+  // White over black with weight 128: 0 + (255 * 128 >> 8) = 127 per
+  // channel; the destination's fourth byte (the old image's) stays.
+  DrawTransitionFrame(kAnimationBlend, back, oldImage, newImage, 128, true, g);
+  EXPECT_EQ(At(2, 2), 0x007F7F7Fu);
+  EXPECT_EQ(At(kW - 3, kH - 3), 0x007F7F7Fu);
+  EXPECT_EQ(At(kW - 2, 10), 0u);
+  EXPECT_EQ(At(10, kH - 2), 0u);
+  DrawTransitionFrame(kAnimationBlend, back, oldImage, newImage, 0, true, g);
+  EXPECT_EQ(At(10, 10), 0u);
+}
+
 TEST_F(Frames, BlendMixesWithinTheMargins) {
   DrawTransitionFrame(kAnimationBlend, back, oldImage, newImage, 255, true, g);
   EXPECT_EQ(At(2, 2), NewPixel(2));
