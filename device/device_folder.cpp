@@ -216,6 +216,7 @@ DeviceFolderResult PrepareDeviceFolder(const std::filesystem::path& root,
     return result;
   }
   platform::host::SetDeviceRoot(std::filesystem::absolute(root));
+  result.ready = true;
   result.created = GetFileAttributes(u"\\Windows") == INVALID_FILE_ATTRIBUTES;
   if (result.created) {
     for (const char16_t* folder : kFolders) b.Folder(folder);

@@ -39,6 +39,7 @@ std::filesystem::path DefaultDeviceRoot();
 std::filesystem::path BuildLibraryFolder();
 
 struct DeviceFolderResult {
+  bool ready = false;    // the platform's device root is this folder now
   bool created = false;  // the device was new
   std::vector<std::string> problems;
 };

@@ -62,6 +62,12 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
   }
 
   DeviceFolderResult folder = PrepareDeviceFolder(root_, BuildLibraryFolder());
+  if (!folder.ready) {
+    // Without its folder the device would write into whatever folder it was
+    // started from.
+    if (error) *error = folder.problems.empty() ? "no device folder" : folder.problems.front();
+    return false;
+  }
   for (const std::string& problem : folder.problems)
     std::fprintf(stderr, "pmdevice: %s\n", problem.c_str());
   platform::host::SetMainProgramPath(u"\\Windows\\explorer.exe");

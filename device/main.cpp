@@ -91,7 +91,7 @@ void InstallOrRefresh(const DeviceOptions& options) {
   Package package = BuiltPackage();
   EventLog log(stdout);
   DeviceSession session(options, &log);
-  if (!session.Boot(false, false, nullptr)) return;
+  if (!BootOrSay(session, false, false)) return;
   if (package.plugin.empty()) {
     std::printf("pmdevice: the build has no Pelmora.dll yet; the device runs without it\n");
   } else if (!IsInstalled()) {
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     case Command::Create: {
       EventLog quiet;
       DeviceSession session(options, &quiet);
-      if (!session.Boot(false, false, nullptr)) return kFailed;
+      if (!BootOrSay(session, false, false)) return kFailed;
       std::printf("pmdevice: device folder %s\n", session.root().string().c_str());
       return 0;
     }

@@ -71,6 +71,19 @@ TEST(CommandLineTest, RunWithoutADisplayPlaysTheDemoAndNamesItsScreenshots) {
   fs::remove_all(dir);
 }
 
+TEST(CommandLineTest, ADeviceFolderThatCannotBeMadeStopsTheRun) {
+  fs::path dir = FreshFolder("cli");
+  std::ofstream(dir / "blocker") << "a file, not a folder";
+  std::ofstream(dir / "ok.txt") << "wait 10\n";
+  Outcome o = RunDevice(dir, "script ok.txt --root blocker/device");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err.rfind("pmdevice: cannot create blocker/device", 0), 0u) << o.err;
+  // Nothing of a device landed where it was started.
+  EXPECT_FALSE(fs::exists(dir / "Registry.txt"));
+  EXPECT_FALSE(fs::exists(dir / "Windows"));
+  fs::remove_all(dir);
+}
+
 TEST(CommandLineTest, BadOptionsAreRefusedWithStatusTwo) {
   fs::path dir = FreshFolder("cli");
   Outcome o = RunDevice(dir, "boot --screen 800x600");
