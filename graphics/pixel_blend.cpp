@@ -102,29 +102,31 @@ std::size_t BlendIconRowSse2(DWORD* dst, const DWORD* icon, std::size_t count) {
 
 #define PM_AVX2 __attribute__((target("avx2")))
 
-struct Weights256 {
-  __m256i source, destination;
-};
-
-PM_AVX2 inline Weights256 MakeWeights256(BYTE alpha) {
-  const short a = alpha, keep = static_cast<short>(256 - alpha);
-  return {_mm256_setr_epi16(a, a, a, 0, a, a, a, 0, a, a, a, 0, a, a, a, 0),
-          _mm256_setr_epi16(keep, keep, keep, 256, keep, keep, keep, 256, keep, keep, keep, 256,
-                            keep, keep, keep, 256)};
+// With AVX2 a constant weight goes through one multiply-add per pair of
+// bytes. Taking 128 off every pixel byte (p' = p ^ 0x80) makes the pixels
+// signed and leaves the weights unsigned, as the instruction wants:
+//   (256 - a) * d' + a * s' = (256 - a) * d + a * s - 32768,
+// which lies in [-32768, 32512] for a in 1..255, so nothing saturates. An
+// arithmetic shift by 8 and adding 128 back (the same xor) give exactly
+// (d * (256 - a) + s * a) >> 8. Weight 256 does not fit a byte, so the
+// fourth byte is put back from d afterwards, and weight 0 never gets here.
+PM_AVX2 inline __m256i PairWeights(BYTE alpha) {
+  return _mm256_set1_epi16(static_cast<short>((alpha << 8) | (256 - alpha)));
 }
 
-PM_AVX2 inline __m256i BlendHalf256(__m256i d, __m256i s, const Weights256& w) {
-  return _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(d, w.destination), _mm256_mullo_epi16(s, w.source)), 8);
-}
-
-// Unpacking and packing both work within 128-bit halves, so the pixels come
-// back in their places.
-PM_AVX2 inline __m256i BlendEight(__m256i d, __m256i s, const Weights256& w) {
-  const __m256i zero = _mm256_setzero_si256();
-  return _mm256_packus_epi16(
-      BlendHalf256(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), w),
-      BlendHalf256(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), w));
+PM_AVX2 inline __m256i BlendEight(__m256i d, __m256i s, __m256i weights) {
+  const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
+  const __m256i fourth = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i ds = _mm256_xor_si256(d, bias);
+  const __m256i ss = _mm256_xor_si256(s, bias);
+  // Unpacking and packing both work within 128-bit halves, so the pixels
+  // come back in their places.
+  const __m256i lo =
+      _mm256_srai_epi16(_mm256_maddubs_epi16(weights, _mm256_unpacklo_epi8(ds, ss)), 8);
+  const __m256i hi =
+      _mm256_srai_epi16(_mm256_maddubs_epi16(weights, _mm256_unpackhi_epi8(ds, ss)), 8);
+  const __m256i out = _mm256_xor_si256(_mm256_packs_epi16(lo, hi), bias);
+  return _mm256_blendv_epi8(out, d, fourth);
 }
 
 PM_AVX2 inline __m256i Load256(const DWORD* p) {
@@ -135,18 +137,24 @@ PM_AVX2 inline void Store256(DWORD* p, __m256i v) {
 }
 
 PM_AVX2 std::size_t BlendRowAvx2(DWORD* dst, const DWORD* src, std::size_t count, BYTE alpha) {
-  const Weights256 w = MakeWeights256(alpha);
+  if (alpha == 0) return count;  // the rule leaves every byte as it is
+  const __m256i w = PairWeights(alpha);
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8)
     Store256(dst + i, BlendEight(Load256(dst + i), Load256(src + i), w));
+  // Clean upper halves before the SSE2 code: mixing them costs far more
+  // than the tail itself.
+  _mm256_zeroupper();
   return i + BlendRowSse2(dst + i, src + i, count - i, alpha);
 }
 
 PM_AVX2 std::size_t BlendColorRowAvx2(DWORD* dst, std::size_t count, DWORD colour, BYTE alpha) {
-  const Weights256 w = MakeWeights256(alpha);
+  if (alpha == 0) return count;
+  const __m256i w = PairWeights(alpha);
   const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) Store256(dst + i, BlendEight(Load256(dst + i), s, w));
+  _mm256_zeroupper();
   return i + BlendColorRowSse2(dst + i, count - i, colour, alpha);
 }
 
@@ -179,6 +187,7 @@ PM_AVX2 std::size_t BlendIconRowAvx2(DWORD* dst, const DWORD* icon, std::size_t 
         IconHalf256(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero)));
     Store256(dst + i, _mm256_blendv_epi8(blended, s, opaque));
   }
+  _mm256_zeroupper();
   return i + BlendIconRowSse2(dst + i, icon + i, count - i);
 }
 

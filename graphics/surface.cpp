@@ -63,7 +63,9 @@ void Surface::BlendInto(Surface& destination, BYTE alpha, int x, int y, int w, i
   }
   const UINT columns = std::min({static_cast<UINT>(w), destination.width - left, width - left});
   const UINT rows = std::min({static_cast<UINT>(h), destination.height - top, height - top});
-  for (UINT r = 0; r < rows; ++r) {
+  // Bottom row first: that walks both surfaces upwards through memory,
+  // the direction the processor's prefetching follows best.
+  for (UINT r = rows; r-- > 0;) {
     BlendRow(destination.PixelRow(top + r) + left, PixelRow(top + r) + left, columns, alpha);
   }
 }

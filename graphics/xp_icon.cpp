@@ -44,7 +44,8 @@ void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {
   if (!pixels || !surface.HasPixels() || left >= surface.width || top >= surface.height) return;
   const UINT columns = std::min(width, surface.width - left);
   const UINT rows = std::min(height, surface.height - top);
-  for (UINT r = 0; r < rows; ++r) {
+  // Bottom row first, upwards through memory as in every blend here.
+  for (UINT r = rows; r-- > 0;) {
     const DWORD* iconRow = pixels.get() + static_cast<std::size_t>(height - 1 - r) * width;
     BlendIconRow(surface.PixelRow(top + r) + left, iconRow, columns);
   }
