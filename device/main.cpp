@@ -121,8 +121,11 @@ std::string DemoScript(const std::filesystem::path& shots, const DeviceOptions& 
 
 int Run(const DeviceOptions& options) {
   InstallOrRefresh(options);
-  const char* display = std::getenv("DISPLAY");
-  if (display && *display) return RunDesktopDevice(options);
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY")) return RunDesktopDevice(options);
   std::filesystem::path root =
       options.root.empty() ? DefaultDeviceRoot() : std::filesystem::path(options.root);
   std::filesystem::path shots = std::filesystem::absolute(root).parent_path() / "screenshots";

@@ -60,7 +60,8 @@ TEST(CommandLineTest, RunWithoutADisplayPlaysTheDemoAndNamesItsScreenshots) {
   fs::path dir = FreshFolder("cli");
   // The product's modules have their own leak-checked tests; here only the
   // run's outcome counts.
-  Outcome o = RunDevice(dir, "run --root dev/device", "env -u DISPLAY ASAN_OPTIONS=detect_leaks=0");
+  Outcome o = RunDevice(dir, "run --root dev/device",
+                        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0");
   EXPECT_EQ(o.status, 0) << o.err;
   for (const char* name : {"today.png", "slide.png", "clock.png", "today-again.png"}) {
     fs::path shot = fs::absolute(dir / "dev" / "screenshots" / name);
