@@ -47,6 +47,9 @@ PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     case DLL_PROCESS_DETACH:
       // A thread-less timer would otherwise call into an unloaded library.
       karvel.KillReturnTimer();
+      // Hosted Today items are windows and libraries of their own: they go
+      // while the platform can still destroy and unload them.
+      karvel.ClearPages();
       todayScreen.UnregisterWindowClass(instance);
       return TRUE;
     default:
