@@ -36,7 +36,7 @@ TEST(Device, ClosedStripOverAPlainWallpaper) {
                              " --wallpaper 0000C8 --colors FFFFFF,C80000";
   const std::string installed = RunCommand(device + " install");
   ASSERT_NE(installed.find("Pelmora installed"), std::string::npos) << installed;
-  WriteUtf16File(dir / "root" / "Program Files" / "Pelmora" / "Pelmora.ini",
+  WriteUtf16HostFile(dir / "root" / "Program Files" / "Pelmora" / "Pelmora.ini",
                  "[IconField]\r\n[IconField]\r\n");
   std::ofstream(dir / "script.txt") << "wait 3000\nshot " << (dir / "shot.png").string() << "\n";
   const std::string log = RunCommand(device + " script " + (dir / "script.txt").string());

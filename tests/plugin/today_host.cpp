@@ -131,10 +131,10 @@ TodayHost::~TodayHost() {
 }
 
 void TodayHost::WriteIni(std::string_view ini) {
-  WriteUtf16File(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", ini);
+  WriteUtf16HostFile(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", ini);
 }
 
-void WriteUtf16File(const std::filesystem::path& file, std::string_view ini) {
+void WriteUtf16HostFile(const std::filesystem::path& file, std::string_view ini) {
   const std::u16string text = platform::text::FromUtf8(ini);
   std::ofstream out(file, std::ios::binary);
   out.put(static_cast<char>(0xFF));

@@ -82,7 +82,7 @@ class TodayHost {
 };
 
 // A text file as the device keeps Pelmora.ini: UTF-16 with its byte-order mark.
-void WriteUtf16File(const std::filesystem::path& file, std::string_view text);
+void WriteUtf16HostFile(const std::filesystem::path& file, std::string_view text);
 
 // The blend rule per channel: d + (((s - d) * a) >> 8), for colours.
 COLORREF BlendColor(COLORREF d, COLORREF s, int a);
