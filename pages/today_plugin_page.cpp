@@ -87,8 +87,10 @@ void TodayPlugInPage::DestroyHostedWindow() {
 
 void TodayPlugInPage::SetPlugIn(const WCHAR* name) {
   // A second PlugIn line replaces the first one's library instead of
-  // leaking it.
+  // leaking it, and nothing of the first one's record stays.
   FreePlugIn();
+  item = TODAYLISTITEM{};
+  selectable = false;
   if (!ReadTodayItem(name)) {
     SetError(IDS_NO_DLL_PATH);
   } else if (item.fEnabled) {
