@@ -1,0 +1,247 @@
+// The hosted Today item page: the item it names in the registry, every text
+// it shows in the item's place, and through the loaded plug-in the hosted
+// window's place, its image while hidden, Unload and a growing item.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "graphics/surface.h"
+#include "model/string_module.h"
+#include "pages/page_dump.h"
+#include "pages/page_makers.h"
+#include "pages/today_plugin_page.h"
+#include "platform/files/files.h"
+#include "platform/files/host.h"
+#include "platform/gdi/host.h"
+#include "platform/headless/host.h"
+#include "platform/modules/host.h"
+#include "platform/text/utf8.h"
+#include "platform/window/window.h"
+#include "plugin/plugin_strings.h"
+#include "tests/hosted/hosted_test_support.h"
+
+namespace {
+
+namespace host = platform::host;
+
+// The pages of a configuration read in this process, with the plug-in's
+// string table, on a device folder that has the items to host.
+class HostedPageModel : public testing::Test {
+ protected:
+  void SetUp() override {
+    host::Boot();
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::path(testing::TempDir()) /
+            (std::string("hosted_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(root_);
+    PrepareHostedDevice(root_);
+    CreateDirectory(u"\\Program Files\\Pelmora", nullptr);
+    HINSTANCE module = host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
+    host::RegisterStringTable(module, PluginStrings().data(), PluginStrings().size());
+    SetStringModule(module);
+    RegisterPageMakers(model_);
+  }
+  void TearDown() override {
+    model_.ClearPages();
+    std::filesystem::remove_all(root_);
+  }
+  void Load(const std::string& ini) {
+    WriteConfigurationFile(u"\\Program Files\\Pelmora\\Pelmora.ini", ini);
+    model_.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini");
+    PreparePages(model_);
+  }
+  std::string Dump() {
+    std::ostringstream out;
+    DumpPages(model_, out);
+    return out.str();
+  }
+  TodayPlugInPage* Page(std::size_t i) {
+    return dynamic_cast<TodayPlugInPage*>(model_.pages.at(i)->AsTitlePage());
+  }
+
+  std::filesystem::path root_;
+  KarvelData model_;
+};
+
+struct ErrorCase {
+  const char* name;
+  const char* keys;  // of [TodayPlugIn]
+  const char* shown;  // what the dump says of the page
+  bool paint;         // the window is made only when the page is first painted
+};
+
+const ErrorCase kErrors[] = {
+    {"NoSuchKey", "PlugIn=Nothing", "error \"No path to DLL found.\"", false},
+    {"NoDllValue", "PlugIn=NoDll", "error \"No path to DLL found.\"", false},
+    {"EmptyDllValue", "PlugIn=EmptyDll", "error \"No path to DLL found.\"", false},
+    {"ShownByTheTodayScreen", "PlugIn=Date", "error \"The plugin is already active.\"", false},
+    {"LibraryDoesNotLoad", "PlugIn=Broken", "error \"DLL couldn't be loaded.\"", false},
+    {"NoEntry", "PlugIn=NoEntry", "error \"Entrypoint doesn't exist.\"", false},
+    {"EntryMakesNoWindow", "PlugIn=NoWindow", "plugin \"NoWindow\" error \"Error during plugin initialisation.\"", true},
+    {"NoPlugInKey", "InputDelay=100", "error \"No plugin selected.\"", false},
+};
+
+class ErrorTexts : public HostedPageModel, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ErrorTexts, StandInForTheItemInOneRow) {
+  const ErrorCase& c = GetParam();
+  RegisterTodayItem(u"NoDll", nullptr, 0);
+  RegisterTodayItem(u"EmptyDll", u"", 0);
+  RegisterTodayItem(u"Broken", u"\\Windows\\nothing.dll", 0);
+  Load(std::string("[TodayPlugIn]\r\n") + c.keys + "\r\n[Page]\r\nvMargin=3\r\n");
+  ASSERT_EQ(model_.pages.size(), 1u);
+  TodayPlugInPage* page = Page(0);
+  ASSERT_NE(page, nullptr);
+  page->SetWidth(236);
+  if (c.paint) {
+    Surface surface;
+    ASSERT_TRUE(surface.Create(240, 40, true));
+    page->Paint(surface);
+  }
+  EXPECT_EQ(Dump(), std::string("  page 1: TodayPlugIn ") + c.shown + "\n");
+  EXPECT_EQ(page->GetHeight(), 16 + 2 * 3);
+  EXPECT_EQ(page->HostedWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostedPage, ErrorTexts, testing::ValuesIn(kErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostedPageModel, ReadsTheItemsRegistryKeyAndKeepsItsLibraryLoaded) {
+  Load("[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\nDisableSlide=yes\r\nInputDelay=250\r\n"
+       "Preload=no\r\nUnload=yes\r\n");
+  ASSERT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\"Messaging\"\"\n");
+  TodayPlugInPage* page = Page(0);
+  const TODAYLISTITEM& record = page->Record();
+  EXPECT_EQ(platform::text::ToUtf8(record.szDLLPath), "\\Windows\\MessagingItem.dll");
+  EXPECT_EQ(record.tlit, tlitCustom);
+  EXPECT_EQ(record.dwOrder, 1u);
+  EXPECT_TRUE(record.fEnabled);  // the record says "show it" to the item itself
+  EXPECT_EQ(record.cyp, 0u);     // until the item says how high it is
+  EXPECT_NE(record.hinstDLL, nullptr);
+  EXPECT_EQ(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), record.hinstDLL);
+  EXPECT_FALSE(page->subclassInput);
+  EXPECT_EQ(page->inputDelay, 250u);
+  EXPECT_FALSE(page->preload);
+  EXPECT_TRUE(page->unload);
+
+  // A reload deletes the page, and the library goes with the last page
+  // that held it.
+  model_.ClearPages();
+  EXPECT_EQ(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), nullptr);
+}
+
+TEST_F(HostedPageModel, ALaterPlugInLineReplacesTheFirstOnesLibrary) {
+  Load("[TodayPlugIn]\r\nPlugIn=NoEntryAtAll\r\nPlugIn=\"Messaging\"\r\n");
+  EXPECT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\"Messaging\"\"\n");
+  Load("[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\nPlugIn=Nothing\r\n");
+  EXPECT_EQ(Dump(), "  page 1: TodayPlugIn error \"No path to DLL found.\"\n");
+  EXPECT_EQ(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), nullptr);
+}
+
+// Through the loaded plug-in: headers on top at vMargin 2 and HeightTitle
+// 10, so the page area starts at y = 12 and x = 2 and is 236 wide.
+constexpr int kPageTop = 12;
+constexpr int kPageLeft = 2;
+constexpr int kPageWidth = 236;
+constexpr int kRow = 20;  // one row of the messaging item at 240 pixels
+
+std::string HostedTab(const std::string& keys, const std::string& page = "") {
+  return "[Settings]\r\nAnimationDuration=0\r\n[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n" + keys +
+         "[Page]\r\nActive=yes\r\n" + page;
+}
+
+TEST(HostedPage, PlacesTheItemInsideTheMarginsAndTakesItsHeight) {
+  HostedDevice device(HostedTab("", "hMargin=3\r\nvMargin=4\r\n"));
+  ASSERT_NE(device.Messaging(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(device.Messaging()));
+  const RECT placed = device.MessagingRect();
+  EXPECT_EQ(placed.left, kPageLeft + 3);
+  EXPECT_EQ(placed.top, kPageTop + 4);
+  EXPECT_EQ(placed.right, kPageLeft + kPageWidth - 3);
+  EXPECT_EQ(placed.bottom, kPageTop + 4 + kRow);
+  // Header strip and both margins, around one row.
+  EXPECT_EQ(device.host->height(), 10 + 2 * 2 + kRow + 2 * 4);
+  // The summary stands at the left of the row; the rest of the row is the
+  // wallpaper, which the item asked its parent for.
+  EXPECT_TRUE(device.host->AnyPixelOtherThan(
+      RECT{placed.left, placed.top, placed.left + 60, placed.bottom}, device.host->options().wallpaper));
+  EXPECT_FALSE(device.host->AnyPixelOtherThan(
+      RECT{placed.right - 40, placed.top, placed.right, placed.bottom},
+      device.host->options().wallpaper));
+}
+
+TEST(HostedPage, AnErrorTextIsDarkRedAndCentredInItsRow) {
+  HostedDevice device("[Settings]\r\nAlphaActive=0\r\n[TodayPlugIn]\r\nPlugIn=Nothing\r\n"
+                      "[Page]\r\nActive=yes\r\n");
+  EXPECT_EQ(device.host->height(), 10 + 2 * 2 + 16);
+  const RECT page{kPageLeft, kPageTop, kPageLeft + kPageWidth, kPageTop + 16};
+  // The composition keeps what the page drew (AlphaActive 0): the fully
+  // inked pixels are the text colour itself, all inside the 16-pixel row;
+  // below it down to the item's edge lies the wallpaper.
+  const COLORREF wallpaper = device.host->options().wallpaper;
+  const host::Image screen = host::CaptureScreen();
+  const int top = device.host->options().itemTop;
+  int inked = 0;
+  LONG left = 1000, right = -1;
+  for (int y = page.top; y < device.host->height(); ++y) {
+    for (int x = page.left; x < page.right; ++x) {
+      const DWORD p = screen.At(x, y + top);
+      const COLORREF c = RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8),
+                             static_cast<BYTE>(p));
+      if (c == wallpaper) continue;
+      ASSERT_LT(y, page.bottom) << x;
+      left = std::min<LONG>(left, x);
+      right = std::max<LONG>(right, x + 1);
+      if (c == RGB(192, 0, 0)) ++inked;
+    }
+  }
+  EXPECT_GT(inked, 0);
+  // Centred: as much room on either side, give or take the odd pixel.
+  EXPECT_LE(std::abs((left - page.left) - (page.right - right)), 1) << left << " " << right;
+}
+
+TEST(HostedPage, UnloadMakesANewWindowOnTheNextOpening) {
+  HostedDevice device(HostedTab("Unload=yes\r\n") + "[IconField]\r\n");
+  HWND first = device.Messaging();
+  ASSERT_NE(first, nullptr);
+  // The second header, then the first again (two headers share 236 pixels).
+  device.host->Tap(kPageLeft + 118 + 40, 6);
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_EQ(device.Messaging(), nullptr);
+  device.host->Tap(kPageLeft + 40, 6);
+  HWND second = device.Messaging();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(IsWindowVisible(second));
+}
+
+TEST(HostedPage, KeepsItsWindowHiddenWithoutUnload) {
+  HostedDevice device(HostedTab("") + "[IconField]\r\n");
+  HWND first = device.Messaging();
+  ASSERT_NE(first, nullptr);
+  device.host->Tap(kPageLeft + 118 + 40, 6);
+  EXPECT_TRUE(IsWindow(first));
+  EXPECT_FALSE(IsWindowVisible(first));
+  device.host->Tap(kPageLeft + 40, 6);
+  EXPECT_EQ(device.Messaging(), first);
+  EXPECT_TRUE(IsWindowVisible(first));
+}
+
+TEST(HostedPage, AGrowingItemIsNoticedWithinTwoSecondsAndThePlugInFollows) {
+  HostedDevice device(HostedTab(""));
+  const int before = device.host->height();
+  // The item reads its counts again whenever it is asked for its height.
+  WriteMessageCounts("Text Messages=2\nOutlook E-mail=5\nWork=1\n");
+  const RECT row = device.MessagingRect();
+  // A tap opens the account rows; the item tells its new height when asked.
+  device.host->Tap(row.left + 10, row.top + 5);
+  host::Wait(kHostedRefreshInterval);
+  EXPECT_TRUE(device.host->Poll());
+  EXPECT_EQ(device.host->height(), before + 3 * kRow);
+  const RECT grown = device.MessagingRect();
+  EXPECT_EQ(grown.bottom - grown.top, 4 * kRow);
+}
+
+}  // namespace
