@@ -191,3 +191,23 @@ TEST(ItemWindow, MouseMoveAnswersWhetherASlideWasRecognised) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemWindow, TheLibraryExportsOnlyItsItemEntryByOrdinal) {
+  TodayHost host(kTwoClosedPages);
+  HMODULE module = host.record().hinstDLL;
+  EXPECT_NE(GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)), nullptr);
+  EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_CUSTOMITEMOPTIONSDLGPROC)), nullptr);
+  for (const char16_t* name : {u"InitializeCustomItem", u"WindowProc", u"Karvel"}) {
+    EXPECT_EQ(GetProcAddress(module, name), nullptr);
+  }
+  // Its texts come from its own table.
+  WCHAR text[64] = {};
+  EXPECT_GT(LoadString(module, 113, text, 64), 0);
+  EXPECT_EQ(std::u16string(text), u"Pelmora: no content");
+  EXPECT_GT(LoadString(module, 156, text, 64), 0);
+  EXPECT_EQ(std::u16string(text), u"Datei nicht gefunden:");
+}
+
+}  // namespace
