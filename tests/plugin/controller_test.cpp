@@ -151,3 +151,27 @@ TEST(Controller, StripesOnANarrowItemUseOneStripe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controller, BackgroundDecorationFollowsTheOpenPage) {
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nConstantHeight=100\r\n"
+      "AnimationDuration=0\r\nBlurBkColorRuns=1\r\n");
+  const TodayHostOptions& o = host.options();
+  // One tinting pass over a uniform wallpaper v towards ActiveBkColor c
+  // gives (28 v + 4 c) >> 5 per channel; AlphaActive 0 shows it as it is.
+  const auto tint = [](int v, int c) { return static_cast<BYTE>((28 * v + 4 * c) >> 5); };
+  const COLORREF tinted = RGB(tint(GetRValue(o.wallpaper), GetRValue(o.backColor)),
+                              tint(GetGValue(o.wallpaper), GetGValue(o.backColor)),
+                              tint(GetBValue(o.wallpaper), GetBValue(o.backColor)));
+  EXPECT_EQ(host.Pixel(100, 50), tinted);
+  // The decoration's border row and column stay as the wallpaper.
+  EXPECT_EQ(host.Pixel(0, 50), o.wallpaper);
+  host.Tap(60, 6);  // close: the decoration goes
+  EXPECT_EQ(host.Pixel(100, 50), o.wallpaper);
+  host.Tap(60, 6);  // open again
+  EXPECT_EQ(host.Pixel(100, 50), tinted);
+}
+
+}  // namespace
