@@ -175,3 +175,21 @@ TEST(Controller, BackgroundDecorationFollowsTheOpenPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controller, WindowTimerRunsOnlyForAPageThatChangesByItself) {
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n[AnalogClock]\r\n[IconField]\r\n"
+      "[Settings]\r\nAnimationDuration=0\r\n");
+  const auto timers = [] { return platform::host::MillisecondsUntilNextTimer() >= 0; };
+  EXPECT_TRUE(timers());  // the clock's page is open
+  host.Tap(180, 6);       // a static page
+  EXPECT_FALSE(timers());
+  host.Tap(60, 6);
+  EXPECT_TRUE(timers());
+  host.Tap(60, 6);  // closed
+  EXPECT_FALSE(timers());
+}
+
+}  // namespace
