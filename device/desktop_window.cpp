@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "device/device_session.h"
+#include "device/screen_message_box.h"
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
 #include "platform/text/utf8.h"
@@ -158,6 +159,7 @@ int RunDesktop(DeviceSession& session) {
   Desktop desktop;
   if (!desktop.Open()) return 1;
   host::SetIdleHandler([&desktop] { return desktop.Idle(); });
+  ScreenMessageBoxes boxes;  // a person answers them
   // The shell's own loop, as the device's: programs started from it run
   // their loops inside it and meet the same idle moments.
   MSG msg;
