@@ -271,7 +271,7 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
       SetTimerInterval(interval);
       currentPage->PaintUpdate();
     }
-    if (UpdateTitle) {
+    if (UpdateTitle && IndexOfPage(currentPage) < PageCount()) {
       const unsigned n = PageCount();
       const unsigned index = IndexOfPage(currentPage);
       const unsigned v = static_cast<unsigned>(VisibleTitles);
