@@ -193,3 +193,26 @@ TEST(Controller, WindowTimerRunsOnlyForAPageThatChangesByItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controller, HeaderStripScrollsToTheOpenPage) {
+  for (bool updateTitle : {true, false}) {
+    TodayHost host(Pages(
+        7, 0, std::string("ConstantHeight=100\r\n") + (updateTitle ? "" : "UpdateTitle=no\r\n")));
+    const COLORREF wallpaper = host.options().wallpaper;
+    host.Drag(100, 50, 40, 50);  // left slide from page 0 wraps to page 6
+    if (updateTitle) {
+      // F = 2 = N - V: the left arrow covers (10, 3); header 6 is the fifth
+      // slot of 226 / 5 from x = 12, at 12 + 226 * 4 / 5 = 192.
+      EXPECT_NE(host.Pixel(10, 3), wallpaper);
+      EXPECT_NE(host.Pixel(200, 3), wallpaper);
+    } else {
+      // Still F = 0: no left arrow, and page 6 has no header in view.
+      EXPECT_EQ(host.Pixel(10, 3), wallpaper);
+      EXPECT_EQ(host.Pixel(20, 3), wallpaper);  // header 0 is no longer open
+    }
+  }
+}
+
+}  // namespace
