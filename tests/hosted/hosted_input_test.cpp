@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/host.h"
+#include "platform/window/messages.h"
 #include "platform/window/window.h"
 #include "tests/hosted/hosted_test_support.h"
 
@@ -112,6 +113,25 @@ TEST_F(HostedInput, ATapOnTheItemMakesItTheSelectedPart) {
   device_->host->Tap(x_, row_.top + 10);
   // The item fills itself with the Today screen's highlight colour.
   EXPECT_EQ(device_->host->Pixel(row_.right - 5, y), highlight);
+}
+
+TEST_F(HostedInput, TheTodayScreensKeysReachTheSelectedItem) {
+  Start("");
+  const COLORREF highlight = device_->Highlight();
+  auto selected = [&] {
+    return device_->host->Pixel(row_.right - 5, row_.top + 5) == highlight;
+  };
+  const int before = device_->host->height();
+  // From below: the open page is asked, and the item takes the selection.
+  EXPECT_EQ(device_->host->Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP), 1);
+  EXPECT_TRUE(selected());
+  // Enter is the item's action: it opens its account rows.
+  EXPECT_EQ(device_->host->Send(WM_TODAYCUSTOM_USERNAVIGATION, VK_RETURN), 1);
+  host::Wait(2000);
+  device_->host->Poll();
+  EXPECT_GT(device_->host->height(), before);
+  device_->host->Send(WM_TODAYCUSTOM_LOSTSELECTION);
+  EXPECT_FALSE(selected());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <sstream>
 
 #include "graphics/surface.h"
@@ -14,6 +15,7 @@
 #include "pages/today_plugin_page.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/host.h"
 #include "platform/headless/host.h"
 #include "platform/modules/host.h"
@@ -243,5 +245,110 @@ TEST(HostedPage, AGrowingItemIsNoticedWithinTwoSecondsAndThePlugInFollows) {
   const RECT grown = device.MessagingRect();
   EXPECT_EQ(grown.bottom - grown.top, 4 * kRow);
 }
+
+}  // namespace
+
+namespace {
+
+constexpr COLORREF kWatermark = RGB(10, 200, 30);
+constexpr COLORREF kHighlight = RGB(250, 100, 0);
+
+// A Today screen of the simplest kind for a page driven in this process.
+LRESULT PlainTodayScreen(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case TODAYM_GETCOLOR:
+      return wParam == TODAYCOLOR_HIGHLIGHT ? kHighlight : RGB(255, 255, 255);
+    case TODAYM_DRAWWATERMARK: {
+      auto* info = reinterpret_cast<TODAYDRAWWATERMARKINFO*>(lParam);
+      HBRUSH brush = CreateSolidBrush(kWatermark);
+      FillRect(info->hdc, &info->rc, brush);
+      DeleteObject(brush);
+      return 1;
+    }
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+// The settings model with a real window for the hosted item to live in.
+class WindowModel : public KarvelData {
+ public:
+  HWND GetWindow() override { return window; }
+  void RequestHeightUpdate() override { ++heightRequests; }
+  HWND window = nullptr;
+  int heightRequests = 0;
+};
+
+DWORD Word(COLORREF c) {
+  return static_cast<DWORD>(GetRValue(c)) << 16 | static_cast<DWORD>(GetGValue(c)) << 8 |
+         GetBValue(c);
+}
+
+struct ImageCase {
+  const char* name;
+  const char* keys;
+  bool showFirst;  // shown once and hidden again, or only preloaded
+};
+
+const ImageCase kImages[] = {
+    {"AfterItWasShown", "", true},
+    {"PreloadedWithoutEverShowing", "Preload=yes\r\n", false},
+};
+
+class HiddenImage : public HostedPageModel, public testing::WithParamInterface<ImageCase> {};
+
+// While the page is hidden (as during a page animation) its paint copies
+// the item's last image, at the item's place and size.
+TEST_P(HiddenImage, StandsInForTheItem) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = PlainTodayScreen;
+  wc.lpszClassName = u"PlainTodayScreen";
+  RegisterClass(&wc);
+  WindowModel model;
+  model.window = CreateWindowEx(0, u"PlainTodayScreen", u"", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320,
+                                nullptr, nullptr, nullptr, nullptr);
+  RegisterPageMakers(model);
+  WriteConfigurationFile(u"\\Program Files\\Pelmora\\Pelmora.ini",
+                         std::string("[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n") +
+                             GetParam().keys + "[Page]\r\nhMargin=4\r\nvMargin=3\r\n");
+  model.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini");
+  auto* page = dynamic_cast<TodayPlugInPage*>(model.pages.at(0)->AsTitlePage());
+  ASSERT_NE(page, nullptr);
+  page->Prepare();
+  page->originX = 2;
+  page->originY = 12;
+  page->SetWidth(236);
+  Surface surface;
+  ASSERT_TRUE(surface.Create(240, 80, true));
+  if (GetParam().showFirst) {
+    page->Paint(surface);  // makes the window
+    page->OnShow();
+    host::RunUntilIdle();
+    page->OnHide();
+  }
+  ASSERT_NE(page->HostedWindow(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(page->HostedWindow()));
+  EXPECT_GE(model.heightRequests, 1);
+  ASSERT_EQ(page->GetHeight(), 20 + 2 * 3);
+
+  // Black first, then the page: the item's row is its watermark (the text
+  // stands at its left), and nothing outside the row is touched.
+  for (UINT row = 0; row < surface.height; ++row)
+    std::fill_n(surface.PixelRow(row), surface.width, 0u);
+  page->Paint(surface);
+  const int x0 = 2 + 4, y0 = 12 + 3, x1 = 2 + 236 - 4, y1 = y0 + 20;
+  auto at = [&](int x, int y) { return surface.PixelRow(static_cast<UINT>(y))[x] & 0xFFFFFF; };
+  EXPECT_EQ(at(x1 - 1, y0), Word(kWatermark));
+  EXPECT_EQ(at(x1 - 1, y1 - 1), Word(kWatermark));
+  EXPECT_EQ(at(x1, y0), 0u);
+  EXPECT_EQ(at(x1 - 1, y1), 0u);
+  EXPECT_EQ(at(x0 - 1, y0 + 5), 0u);
+  EXPECT_EQ(at(x0, y0 - 1), 0u);
+  model.ClearPages();
+  DestroyWindow(model.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostedPage, HiddenImage, testing::ValuesIn(kImages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
