@@ -5,7 +5,6 @@
 
 #include "graphics/blur_kernel.h"
 #include "graphics/surface.h"
-#include "platform/gdi/gdi.h"
 
 void BlurEffect::BlurDraw::Begin(Surface&, const RECT&) {}
 void BlurEffect::BlurDraw::BeforePass(Surface&, const RECT&, WORD) {}
@@ -43,30 +42,27 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   const UINT w = static_cast<UINT>(clipped.right - clipped.left);
   const UINT h = static_cast<UINT>(clipped.bottom - clipped.top);
 
-  // Each pass reads a fresh copy of the rectangle, never the pixels it is
-  // writing.
-  Surface copy;
-  const bool haveCopy = copy.Create(w, h, true);
+  // Every pass reads the result of the one before and never a pixel it has
+  // already written this pass. The kernels keep the three row sums a row
+  // needs, taken before the row is overwritten, which gives exactly the
+  // bytes a pass over a fresh copy of the rectangle would: so no copy is
+  // made, and there is no working surface whose creation could fail.
   BlurDraw* hooks = draw_;
   if (hooks) hooks->Begin(surface, clipped);
-  if (haveCopy) {
-    // The copy is bottom-up like the surface: its first row is the
-    // rectangle's bottom row, which lies `height - bottom` rows into memory.
-    const ConstPixelBlock source{copy.bits, static_cast<std::ptrdiff_t>(w)};
-    const PixelBlock target{
-        surface.bits + static_cast<std::size_t>(surface.height - clipped.bottom) * surface.width +
-            clipped.left,
-        static_cast<std::ptrdiff_t>(surface.width)};
-    const WORD passes = static_cast<WORD>(colourRuns_ + blurRuns_);
-    for (WORD pass = 0; pass < passes; ++pass) {
-      if (hooks) hooks->BeforePass(surface, clipped, pass);
-      BitBlt(copy.dc, 0, 0, static_cast<int>(w), static_cast<int>(h), surface.dc, clipped.left,
-             clipped.top, SRCCOPY);
-      if (pass < colourRuns_) {
-        TintPass(source, target, w, h, colour_);
-      } else {
-        BlurPass(source, target, w, h);
-      }
+  // The surface is bottom-up: the rectangle's bottom row lies
+  // `height - bottom` rows into memory.
+  DWORD* const origin = surface.bits +
+                        static_cast<std::size_t>(surface.height - clipped.bottom) * surface.width +
+                        clipped.left;
+  const PixelBlock block{origin, static_cast<std::ptrdiff_t>(surface.width)};
+  const ConstPixelBlock before{origin, block.stride};
+  const WORD passes = static_cast<WORD>(colourRuns_ + blurRuns_);
+  for (WORD pass = 0; pass < passes; ++pass) {
+    if (hooks) hooks->BeforePass(surface, clipped, pass);
+    if (pass < colourRuns_) {
+      TintPass(before, block, w, h, colour_);
+    } else {
+      BlurPass(before, block, w, h);
     }
   }
   if (hooks) hooks->End(surface, clipped);

@@ -29,8 +29,7 @@ class BlurEffect : public BitmapEffect {
   explicit BlurEffect(BYTE runs);
 
   // Needs a surface with pixels; anything else, or a rectangle that misses
-  // the surface, is left alone. If the working copy cannot be made the
-  // hooks still run but the image is not touched.
+  // the surface, is left alone (and no hook runs).
   void Apply(Surface& surface, const RECT& rect) override;
   ~BlurEffect() override;
 

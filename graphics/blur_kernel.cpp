@@ -1,7 +1,8 @@
 #include "graphics/blur_kernel.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "graphics/vector_level.h"
 
@@ -17,7 +18,7 @@
 //
 // Row sums are kept per byte of a pixel (four lanes, the fourth unused) and
 // indexed by column, so SIMD and scalar code share the same buffers. x86-64
-// always has SSE2; AVX2, where present, does four pixels in one register.
+// always has SSE2; AVX2, where present, does eight pixels a step.
 
 namespace {
 
@@ -131,49 +132,80 @@ UINT CombineSse2(const Lane* above, const Lane* middle, const Lane* below, const
 
 #define PM_AVX2 __attribute__((target("avx2")))
 
-PM_AVX2 inline __m256i WidenPixels(const DWORD* p) {
-  return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+// Eight pixels a step. Unpacking works within 128-bit halves, so a block's
+// sums are stored as pixels 0, 1, 4, 5 then 2, 3, 6, 7; the combining step
+// reads the same blocks and its pack puts the pixels back in order. Columns
+// after the last whole block keep the plain layout of the scalar code.
+PM_AVX2 inline __m256i LoadPixels256(const DWORD* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 PM_AVX2 inline __m256i LoadLanes256(const Lane* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
 PM_AVX2 UINT SumRowAvx2(const DWORD* row, Lane* sums, UINT end) {
+  // left + 2 * centre in one multiply-add per byte pair, then + right.
+  const __m256i oneTwo = _mm256_set1_epi16(0x0201);
+  const __m256i zero = _mm256_setzero_si256();
   UINT c = 1;
-  for (; c + 4 <= end; c += 4) {
-    const __m256i sum =
-        _mm256_add_epi16(_mm256_add_epi16(WidenPixels(row + c - 1), WidenPixels(row + c + 1)),
-                         _mm256_slli_epi16(WidenPixels(row + c), 1));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + c * 4), sum);
+  for (; c + 8 <= end; c += 8) {
+    const __m256i left = LoadPixels256(row + c - 1);
+    const __m256i centre = LoadPixels256(row + c);
+    const __m256i right = LoadPixels256(row + c + 1);
+    const __m256i lo =
+        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(left, centre), oneTwo),
+                         _mm256_unpacklo_epi8(right, zero));
+    const __m256i hi =
+        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(left, centre), oneTwo),
+                         _mm256_unpackhi_epi8(right, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + c * 4), lo);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + c * 4 + 16), hi);
   }
+  _mm256_zeroupper();
   return c;
+}
+
+template <bool kTint>
+PM_AVX2 inline __m256i CombineHalf256(const Lane* above, const Lane* middle, const Lane* below,
+                                      __m256i centre, __m256i add) {
+  __m256i v = _mm256_add_epi16(_mm256_add_epi16(LoadLanes256(above), LoadLanes256(below)),
+                               _mm256_slli_epi16(LoadLanes256(middle), 1));
+  if constexpr (kTint) {
+    // 12 * centre as 8 * centre + 4 * centre.
+    const __m256i c4 = _mm256_slli_epi16(centre, 2);
+    v = _mm256_add_epi16(v, _mm256_add_epi16(_mm256_add_epi16(c4, _mm256_slli_epi16(c4, 1)), add));
+    return _mm256_srli_epi16(v, 5);
+  } else {
+    return _mm256_srli_epi16(v, 4);
+  }
 }
 
 template <bool kTint>
 PM_AVX2 UINT CombineAvx2(const Lane* above, const Lane* middle, const Lane* below,
                          const DWORD* centre, DWORD* out, const TintTerm& tint, UINT end) {
-  const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i fourth = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i add = _mm256_setr_epi16(tint.add[0], tint.add[1], tint.add[2], 0, tint.add[0],
                                         tint.add[1], tint.add[2], 0, tint.add[0], tint.add[1],
                                         tint.add[2], 0, tint.add[0], tint.add[1], tint.add[2], 0);
   UINT c = 1;
-  for (; c + 4 <= end; c += 4) {
-    const unsigned i = c * 4;
-    __m256i v = _mm256_add_epi16(_mm256_add_epi16(LoadLanes256(above + i), LoadLanes256(below + i)),
-                                 _mm256_slli_epi16(LoadLanes256(middle + i), 1));
+  for (; c + 8 <= end; c += 8) {
+    __m256i centreLo = zero;
+    __m256i centreHi = zero;
     if constexpr (kTint) {
-      const __m256i c4 = _mm256_slli_epi16(WidenPixels(centre + c), 2);
-      v = _mm256_add_epi16(v,
-                           _mm256_add_epi16(_mm256_add_epi16(c4, _mm256_slli_epi16(c4, 1)), add));
-      v = _mm256_srli_epi16(v, 5);
-    } else {
-      v = _mm256_srli_epi16(v, 4);
+      const __m256i pixels = LoadPixels256(centre + c);
+      centreLo = _mm256_unpacklo_epi8(pixels, zero);
+      centreHi = _mm256_unpackhi_epi8(pixels, zero);
     }
-    const __m128i bytes =
-        _mm_packus_epi16(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-    __m128i* target = reinterpret_cast<__m128i*>(out + c);
-    _mm_storeu_si128(target, _mm_blendv_epi8(bytes, _mm_loadu_si128(target), fourth));
+    const unsigned i = c * 4;
+    const __m256i lo = CombineHalf256<kTint>(above + i, middle + i, below + i, centreLo, add);
+    const __m256i hi =
+        CombineHalf256<kTint>(above + i + 16, middle + i + 16, below + i + 16, centreHi, add);
+    __m256i* target = reinterpret_cast<__m256i*>(out + c);
+    _mm256_storeu_si256(target, _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi),
+                                                   _mm256_loadu_si256(target), fourth));
   }
+  _mm256_zeroupper();
   return c;
 }
 
@@ -222,11 +254,16 @@ void RunPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height,
              const TintTerm& tint) {
   if (width < 3 || height < 3) return;
   const std::size_t lanes = static_cast<std::size_t>(width) * 4;
-  std::vector<Lane> buffer(lanes * 3);
-  Lane* sums[3] = {buffer.data(), buffer.data() + lanes, buffer.data() + 2 * lanes};
+  // Without room for the sums the pass is skipped: the image stays as it was.
+  const std::unique_ptr<Lane[]> buffer(new (std::nothrow) Lane[lanes * 3]());
+  if (!buffer) return;
+  Lane* sums[3] = {buffer.get(), buffer.get() + lanes, buffer.get() + 2 * lanes};
   auto sourceRow = [&](UINT r) {
     return source.bits + static_cast<std::ptrdiff_t>(r) * source.stride;
   };
+  // Row r + 1 is summed before row r is written, and row r is written only
+  // after its own sum and the sum above it exist: so the pass may also run
+  // in place, with source and target the same pixels.
   SumRow(sourceRow(0), sums[0], width);
   SumRow(sourceRow(1), sums[1], width);
   for (UINT r = 1; r + 1 < height; ++r) {

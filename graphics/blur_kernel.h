@@ -1,9 +1,11 @@
 // One pass of the blur effect's 3x3 kernels over a block of pixels.
 //
-// `source` is an unchanged copy of the block, `target` the block itself; rows
-// are `stride` words apart in each (either memory order: the kernels are
-// symmetric). Only pixels strictly inside the block are written, and of those
-// only blue, green and red: the one-pixel border and every fourth byte stay.
+// `source` holds the block's pixels before the pass, `target` the block
+// itself; they may be the very same pixels (the pass then works in place and
+// gives the same bytes as from a copy). Rows are `stride` words apart in each
+// (either memory order: the kernels are symmetric). Only pixels strictly
+// inside the block are written, and of those only blue, green and red: the
+// one-pixel border and every fourth byte stay.
 #pragma once
 
 #include <cstddef>

@@ -50,6 +50,29 @@ TEST(BlurKernel, AgreesWithThePlainSumsOnRandomImages) {
   }
 }
 
+// In place, each row must be summed before it is overwritten: the bytes are
+// those of a pass over a separate copy.
+TEST(BlurKernel, InPlaceGivesTheSameBytesAsFromACopy) {
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    for (const auto& [w, h] : {std::pair<UINT, UINT>{3, 3}, {11, 4}, {20, 9}, {61, 13}}) {
+      for (bool tint : {false, true}) {
+        const std::vector<DWORD> image = test::RandomPixels(w * h, w * 31 + h);
+        std::vector<DWORD> inPlace = image;
+        const ConstPixelBlock before{inPlace.data(), static_cast<std::ptrdiff_t>(w)};
+        const PixelBlock block{inPlace.data(), static_cast<std::ptrdiff_t>(w)};
+        if (tint) {
+          TintPass(before, block, w, h, RGB(10, 200, 90));
+        } else {
+          BlurPass(before, block, w, h);
+        }
+        EXPECT_EQ(inPlace, ReferencePass(image, w, h, tint, RGB(10, 200, 90)))
+            << test::LevelName(level) << " " << w << "x" << h << (tint ? " tint" : " blur");
+      }
+    }
+  }
+}
+
 // The source and target may have different row strides (a rectangle inside
 // a larger surface); only the target's rectangle changes.
 TEST(BlurKernel, WritesOnlyInsideTheTargetBlock) {
