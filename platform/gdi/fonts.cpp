@@ -28,6 +28,9 @@ class Library {
     faces.clear();
     if (library_ != nullptr) FT_Done_FreeType(library_);
     if (config_ != nullptr) FcConfigDestroy(config_);
+    // Lets fontconfig drop its process-wide caches too, so a leak check at
+    // exit sees only our own allocations.
+    FcFini();
   }
   FT_Library freetype() const { return library_; }
   FcConfig* fontconfig() const { return config_; }
