@@ -6,6 +6,7 @@
 #include "device/event_log.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
+#include "platform/headless/host.h"
 #include "platform/installer/installer.h"
 #include "platform/modules/modules.h"
 #include "platform/text/utf8.h"
@@ -77,14 +78,23 @@ std::vector<Shipped> ShippedFiles(const Package& p) {
 }
 
 // Host files enter the device by copy: the device keeps its own, as a real
-// one would after installing from a cabinet. The copy keeps the source's
-// time, which tells later whether the build has changed the file.
+// one would after installing from a cabinet. The copy is written beside the
+// file and renamed over it, so a library the Today screen has loaded keeps
+// its old file to run from instead of having it rewritten under it. The
+// copy keeps the source's time, which tells later whether the build has
+// changed the file.
 bool CopyIn(const fs::path& source, std::u16string_view dest) {
   std::error_code ec;
   fs::path target = platform::host::HostPath(dest);
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
-  fs::last_write_time(target, fs::last_write_time(source, ec), ec);
+  fs::path fresh = target;
+  fresh += ".new";
+  fs::copy_file(source, fresh, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::last_write_time(fresh, fs::last_write_time(source, ec), ec);
+  if (!ec) fs::rename(fresh, target, ec);
+  if (ec) {
+    fs::remove(fresh, ec);
+    return false;
+  }
   return true;
 }
 
@@ -117,6 +127,11 @@ void RemoveFiles(const Package& p, InstallReport& report) {
   }
   RemoveDirectory(Join(kInstallDir, kIconsName).c_str());
 }
+
+// The installer runs beside the Today screen on a device: what a hook set
+// off there (the items-changed broadcast unloading the plug-in before its
+// files go) happens before the installer's next step.
+void LetTheDeviceCatchUp() { platform::host::RunUntilIdle(); }
 
 // The setup library, loaded from the device as the installer would.
 class SetupLibrary {
@@ -187,6 +202,7 @@ InstallResult Install(const Package& package, HWND parent, EventLog* log) {
     return result;
   }
   codeINSTALL_INIT start = init(parent, TRUE, previouslyInstalled, kInstallDir);
+  LetTheDeviceCatchUp();
   report.Add(std::string("Install_Init -> ") +
              (start == codeINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
   if (start != codeINSTALL_INIT_CONTINUE) {
@@ -195,6 +211,7 @@ InstallResult Install(const Package& package, HWND parent, EventLog* log) {
   }
   CopyCounts failed = CopyFiles(package, report);
   codeINSTALL_EXIT end = exit(parent, kInstallDir, failed.dirs, failed.files, 0, 0, 0);
+  LetTheDeviceCatchUp();
   report.Add(std::string("Install_Exit -> ") +
              (end == codeINSTALL_EXIT_DONE ? "done" : "uninstall"));
   result.ok = failed.dirs == 0 && failed.files == 0 && end == codeINSTALL_EXIT_DONE;
@@ -213,11 +230,13 @@ InstallResult Uninstall(const Package& package, HWND parent, EventLog* log) {
     return result;
   }
   codeUNINSTALL_INIT start = init(parent, kInstallDir);
+  LetTheDeviceCatchUp();
   report.Add(std::string("Uninstall_Init -> ") +
              (start == codeUNINSTALL_INIT_CONTINUE ? "continue" : "cancel"));
   if (start != codeUNINSTALL_INIT_CONTINUE) return result;
   RemoveFiles(package, report);
   exit(parent);
+  LetTheDeviceCatchUp();
   report.Add("Uninstall_Exit -> done");
   result.ok = true;
   report.Add("Pelmora removed");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -31,7 +32,7 @@ class InstallerTest : public testing::Test {
     package_.icons = dir_ / "Icons";
     options_.root = (dir_ / "device").string();
     session_ = std::make_unique<DeviceSession>(options_, &log_);
-    ASSERT_TRUE(session_->Boot(false, false, nullptr));
+    ASSERT_TRUE(session_->Boot(false, true, nullptr));
   }
   void TearDown() override {
     session_.reset();
@@ -63,17 +64,20 @@ TEST_F(InstallerTest, HooksRunBeforeAndAfterTheFilesAreCopied) {
                               "Install_Exit -> done",
                               "Pelmora installed",
                           }));
-  EXPECT_EQ(log_.lines().front(), "installer: Install_Init -> continue");
+  const auto& lines = log_.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "installer: Install_Init -> continue"),
+            lines.end());
   Install(package_, nullptr);  // over the installed product
   EXPECT_EQ(Journal(), (std::vector<std::string>{
                            "Install_Init first=1 previous=0 dir=\\Program Files\\Pelmora "
                            "plugin=absent",
                            "Install_Exit dir=\\Program Files\\Pelmora failed=0,0,0,0,0 "
                            "plugin=present",
+                           // The Today screen has loaded the plug-in by now.
                            "Install_Init first=1 previous=1 dir=\\Program Files\\Pelmora "
-                           "plugin=present",
+                           "plugin=present loaded",
                            "Install_Exit dir=\\Program Files\\Pelmora failed=0,0,0,0,0 "
-                           "plugin=present",
+                           "plugin=present loaded",
                        }));
   // The setup library was the installer's, not left on the device.
   EXPECT_EQ(GetFileAttributes(u"\\Windows\\Installer"), INVALID_FILE_ATTRIBUTES);
@@ -111,8 +115,10 @@ TEST_F(InstallerTest, UninstallRemovesTheCopiedFilesBetweenItsHooks) {
   EXPECT_TRUE(result.ok);
   std::vector<std::string> journal = Journal();
   ASSERT_EQ(journal.size(), 4u);
-  EXPECT_EQ(journal[2], "Uninstall_Init dir=\\Program Files\\Pelmora plugin=present");
+  EXPECT_EQ(journal[2], "Uninstall_Init dir=\\Program Files\\Pelmora plugin=present loaded");
+  // The Today screen let the plug-in go before its files were removed.
   EXPECT_EQ(journal[3], "Uninstall_Exit plugin=absent");
+  EXPECT_EQ(session_->shell()->items().size(), 1u);
   EXPECT_FALSE(IsInstalled());
   // What the user wrote is the setup library's to ask about, not the driver's
   // to delete.

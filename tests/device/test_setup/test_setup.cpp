@@ -1,23 +1,30 @@
 // A setup library for the installer driver's tests: each hook appends one
-// line to \SetupJournal.txt saying what it was given and whether the
-// plug-in's file was on the device at that moment. Install_Init cancels
-// when the registry value HKLM\Software\TestSetup\Cancel is 1.
+// line to \SetupJournal.txt saying what it was given, whether the plug-in's
+// file was on the device and whether its library was loaded at that moment.
+// Install_Init cancels when the registry value HKLM\Software\TestSetup\Cancel
+// is 1; otherwise it registers the plug-in as a Today item, which
+// Install_Exit announces and Uninstall_Init removes and announces, as a real
+// setup library does.
 #include <string>
 
 #include "platform/files/files.h"
 #include "platform/installer/installer.h"
 #include "platform/modules/exports.h"
+#include "platform/modules/modules.h"
 #include "platform/registry/registry.h"
 #include "platform/text/utf8.h"
+#include "platform/window/window.h"
 
 namespace {
 
-bool PluginPresent() {
-  return GetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.dll") != INVALID_FILE_ATTRIBUTES;
-}
+constexpr char16_t kPlugin[] = u"\\Program Files\\Pelmora\\Pelmora.dll";
+constexpr char16_t kItemKey[] = u"Software\\Microsoft\\Today\\Items\\Pelmora";
 
 void Journal(const std::string& line) {
-  std::string text = line + (PluginPresent() ? " plugin=present\n" : " plugin=absent\n");
+  std::string text = line +
+                     (GetFileAttributes(kPlugin) != INVALID_FILE_ATTRIBUTES ? " plugin=present"
+                                                                            : " plugin=absent") +
+                     (GetModuleHandle(kPlugin) ? " loaded\n" : "\n");
   HANDLE file = CreateFile(u"\\SetupJournal.txt", GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
@@ -28,6 +35,23 @@ void Journal(const std::string& line) {
 }
 
 std::string Utf8(LPCWSTR text) { return platform::text::ToUtf8(text ? text : u""); }
+
+void Announce() { SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0xF2, 0); }
+
+void Register() {
+  HKEY key = nullptr;
+  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    return;
+  std::u16string dll = kPlugin;
+  RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(dll.c_str()),
+                static_cast<DWORD>((dll.size() + 1) * sizeof(char16_t)));
+  for (auto [name, value] : {std::pair{u"Type", 4u}, {u"Enabled", 1u}}) {
+    DWORD v = value;
+    RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
+  }
+  RegCloseKey(key);
+}
 
 bool CancelWanted() {
   HKEY key = nullptr;
@@ -45,7 +69,9 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND, BOOL firstCall, BOOL previouslyIns
                                         LPCWSTR installDir) {
   Journal("Install_Init first=" + std::to_string(firstCall) +
           " previous=" + std::to_string(previouslyInstalled) + " dir=" + Utf8(installDir));
-  return CancelWanted() ? codeINSTALL_INIT_CANCEL : codeINSTALL_INIT_CONTINUE;
+  if (CancelWanted()) return codeINSTALL_INIT_CANCEL;
+  Register();
+  return codeINSTALL_INIT_CONTINUE;
 }
 
 PM_EXPORT codeINSTALL_EXIT Install_Exit(HWND, LPCWSTR installDir, WORD failedDirs, WORD failedFiles,
@@ -54,11 +80,14 @@ PM_EXPORT codeINSTALL_EXIT Install_Exit(HWND, LPCWSTR installDir, WORD failedDir
   Journal("Install_Exit dir=" + Utf8(installDir) + " failed=" + std::to_string(failedDirs) + "," +
           std::to_string(failedFiles) + "," + std::to_string(failedRegKeys) + "," +
           std::to_string(failedRegValues) + "," + std::to_string(failedShortcuts));
+  Announce();
   return codeINSTALL_EXIT_DONE;
 }
 
 PM_EXPORT codeUNINSTALL_INIT Uninstall_Init(HWND, LPCWSTR installDir) {
   Journal("Uninstall_Init dir=" + Utf8(installDir));
+  RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey);
+  Announce();
   return codeUNINSTALL_INIT_CONTINUE;
 }
 
