@@ -7,6 +7,7 @@
 
 #include "device/device_session.h"
 #include "device/screen_message_box.h"
+#include "platform/clock/host.h"
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
 #include "platform/text/utf8.h"
@@ -42,10 +43,13 @@ class Desktop {
                                  width_, height_);
     if (!texture_) return Fail();
     SDL_StartTextInput();
+    // Animations draw and poll the clock without returning to the loop.
+    host::SetFramePresenter([this] { Present(); });
     return true;
   }
 
   ~Desktop() {
+    host::SetFramePresenter(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

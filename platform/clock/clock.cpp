@@ -3,11 +3,14 @@
 // host's steady clock and wall clock.
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <thread>
+#include <utility>
 
 #include "platform/clock/civil_time.h"
 #include "platform/clock/clock_control.h"
 #include "platform/clock/frames.h"
+#include "platform/clock/host.h"
 
 namespace platform::clock {
 namespace {
@@ -29,6 +32,12 @@ struct ClockState {
   bool drawnSinceLastPoll = false;
   int pollsWithoutFrame = 0;
 };
+
+// Outlives Reset: it belongs to the back end showing the screen, not to a run.
+std::function<void()>& FramePresenter() {
+  static std::function<void()> presenter;
+  return presenter;
+}
 
 ClockState& State() {
   static ClockState state = [] {
@@ -82,7 +91,11 @@ using platform::clock::State;
 
 DWORD GetTickCount() {
   auto& s = State();
-  if (s.real) return platform::clock::TickAt(platform::clock::RealElapsed());
+  if (s.drawnSinceLastPoll && platform::clock::FramePresenter()) platform::clock::FramePresenter()();
+  if (s.real) {
+    s.drawnSinceLastPoll = false;
+    return platform::clock::TickAt(platform::clock::RealElapsed());
+  }
   if (s.drawnSinceLastPoll) {
     s.drawnSinceLastPoll = false;
     s.pollsWithoutFrame = 0;
@@ -135,3 +148,9 @@ void GetSystemTime(SYSTEMTIME* time) {
   }
   GetLocalTime(time);
 }
+
+namespace platform::host {
+void SetFramePresenter(std::function<void()> presenter) {
+  platform::clock::FramePresenter() = std::move(presenter);
+}
+}  // namespace platform::host

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock/frames.h"
+#include "platform/clock/host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/host.h"
 #include "platform/window/window.h"
@@ -98,6 +99,29 @@ TEST(VirtualClock, AnimationDrawingToTheScreenSeesSixteenMillisecondsPerFrame) {
   ReleaseDC(nullptr, screen);
   DeleteObject(brushes[0]);
   DeleteObject(brushes[1]);
+}
+
+TEST(FramePresenter, ShowsAFrameOnlyWhenADrawnLoopPollsTheClock) {
+  for (bool real : {false, true}) {
+    SCOPED_TRACE(real ? "real clock" : "virtual clock");
+    platform::host::BootOptions options;
+    options.realClock = real;
+    platform::host::Boot(options);
+    int shown = 0;
+    platform::host::SetFramePresenter([&shown] { ++shown; });
+    GetTickCount();
+    EXPECT_EQ(shown, 0);  // nothing drawn yet
+    platform::clock::NoteScreenDrawn();
+    platform::clock::NoteScreenDrawn();
+    GetTickCount();
+    EXPECT_EQ(shown, 1);  // one frame, however many drawing calls made it
+    GetTickCount();
+    EXPECT_EQ(shown, 1);
+    platform::host::SetFramePresenter(nullptr);
+    platform::clock::NoteScreenDrawn();
+    GetTickCount();
+    EXPECT_EQ(shown, 1);
+  }
 }
 
 }  // namespace
