@@ -205,7 +205,9 @@ void TodayPlugInPage::Reposition() {
 }
 
 void TodayPlugInPage::SetWidth(int w) {
-  width = static_cast<UINT>(w - 2 * hMargin);
+  // Margins wider than the page leave no room, rather than a width that
+  // wraps round to four billion.
+  width = w > 2 * hMargin ? static_cast<UINT>(w - 2 * hMargin) : 0;
   if (preload && !item.hwndCustom && initEntry) {
     CreateHostedWindow();
     if (HWND window = item.hwndCustom) {
