@@ -16,8 +16,7 @@ LPARAM Translate(LPARAM lParam, int dx, int dy) {
 
 }  // namespace
 
-LRESULT TodayPlugInPage::HostedInputProc(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+LRESULT TodayPlugInPage::HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* page = reinterpret_cast<TodayPlugInPage*>(GetProp(window, kHostedPageProperty));
   if (!page) return DefWindowProc(window, message, wParam, lParam);
   return page->OnHostedInput(window, message, wParam, lParam);

@@ -153,7 +153,8 @@ bool TodayPlugInPage::Prepare() {
 
 bool TodayPlugInPage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
                               int valueLength) {
-  if (token != kTodayPlugInToken) return TitlePage::LoadKey(token, key, keyLength, value, valueLength);
+  if (token != kTodayPlugInToken)
+    return TitlePage::LoadKey(token, key, keyLength, value, valueLength);
   if (NameEquals(u"PlugIn", key, keyLength)) {
     SetPlugIn(CopyValue(value, valueLength).get());
   } else if (NameEquals(u"DisableSlide", key, keyLength)) {
@@ -321,8 +322,7 @@ bool TodayPlugInPage::BeginSelection(UINT key) {
 
 bool TodayPlugInPage::OnKeyDown(UINT key) {
   if (!item.hwndCustom) return false;
-  const UINT message =
-      key == VK_RETURN ? WM_TODAYCUSTOM_ACTION : WM_TODAYCUSTOM_USERNAVIGATION;
+  const UINT message = key == VK_RETURN ? WM_TODAYCUSTOM_ACTION : WM_TODAYCUSTOM_USERNAVIGATION;
   return SendMessage(item.hwndCustom, message, key, 0) == 1;
 }
 

@@ -89,7 +89,8 @@ void Paint(HWND hwnd, const MessagingState& state) {
   HFONT font = CreateFontIndirect(&lf);
   HGDIOBJ oldFont = SelectObject(hdc, font);
   SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, TodayColor(hwnd, state.selected ? TODAYCOLOR_HIGHLIGHTEDTEXT : TODAYCOLOR_TEXT));
+  SetTextColor(hdc,
+               TodayColor(hwnd, state.selected ? TODAYCOLOR_HIGHLIGHTEDTEXT : TODAYCOLOR_TEXT));
   constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
   RECT line{6 * s, 0, client.right, row};
@@ -125,8 +126,8 @@ LRESULT QueryRefresh(HWND hwnd, MessagingState& state, TODAYLISTITEM* record) {
     state.accounts = std::move(now);
     InvalidateRect(hwnd, nullptr, TRUE);
   }
-  const auto wanted =
-      static_cast<DWORD>(device::MessagingItemHeight(state.accounts.size(), state.expanded, Scale()));
+  const auto wanted = static_cast<DWORD>(
+      device::MessagingItemHeight(state.accounts.size(), state.expanded, Scale()));
   if (!record || record->cyp == wanted) return FALSE;
   record->cyp = wanted;
   return TRUE;

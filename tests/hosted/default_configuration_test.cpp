@@ -30,7 +30,8 @@ TEST(DefaultConfiguration, HostsTheMessagingItemWithoutAReport) {
     DeviceSession session(options, &log);
     std::string error;
     ASSERT_TRUE(session.Boot(false, true, &error)) << error;
-    Package package = FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
+    Package package =
+        FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
     ASSERT_FALSE(package.plugin.empty());
     ASSERT_FALSE(package.setup.empty());
     platform::host::ClearMessageBoxes();
@@ -47,9 +48,8 @@ TEST(DefaultConfiguration, HostsTheMessagingItemWithoutAReport) {
     // The item opens closed; a tap on the first header opens the hosted tab.
     RECT placed;
     GetWindowRect(pelmora, &placed);
-    const ScriptParse script =
-        ParseScript("tap " + std::to_string(placed.left + 20) + " " +
-                    std::to_string(placed.top + 12) + "\nwait 2500\n");
+    const ScriptParse script = ParseScript("tap " + std::to_string(placed.left + 20) + " " +
+                                           std::to_string(placed.top + 12) + "\nwait 2500\n");
     ASSERT_EQ(script.error, "");
     ScriptPlayer player(script.commands);
     ASSERT_TRUE(player.Play()) << player.error();

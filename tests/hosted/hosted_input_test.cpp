@@ -49,7 +49,7 @@ class HostedInput : public testing::Test {
 struct DelayCase {
   const char* name;
   const char* keys;
-  DWORD heldFor;      // ms between press and release
+  DWORD heldFor;       // ms between press and release
   DWORD reachesAfter;  // ms after the press at which the item gets it
 };
 
@@ -118,9 +118,7 @@ TEST_F(HostedInput, ATapOnTheItemMakesItTheSelectedPart) {
 TEST_F(HostedInput, TheTodayScreensKeysReachTheSelectedItem) {
   Start("");
   const COLORREF highlight = device_->Highlight();
-  auto selected = [&] {
-    return device_->host->Pixel(row_.right - 5, row_.top + 5) == highlight;
-  };
+  auto selected = [&] { return device_->host->Pixel(row_.right - 5, row_.top + 5) == highlight; };
   const int before = device_->host->height();
   // From below: the open page is asked, and the item takes the selection.
   EXPECT_EQ(device_->host->Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP), 1);

@@ -3,9 +3,9 @@
 // window's place, its image while hidden, Unload and a growing item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <sstream>
 
 #include "graphics/surface.h"
@@ -69,7 +69,7 @@ class HostedPageModel : public testing::Test {
 
 struct ErrorCase {
   const char* name;
-  const char* keys;  // of [TodayPlugIn]
+  const char* keys;   // of [TodayPlugIn]
   const char* shown;  // what the dump says of the page
   bool paint;         // the window is made only when the page is first painted
 };
@@ -81,7 +81,8 @@ const ErrorCase kErrors[] = {
     {"ShownByTheTodayScreen", "PlugIn=Date", "error \"The plugin is already active.\"", false},
     {"LibraryDoesNotLoad", "PlugIn=Broken", "error \"DLL couldn't be loaded.\"", false},
     {"NoEntry", "PlugIn=NoEntry", "error \"Entrypoint doesn't exist.\"", false},
-    {"EntryMakesNoWindow", "PlugIn=NoWindow", "plugin \"NoWindow\" error \"Error during plugin initialisation.\"", true},
+    {"EntryMakesNoWindow", "PlugIn=NoWindow",
+     "plugin \"NoWindow\" error \"Error during plugin initialisation.\"", true},
     {"NoPlugInKey", "InputDelay=100", "error \"No plugin selected.\"", false},
 };
 
@@ -111,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(HostedPage, ErrorTexts, testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostedPageModel, ReadsTheItemsRegistryKeyAndKeepsItsLibraryLoaded) {
-  Load("[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\nDisableSlide=yes\r\nInputDelay=250\r\n"
-       "Preload=no\r\nUnload=yes\r\n");
+  Load(
+      "[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\nDisableSlide=yes\r\nInputDelay=250\r\n"
+      "Preload=no\r\nUnload=yes\r\n");
   ASSERT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\"Messaging\"\"\n");
   TodayPlugInPage* page = Page(0);
   const TODAYLISTITEM& record = page->Record();
@@ -167,16 +169,18 @@ TEST(HostedPage, PlacesTheItemInsideTheMarginsAndTakesItsHeight) {
   EXPECT_EQ(device.host->height(), 10 + 2 * 2 + kRow + 2 * 4);
   // The summary stands at the left of the row; the rest of the row is the
   // wallpaper, which the item asked its parent for.
-  EXPECT_TRUE(device.host->AnyPixelOtherThan(
-      RECT{placed.left, placed.top, placed.left + 60, placed.bottom}, device.host->options().wallpaper));
+  EXPECT_TRUE(
+      device.host->AnyPixelOtherThan(RECT{placed.left, placed.top, placed.left + 60, placed.bottom},
+                                     device.host->options().wallpaper));
   EXPECT_FALSE(device.host->AnyPixelOtherThan(
       RECT{placed.right - 40, placed.top, placed.right, placed.bottom},
       device.host->options().wallpaper));
 }
 
 TEST(HostedPage, AnErrorTextIsDarkRedAndCentredInItsRow) {
-  HostedDevice device("[Settings]\r\nAlphaActive=0\r\n[TodayPlugIn]\r\nPlugIn=Nothing\r\n"
-                      "[Page]\r\nActive=yes\r\n");
+  HostedDevice device(
+      "[Settings]\r\nAlphaActive=0\r\n[TodayPlugIn]\r\nPlugIn=Nothing\r\n"
+      "[Page]\r\nActive=yes\r\n");
   EXPECT_EQ(device.host->height(), 10 + 2 * 2 + 16);
   const RECT page{kPageLeft, kPageTop, kPageLeft + kPageWidth, kPageTop + 16};
   // The composition keeps what the page drew (AlphaActive 0): the fully
@@ -190,8 +194,8 @@ TEST(HostedPage, AnErrorTextIsDarkRedAndCentredInItsRow) {
   for (int y = page.top; y < device.host->height(); ++y) {
     for (int x = page.left; x < page.right; ++x) {
       const DWORD p = screen.At(x, y + top);
-      const COLORREF c = RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8),
-                             static_cast<BYTE>(p));
+      const COLORREF c =
+          RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
       if (c == wallpaper) continue;
       ASSERT_LT(y, page.bottom) << x;
       left = std::min<LONG>(left, x);

@@ -33,9 +33,9 @@ void RegisterTodayItem(std::u16string_view name, const char16_t* dll, DWORD enab
                        DWORD selectability) {
   const std::u16string path = std::u16string(device::kTodayItemsKey) + u"\\" + std::u16string(name);
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key,
-                           nullptr),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
+      ERROR_SUCCESS);
   if (dll) {
     const std::u16string value(dll);
     RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),

@@ -17,9 +17,9 @@ TEST(MessageCounts, ReadsOneAccountALineAndSkipsWhatIsNotOne) {
       "  Outlook E-mail = 5 \n"
       "Huge=12345678901\n"
       "Last=0");
-  EXPECT_EQ(accounts, (std::vector<MessageAccount>{
-                          {u"Text Messages", 2}, {u"Outlook E-mail", 5}, {u"Huge", 99999},
-                          {u"Last", 0}}));
+  EXPECT_EQ(accounts,
+            (std::vector<MessageAccount>{
+                {u"Text Messages", 2}, {u"Outlook E-mail", 5}, {u"Huge", 99999}, {u"Last", 0}}));
   EXPECT_EQ(TotalUnread(accounts), 2u + 5u + 99999u);
 }
 

@@ -209,9 +209,9 @@ class CombinedFile : public testing::Test {
  protected:
   void SetUp() override {
     host::Boot();
-    root_ = std::filesystem::path(testing::TempDir()) /
-            (std::string("combined_") +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        std::filesystem::path(testing::TempDir()) /
+        (std::string("combined_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     PrepareHostedDevice(root_);
     RegisterPageMakers(model_);
@@ -279,9 +279,7 @@ const FileCase kFiles[] = {
 
 class CombinedFiles : public CombinedFile, public testing::WithParamInterface<FileCase> {};
 
-TEST_P(CombinedFiles, BecomeTabsAndSubPages) {
-  EXPECT_EQ(Dump(GetParam().ini), GetParam().dump);
-}
+TEST_P(CombinedFiles, BecomeTabsAndSubPages) { EXPECT_EQ(Dump(GetParam().ini), GetParam().dump); }
 
 INSTANTIATE_TEST_SUITE_P(MultiPage, CombinedFiles, testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
