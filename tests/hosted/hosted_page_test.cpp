@@ -235,6 +235,18 @@ TEST(HostedPage, KeepsItsWindowHiddenWithoutUnload) {
   EXPECT_TRUE(IsWindowVisible(first));
 }
 
+TEST(HostedPage, AReloadDestroysTheItemAndUnloadsItsLibrary) {
+  HostedDevice device(HostedTab(""));
+  HWND item = device.Messaging();
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), nullptr);
+  device.Load("[IconField]\r\n");
+  EXPECT_FALSE(IsWindow(item));
+  EXPECT_EQ(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), nullptr);
+  // The old page's refresh timer went with it.
+  host::Wait(3 * kHostedRefreshInterval);
+}
+
 TEST(HostedPage, AGrowingItemIsNoticedWithinTwoSecondsAndThePlugInFollows) {
   HostedDevice device(HostedTab(""));
   const int before = device.host->height();

@@ -322,4 +322,20 @@ TEST(CombinedTab, DownFromTheLastItemOfTheUpperFieldSelectsTheHostedItem) {
   EXPECT_FALSE(selected());
 }
 
+TEST(CombinedTab, AHostedItemAboveAFieldPushesTheFieldBelowIt) {
+  // The item's window is made while the stack is painted, and its height
+  // arrives then: the field below must still be drawn, below the item.
+  HostedDevice device(std::string("[Settings]\r\nAnimationDuration=0\r\n[MultiPage]\r\nCount=2\r\n"
+                                  "[Page]\r\nActive=yes\r\n") +
+                      kHosted + kInbox);
+  ASSERT_NE(device.Messaging(), nullptr);
+  const RECT row = device.MessagingRect();
+  EXPECT_EQ(row.top, 12);
+  EXPECT_EQ(row.bottom - row.top, 20);
+  const int bottom = device.host->height();
+  EXPECT_GT(bottom, row.bottom + 10);
+  EXPECT_TRUE(device.host->AnyPixelOtherThan(RECT{2, row.bottom, 238, bottom},
+                                             device.host->options().wallpaper));
+}
+
 }  // namespace
