@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "graphics/pixel_blend.h"
 #include "model/karvel_data.h"
 #include "platform/gdi/gdi.h"
@@ -12,71 +16,172 @@
 
 namespace {
 
-// Row by row, so the writes are contiguous. A column with shrink s
-// squeezes its face's column into A - 2s rows, the pixel at offset s + k
-// (from the bottom) taking source offset k * A / (A - 2s). That source row
-// depends on s alone, and s takes at most q + 1 values, so it is stepped
-// forward per value of s instead of divided out per pixel.
+// Cube. A column with shrink s squeezes its face's column into A - 2s rows:
+// the pixel at offset s + k (from the bottom) takes source offset
+// k * A / (A - 2s). That source row depends on s alone, and s takes at most
+// q + 1 values, so each output row first finds the source row of every
+// shrink value and a pixel is then one lookup in that short table: the
+// frame is written row by row, and rows are stored bottom-up, so one row up
+// is w words forward.
+//
+// Per shrink value the source offset climbs by A / (A - 2s) rows per output
+// row, between 1 and 2 since s <= A / 4: one row, plus one more when the
+// remainder of k * 2s / (A - 2s), which grows by 2s, passes A - 2s.
+struct CubeRowSteps {
+  std::vector<std::uint32_t> offset;     // words from the bottom row
+  std::vector<std::uint32_t> remainder;  // of k * 2s / (A - 2s)
+  std::vector<std::uint32_t> twice;      // 2s
+  std::vector<std::uint32_t> squeezed;   // A - 2s
+};
+
+// One output row up for the shrink values [0, count).
+void StepRows(CubeRowSteps& r, unsigned count, std::uint32_t rowWords) {
+  std::uint32_t* const offset = r.offset.data();
+  std::uint32_t* const remainder = r.remainder.data();
+  const std::uint32_t* const twice = r.twice.data();
+  const std::uint32_t* const squeezed = r.squeezed.data();
+  unsigned s = 0;
+#if defined(__SSE2__)
+  // Remainders stay below A, so the signed comparison is exact.
+  const __m128i row = _mm_set1_epi32(static_cast<int>(rowWords));
+  for (; s + 4 <= count; s += 4) {
+    const auto at = [s](auto* p) { return reinterpret_cast<__m128i*>(p + s); };
+    const auto from = [s](const auto* p) { return reinterpret_cast<const __m128i*>(p + s); };
+    const __m128i grown =
+        _mm_add_epi32(_mm_loadu_si128(from(remainder)), _mm_loadu_si128(from(twice)));
+    const __m128i limit = _mm_loadu_si128(from(squeezed));
+    const __m128i stays = _mm_cmpgt_epi32(limit, grown);
+    _mm_storeu_si128(at(remainder), _mm_sub_epi32(grown, _mm_andnot_si128(stays, limit)));
+    const __m128i climb = _mm_add_epi32(row, _mm_andnot_si128(stays, row));
+    _mm_storeu_si128(at(offset), _mm_add_epi32(_mm_loadu_si128(from(offset)), climb));
+  }
+#endif
+  for (; s < count; ++s) {
+    const std::uint32_t grown = remainder[s] + twice[s];
+    const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= squeezed[s]);
+    remainder[s] = grown - (squeezed[s] & carry);
+    offset[s] += rowWords + (rowWords & carry);
+  }
+}
+
+// Output rows are done four at a time: they share each column's shrink and
+// source column, so those are read once per four pixels.
+constexpr unsigned kCubeRowsAtOnce = 4;
+
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
   const unsigned w = back.width;
   if (area == 0 || top + area > back.height || !back.HasPixels() || !leftFace.HasPixels() ||
       !rightFace.HasPixels() || leftFace.width != w || rightFace.width != w ||
-      leftFace.height != back.height || rightFace.height != back.height) {
+      leftFace.height != back.height || rightFace.height != back.height ||
+      static_cast<std::uint64_t>(w) * back.height > UINT32_MAX) {
     return;
   }
+  // Progress never runs past the width; a fold beyond it would leave the
+  // right face no columns to divide among.
+  fold = std::min(fold, w);
   const CubeShrink shrink = CubeShrinkAt(fold, w, area);
-  const unsigned bottomRow = top + area - 1;
-  std::vector<unsigned> shrinkOf(w);
-  std::vector<unsigned> sourceColumn(w);
+  const unsigned shrinks = std::max(shrink.left, shrink.right) + 1;
+  std::vector<std::uint32_t> shrinkOf(w);
+  std::vector<std::uint32_t> sourceColumn(w);
   for (unsigned i = 0; i < fold; ++i) {
     shrinkOf[i] = shrink.left - i * shrink.left / fold;
     sourceColumn[i] = i * w / fold;
   }
+  const unsigned faceWidth = w - fold;
   for (unsigned i = fold; i < w; ++i) {
     const unsigned j = i - fold;
-    const unsigned faceWidth = w - fold;
     shrinkOf[i] = j * shrink.right / faceWidth;
     sourceColumn[i] = j * w / faceWidth;
   }
-  const unsigned maxShrink = std::max(shrink.left, shrink.right);
-  const unsigned shrinks = maxShrink + 1;
-  // For every row and shrink value: the memory offset of the source row
-  // above the page area's bottom row (one picture row up is w words forward
-  // in the bottom-up memory), row by row so one row's lookups sit together.
-  // One row up the squeezed column is A / (A - 2s) source rows, between 1
-  // and 2 since s <= A / 4: one row, plus one more when the remainder (which
-  // grows by 2s) passes A - 2s.
-  std::vector<std::uint32_t> sourceRow(static_cast<std::size_t>(shrinks) * area, 0);
-  for (unsigned s = 0; s < shrinks && 2 * s < area; ++s) {
-    const unsigned squeezed = area - 2 * s;
-    std::uint32_t offset = 0;
-    unsigned remainder = 0;
-    for (unsigned o = s; o < area - s; ++o) {
-      sourceRow[static_cast<std::size_t>(o) * shrinks + s] = offset;
-      remainder += 2 * s;
-      offset += w;
-      if (remainder >= squeezed) {
-        remainder -= squeezed;
-        offset += w;
-      }
-    }
+  // A row whose distance from the nearer end of the page area is t shows
+  // fill in the columns whose shrink passes t. Shrinks fall towards the fold
+  // on the left face and rise away from it on the right, so those columns
+  // are [0, leftStart[t]) and [rightEnd[t], w).
+  std::vector<unsigned> leftStart(shrinks);
+  std::vector<unsigned> rightEnd(shrinks);
+  for (unsigned t = shrinks, i = 0; t-- > 0;) {
+    while (i < fold && shrinkOf[i] > t) ++i;
+    leftStart[t] = i;
   }
-  const DWORD* const leftBottom = leftFace.PixelRow(bottomRow);
-  const DWORD* const rightBottom = rightFace.PixelRow(bottomRow);
-  for (unsigned o = 0; o < area; ++o) {
-    DWORD* const out = back.PixelRow(bottomRow - o);
-    const std::uint32_t* const rows = sourceRow.data() + static_cast<std::size_t>(o) * shrinks;
-    // Within a face a column shows fill exactly when its shrink passes the
-    // row's distance from the nearer end of the page area.
-    const unsigned reach = std::min(o, area - 1 - o);
-    for (unsigned i = 0; i < fold; ++i) {
-      const unsigned s = shrinkOf[i];
-      out[i] = s > reach ? fill : leftBottom[rows[s] + sourceColumn[i]];
+  for (unsigned t = 0, i = fold; t < shrinks; ++t) {
+    while (i < w && shrinkOf[i] <= t) ++i;
+    rightEnd[t] = i;
+  }
+  CubeRowSteps steps{std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks),
+                     std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks)};
+  for (unsigned s = 0; s < shrinks; ++s) {
+    steps.twice[s] = 2 * s;
+    steps.squeezed[s] = area - 2 * s;
+  }
+  // The source offsets of the rows in hand, one table of shrinks per row.
+  std::vector<std::uint32_t> offsets(static_cast<std::size_t>(kCubeRowsAtOnce) * shrinks);
+  const DWORD* const left = leftFace.PixelRow(top + area - 1);
+  const DWORD* const right = rightFace.PixelRow(top + area - 1);
+  DWORD* const outBottom = back.PixelRow(top + area - 1);
+  const std::uint32_t* const shrinkAt = shrinkOf.data();
+  const std::uint32_t* const columnAt = sourceColumn.data();
+  for (unsigned first = 0; first < area; first += kCubeRowsAtOnce) {
+    const unsigned count = std::min(kCubeRowsAtOnce, area - first);
+    unsigned starts[kCubeRowsAtOnce];
+    unsigned ends[kCubeRowsAtOnce];
+    unsigned allStart = 0;  // from here to the fold no row of the block has fill
+    unsigned allEnd = w;    // and from the fold to here
+    for (unsigned r = 0; r < count; ++r) {
+      const unsigned o = first + r;
+      const unsigned reach = std::min(std::min(o, area - 1 - o), shrinks - 1);
+      // Shrink values up to the row's reach have been climbing since their
+      // own row s; the one that starts here begins at the bottom.
+      const unsigned climbing = std::min(reach + 1, o);
+      StepRows(steps, climbing, w);
+      if (climbing <= reach) {
+        steps.offset[reach] = 0;
+        steps.remainder[reach] = 0;
+      }
+      std::copy_n(steps.offset.begin(), reach + 1, offsets.begin() + r * shrinks);
+      starts[r] = leftStart[reach];
+      ends[r] = rightEnd[reach];
+      allStart = std::max(allStart, starts[r]);
+      allEnd = std::min(allEnd, ends[r]);
     }
-    for (unsigned i = fold; i < w; ++i) {
-      const unsigned s = shrinkOf[i];
-      out[i] = s > reach ? fill : rightBottom[rows[s] + sourceColumn[i]];
+    allEnd = std::max(allEnd, fold);
+    // The columns where some row of the block shows fill, row by row.
+    for (unsigned r = 0; r < count; ++r) {
+      DWORD* const out = outBottom + static_cast<std::size_t>(first + r) * w;
+      const std::uint32_t* const at = offsets.data() + r * shrinks;
+      std::fill(out, out + starts[r], fill);
+      for (unsigned i = starts[r]; i < allStart; ++i) out[i] = left[at[shrinkAt[i]] + columnAt[i]];
+      for (unsigned i = allEnd; i < ends[r]; ++i) out[i] = right[at[shrinkAt[i]] + columnAt[i]];
+      std::fill(out + ends[r], out + w, fill);
+    }
+    DWORD* const out = outBottom + static_cast<std::size_t>(first) * w;
+    if (count == kCubeRowsAtOnce) {
+      DWORD* const out1 = out + w;
+      DWORD* const out2 = out1 + w;
+      DWORD* const out3 = out2 + w;
+      const std::uint32_t* const at0 = offsets.data();
+      const std::uint32_t* const at1 = at0 + shrinks;
+      const std::uint32_t* const at2 = at1 + shrinks;
+      const std::uint32_t* const at3 = at2 + shrinks;
+      const auto four = [&](const DWORD* face, unsigned from, unsigned to) {
+        for (unsigned i = from; i < to; ++i) {
+          const std::uint32_t s = shrinkAt[i];
+          const std::uint32_t c = columnAt[i];
+          out[i] = face[at0[s] + c];
+          out1[i] = face[at1[s] + c];
+          out2[i] = face[at2[s] + c];
+          out3[i] = face[at3[s] + c];
+        }
+      };
+      four(left, allStart, fold);
+      four(right, fold, allEnd);
+    } else {
+      for (unsigned r = 0; r < count; ++r) {
+        DWORD* const row = out + static_cast<std::size_t>(r) * w;
+        const std::uint32_t* const at = offsets.data() + r * shrinks;
+        for (unsigned i = allStart; i < fold; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
+        for (unsigned i = fold; i < allEnd; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
+      }
     }
   }
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "model/karvel_data.h"
 #include "platform/headless/host.h"
+#include "plugin/animation_geometry.h"
 
 namespace {
 
@@ -145,6 +148,81 @@ TEST_F(Frames, BlendMixesWithinTheMargins) {
   const RECT shown = PresentedArea(kAnimationBlend, g);
   EXPECT_EQ(shown, (RECT{2, 2, kW - 4, kH - 4}));
   EXPECT_EQ(PresentedArea(kAnimationSlide, g), (RECT{2, 4, kW - 4, 14}));
+}
+
+}  // namespace
+
+namespace {
+
+// The Cube rule column by column, dividing for every pixel: what the frame
+// has to match byte for byte.
+void ReferenceCube(Surface& back, const Surface& oldImage, const Surface& newImage, unsigned v,
+                   bool fromLeft, const TransitionGeometry& g) {
+  const unsigned w = back.width;
+  const unsigned a = static_cast<unsigned>(g.area);
+  const unsigned p = fromLeft ? v : w - v;
+  const Surface& leftFace = fromLeft ? newImage : oldImage;
+  const Surface& rightFace = fromLeft ? oldImage : newImage;
+  const CubeShrink d = CubeShrinkAt(p, w, a);
+  const UINT bottom = static_cast<UINT>(g.contentTop) + a - 1;
+  for (unsigned i = 0; i < w; ++i) {
+    const bool left = i < p;
+    const unsigned s = left ? d.left - i * d.left / p : (i - p) * d.right / (w - p);
+    const unsigned column = left ? i * w / p : (i - p) * w / (w - p);
+    const Surface& face = left ? leftFace : rightFace;
+    for (unsigned o = 0; o < a; ++o) {
+      DWORD& out = back.PixelRow(bottom - o)[i];
+      out = o < s || o >= a - s ? g.cubeFill
+                                : face.PixelRow(bottom - (o - s) * a / (a - 2 * s))[column];
+    }
+  }
+}
+
+struct CubeCase {
+  int width, height, contentTop, area;
+};
+
+TEST(CubeFrame, MatchesTheColumnByColumnRule) {
+  platform::host::Boot();
+  // Odd and even sizes, a page area filling the surface, one too short to
+  // shrink (q = 0) and the device sizes.
+  const CubeCase cases[] = {
+      {64, 20, 4, 14}, {61, 37, 5, 29},     {7, 9, 0, 9},
+      {33, 12, 2, 3},  {240, 320, 30, 280}, {480, 640, 36, 590},
+  };
+  for (const CubeCase& c : cases) {
+    Surface oldImage, newImage, fast, reference;
+    ASSERT_TRUE(oldImage.Create(c.width, c.height, true));
+    ASSERT_TRUE(newImage.Create(c.width, c.height, true));
+    ASSERT_TRUE(fast.Create(c.width, c.height, true));
+    ASSERT_TRUE(reference.Create(c.width, c.height, true));
+    // Every source pixel names its image, row and column; the back buffers
+    // start alike so rows outside the page area must stay as they were.
+    for (UINT r = 0; r < static_cast<UINT>(c.height); ++r) {
+      for (int x = 0; x < c.width; ++x) {
+        oldImage.PixelRow(r)[x] = 0x10000000u | (r << 12) | static_cast<DWORD>(x);
+        newImage.PixelRow(r)[x] = 0x20000000u | (r << 12) | static_cast<DWORD>(x);
+        fast.PixelRow(r)[x] = reference.PixelRow(r)[x] =
+            0x30000000u | (r << 12) | static_cast<DWORD>(x);
+      }
+    }
+    TransitionGeometry g;
+    g.width = c.width;
+    g.height = c.height;
+    g.contentTop = c.contentTop;
+    g.area = c.area;
+    g.cubeFill = 0xABCDEF;
+    const unsigned w = static_cast<unsigned>(c.width);
+    for (unsigned v : {0u, 1u, w / 3, w / 2, w / 2 + 1, w - 1, w}) {
+      for (bool fromLeft : {true, false}) {
+        DrawTransitionFrame(kAnimationCube, fast, oldImage, newImage, v, fromLeft, g);
+        ReferenceCube(reference, oldImage, newImage, v, fromLeft, g);
+        ASSERT_EQ(std::memcmp(fast.bits, reference.bits, w * c.height * sizeof(DWORD)), 0)
+            << c.width << "x" << c.height << " area " << c.area << " v " << v << " from "
+            << (fromLeft ? "left" : "right");
+      }
+    }
+  }
 }
 
 }  // namespace
