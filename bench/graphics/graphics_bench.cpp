@@ -97,7 +97,7 @@ void BM_PixmanOverSolidMaskFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PixmanOverSolidMaskFrame);
 
-// The whole effect with one blur run: working copy, block copy and pass.
+// The whole effect with one blur run, hooks included.
 void BM_BlurEffectOnePassFrame(benchmark::State& state) {
   Surface surface;
   if (!MakeFrame(state, surface, 4)) return;

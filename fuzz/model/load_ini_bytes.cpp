@@ -34,15 +34,27 @@ class BytesSource : public ByteSource {
   std::size_t position_ = 0;
 };
 
+// An empty device folder for the process, so icon names in the input find
+// nothing of the host's; it goes when the process ends.
+struct EmptyDevice {
+  EmptyDevice()
+      : root(std::filesystem::temp_directory_path() /
+             ("pm_fuzz_ini_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(root);
+  }
+  ~EmptyDevice() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  std::filesystem::path root;
+};
+
 void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  // An empty device, so icon names in the input find nothing of the host's.
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("pm_fuzz_ini_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(root);
-  platform::host::SetDeviceRoot(root);
+  static EmptyDevice device;
+  platform::host::SetDeviceRoot(device.root);
   HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
   const auto strings = GermanParserStrings();
   platform::host::RegisterStringTable(instance, strings.data(), strings.size());

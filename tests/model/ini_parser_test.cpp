@@ -91,7 +91,6 @@ class IniParserTest : public ::testing::Test {
 };
 
 TEST_F(IniParserTest, EventsAndReportsOfEachLineKind) {
-  const std::string x300(300, 'x');
   const std::string y258(258, 'y');
   const struct {
     std::u16string text;
