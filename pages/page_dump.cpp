@@ -12,8 +12,15 @@
 
 namespace {
 
+// In double quotes; a quote inside (an item key name may hold them) is
+// written \" so the text's own quotes stay apart from the ones around it.
 std::string Quoted(const WCHAR* text) {
-  return "\"" + platform::text::ToUtf8(text != nullptr ? text : u"") + "\"";
+  std::string quoted = "\"";
+  for (char c : platform::text::ToUtf8(text != nullptr ? text : u"")) {
+    if (c == '"') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
 }
 
 // The caption an item shows, or null for items without one.

@@ -115,7 +115,7 @@ TEST_F(HostedPageModel, ReadsTheItemsRegistryKeyAndKeepsItsLibraryLoaded) {
   Load(
       "[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\nDisableSlide=yes\r\nInputDelay=250\r\n"
       "Preload=no\r\nUnload=yes\r\n");
-  ASSERT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\"Messaging\"\"\n");
+  ASSERT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\\\"Messaging\\\"\"\n");
   TodayPlugInPage* page = Page(0);
   const TODAYLISTITEM& record = page->Record();
   EXPECT_EQ(platform::text::ToUtf8(record.szDLLPath), "\\Windows\\MessagingItem.dll");
@@ -138,7 +138,7 @@ TEST_F(HostedPageModel, ReadsTheItemsRegistryKeyAndKeepsItsLibraryLoaded) {
 
 TEST_F(HostedPageModel, ALaterPlugInLineReplacesTheFirstOnesLibrary) {
   Load("[TodayPlugIn]\r\nPlugIn=NoEntryAtAll\r\nPlugIn=\"Messaging\"\r\n");
-  EXPECT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\"Messaging\"\"\n");
+  EXPECT_EQ(Dump(), "  page 1: TodayPlugIn plugin \"\\\"Messaging\\\"\"\n");
   Load("[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\nPlugIn=Nothing\r\n");
   EXPECT_EQ(Dump(), "  page 1: TodayPlugIn error \"No path to DLL found.\"\n");
   EXPECT_EQ(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), nullptr);

@@ -248,7 +248,7 @@ const FileCase kFiles[] = {
      "  page 1: MultiPage \"Mail\"\n"
      "    sub-page 1: IconField\n"
      "      TextButton text \"Inbox\" file \"tmail.exe\"\n"
-     "    sub-page 2: TodayPlugIn plugin \"\"Messaging\"\"\n"
+     "    sub-page 2: TodayPlugIn plugin \"\\\"Messaging\\\"\"\n"
      "  page 2: IconField\n"
      "    TextButton text \"Notes\" file \"notes.exe\"\n"},
     {"PageAfterTheFirstSubPageIsTheSubPages",
@@ -256,13 +256,13 @@ const FileCase kFiles[] = {
      "  page 1: MultiPage\n"
      "    sub-page 1: IconField \"Mail\"\n"
      "      TextButton text \"Inbox\" file \"tmail.exe\"\n"
-     "    sub-page 2: TodayPlugIn plugin \"\"Messaging\"\"\n"},
+     "    sub-page 2: TodayPlugIn plugin \"\\\"Messaging\\\"\"\n"},
     {"WithoutCountTheSectionsAreTabs",
      std::string("[MultiPage]\r\n[Page]\r\nTitle=Mail\r\n") + kInbox + kHosted,
      "  page 1: MultiPage \"Mail\"\n"
      "  page 2: IconField\n"
      "    TextButton text \"Inbox\" file \"tmail.exe\"\n"
-     "  page 3: TodayPlugIn plugin \"\"Messaging\"\"\n"},
+     "  page 3: TodayPlugIn plugin \"\\\"Messaging\\\"\"\n"},
     {"ACombinedPageNeverNests",
      std::string("[MultiPage]\r\nCount=2\r\n[MultiPage]\r\nCount=1\r\n") + kNotes,
      "  page 1: MultiPage\n"
@@ -274,7 +274,7 @@ const FileCase kFiles[] = {
      "  page 1: IconField\n"
      "    TextButton text \"Notes\" file \"notes.exe\"\n"
      "  page 2: MultiPage (start page)\n"
-     "    sub-page 1: TodayPlugIn plugin \"\"Messaging\"\"\n"},
+     "    sub-page 1: TodayPlugIn plugin \"\\\"Messaging\\\"\"\n"},
 };
 
 class CombinedFiles : public CombinedFile, public testing::WithParamInterface<FileCase> {};
