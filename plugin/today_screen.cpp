@@ -171,6 +171,10 @@ LRESULT TodayScreen::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       const UINT w = LOWORD(static_cast<DWORD_PTR>(lParam));
       const UINT h = HIWORD(static_cast<DWORD_PTR>(lParam));
       if (w == width && h == height) return 0;
+      // The size the window is created with (none) is not a layout: keeping
+      // the screen width lets the first height answer hold the start page,
+      // instead of a closed strip the Today screen keeps for a whole poll.
+      if (w == 0) return 0;
       width = w;
       height = h;
       CreateSurfaces(width, height);

@@ -93,6 +93,17 @@ TEST(Controller, WithMinimizeTheItemFollowsTheContent) {
   EXPECT_EQ(host.height(), 14);
 }
 
+TEST(Controller, TheStartPageIsInTheFirstHeightAnswer) {
+  // The tall page opens at start: the first layout already makes room for it.
+  std::string ini(kTallPage);
+  ini.insert(ini.find("[Separator]"), "[Page]\r\nActive=yes\r\n");
+  TodayHost host(ini);
+  const int first = host.height();
+  EXPECT_GT(first, 14);
+  host.Poll();
+  EXPECT_EQ(host.height(), first);
+}
+
 TEST(Controller, ConstantHeightWinsOverContent) {
   TodayHost host(std::string(kTallPage) + "ConstantHeight=40\r\n");
   EXPECT_EQ(host.height(), 40);
