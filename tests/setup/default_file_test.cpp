@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <sstream>
+
 #include "platform/locale/host.h"
+#include "tools/pelmora-lint/lint.h"
 #include "platform/ui/host.h"
 #include "tests/setup/setup_test_support.h"
 
@@ -172,6 +175,21 @@ TEST(DefaultFile, FixedValuesAreWrittenAsTheyStand) {
     if (h == u"TodayPlugIn" || h == u"IconField") creating.push_back(h);
   }
   EXPECT_EQ(creating, (std::vector<std::u16string>{u"TodayPlugIn", u"IconField", u"IconField"}));
+}
+
+TEST(DefaultFile, LoadsWithoutASingleReport) {
+  for (LANGID language : {0x0407, 0x0409, 0x040C}) {
+    SetupDevice device(480, 640);
+    platform::host::SetDefaultLanguage(language);
+    device.AddPrograms(9);
+    InstallAndRead(device);
+    std::ostringstream out, err;
+    const int status = RunLint({device.Host(kDir + u"\\Pelmora.ini").string(), "--root",
+                                device.Host(u"\\").string()},
+                               out, err);
+    EXPECT_EQ(status, kLintClean) << out.str() << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
 }
 
 }  // namespace
