@@ -33,8 +33,14 @@ test: build-sanitize
 run: build
 	./tools/run-device.sh build/default
 
+# The references are memcpy of the same bytes. On some virtual machines glibc's
+# `rep movsb` path copies a few hundred kilobytes (one 240x320 frame) at a
+# tenth of the speed of its vector loop; the tunable keeps the reference the
+# fastest copy the machine can do, so the ratios are honest.
+BENCH_ENV := GLIBC_TUNABLES=glibc.cpu.x86_rep_movsb_threshold=16777216
+
 bench: build
-	@for b in build/default/bin/bench_*; do echo "== $$b"; $$b; done
+	@for b in build/default/bin/bench_*; do echo "== $$b"; $(BENCH_ENV) $$b; done
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
