@@ -7,6 +7,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "platform/clock/host.h"
 #include "platform/files/host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/host.h"
@@ -23,6 +24,37 @@ constexpr char16_t kModulePath[] = u"\\Program Files\\Pelmora\\Pelmora.dll";
 TodayHostOptions* current = nullptr;
 int watermarks = 0;
 
+// Drawn through a bitmap: one blit instead of a call per pixel.
+void PaintPatternedWallpaper(HDC dc, const RECT& rc) {
+  const int w = rc.right - rc.left;
+  const int h = rc.bottom - rc.top;
+  if (w <= 0 || h <= 0) return;
+  BITMAPINFO info;
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) return;
+  auto* pixels = static_cast<DWORD*>(bits);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = current->wallpaperAt(x, y);
+      pixels[static_cast<std::size_t>(y) * w + x] = (static_cast<DWORD>(GetRValue(c)) << 16) |
+                                                    (static_cast<DWORD>(GetGValue(c)) << 8) |
+                                                    GetBValue(c);
+    }
+  }
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(dc, rc.left, rc.top, w, h, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+}
+
 LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case TODAYM_GETCOLOR:
@@ -30,6 +62,10 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TODAYM_DRAWWATERMARK: {
       ++watermarks;
       auto* info = reinterpret_cast<TODAYDRAWWATERMARKINFO*>(lParam);
+      if (current->wallpaperAt) {
+        PaintPatternedWallpaper(info->hdc, info->rc);
+        return 1;
+      }
       HBRUSH brush = CreateSolidBrush(current->wallpaper);
       FillRect(info->hdc, &info->rc, brush);
       DeleteObject(brush);
@@ -184,6 +220,26 @@ RECT TodayHost::DrawnBounds(const RECT& area, COLORREF colour) const {
   }
   return box;
 }
+
+platform::host::Image TodayHost::Capture() const {
+  const platform::host::Image screen = platform::host::CaptureScreen();
+  platform::host::Image item;
+  item.width = options_.screenWidth;
+  item.height = std::min(height(), screen.height - options_.itemTop);
+  item.pixels.reserve(static_cast<std::size_t>(item.width) * item.height);
+  for (int y = 0; y < item.height; ++y) {
+    for (int x = 0; x < item.width; ++x) {
+      item.pixels.push_back(screen.At(x, y + options_.itemTop) & 0xFFFFFFu);
+    }
+  }
+  return item;
+}
+
+FrameRecorder::FrameRecorder(const TodayHost& host) {
+  platform::host::SetFramePresenter([this, &host] { frames_.push_back(host.Capture()); });
+}
+
+FrameRecorder::~FrameRecorder() { platform::host::SetFramePresenter(nullptr); }
 
 bool TodayHost::AnyPixelOtherThan(const RECT& area, COLORREF colour) const {
   return DrawnBounds(area, colour).left >= 0;

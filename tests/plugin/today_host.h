@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/types.h"
+#include "platform/gdi/host.h"
 #include "platform/today/today.h"
 
 struct TodayHostOptions {
@@ -20,6 +22,10 @@ struct TodayHostOptions {
   int itemTop = 20;                         // where the item window sits on the screen
   int screenWidth = 240;
   int screenHeight = 320;
+  // A wallpaper whose every pixel tells where it lies (item-relative), so
+  // that moved, mirrored or squeezed copies of it can be told apart; null
+  // keeps the plain `wallpaper`.
+  COLORREF (*wallpaperAt)(int x, int y) = nullptr;
 };
 
 class TodayHost {
@@ -49,6 +55,8 @@ class TodayHost {
   RECT DrawnBounds(const RECT& area, COLORREF colour) const;
   // Whether any pixel of the item-relative rectangle differs from `colour`.
   bool AnyPixelOtherThan(const RECT& area, COLORREF colour) const;
+  // The item's part of the screen, item-relative (0x00RRGGBB words).
+  platform::host::Image Capture() const;
 
   // Stylus and keys in item-relative coordinates.
   void Tap(int x, int y);
@@ -79,6 +87,20 @@ class TodayHost {
   HWND parent_ = nullptr;
   HWND window_ = nullptr;
   TODAYLISTITEM record_{};
+};
+
+// Keeps the item's image of every frame an animation presents, for as long
+// as it lives.
+class FrameRecorder {
+ public:
+  explicit FrameRecorder(const TodayHost& host);
+  ~FrameRecorder();
+  FrameRecorder(const FrameRecorder&) = delete;
+  FrameRecorder& operator=(const FrameRecorder&) = delete;
+  const std::vector<platform::host::Image>& frames() const { return frames_; }
+
+ private:
+  std::vector<platform::host::Image> frames_;
 };
 
 // A text file as the device keeps Pelmora.ini: UTF-16 with its byte-order mark.
