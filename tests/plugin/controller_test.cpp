@@ -149,18 +149,6 @@ TEST_P(Animations, RunForTheirDurationAndEndOnTheNewPage) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Animations, testing::ValuesIn(kAnimations),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Controller, StripesOnANarrowItemUseOneStripe) {
-  TodayHostOptions narrow;
-  narrow.screenWidth = 12;
-  TodayHost host(
-      "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nhMargin=0\r\n"
-      "ConstantHeight=60\r\nClickAnimation=Stripes\r\nAcceleration=Zero\r\n",
-      narrow);
-  const DWORD before = platform::host::CurrentTick();
-  host.Tap(9, 6);
-  EXPECT_GE(platform::host::CurrentTick() - before, 484u);
-}
-
 }  // namespace
 
 namespace {

@@ -1,0 +1,252 @@
+// What the page transitions put on the screen frame by frame, through the
+// loaded library: every presented frame is compared with the rule of its
+// kind, composed here from the old and the new page as each looks on its
+// own. A wallpaper that differs at every pixel makes moved, mirrored and
+// squeezed copies tell themselves apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/plugin/today_host.h"
+
+namespace {
+
+using platform::host::Image;
+
+COLORREF Pattern(int x, int y) {
+  return RGB(static_cast<BYTE>(x), static_cast<BYTE>(40 + 2 * y), static_cast<BYTE>(128 + x / 256));
+}
+
+constexpr DWORD kCubeFill = 0x10E020;  // CubeBackgroundColor=10E020 as a screen word
+
+enum Kind { kCube, kTurn, kStripes };
+
+struct Geometry {
+  int width;       // W
+  int hMargin;     // the presented columns are [hM, W - hM)
+  int contentTop;  // the presented rows are [contentTop, contentTop + A)
+  int area;        // A
+};
+
+// The value each kind's progress runs to.
+unsigned Maximum(Kind kind, const Geometry& g) {
+  const unsigned w = static_cast<unsigned>(g.width);
+  if (kind != kStripes) return w;
+  return w / 16 != 0 ? w / 16 : w;  // too narrow for 16 stripes: one stripe
+}
+
+// The frame at progress v, at one pixel of the presented area.
+DWORD Expected(Kind kind, unsigned v, bool fromLeft, const Image& oldImage, const Image& newImage,
+               const Geometry& g, int x, int y) {
+  const unsigned w = static_cast<unsigned>(g.width);
+  const unsigned c = static_cast<unsigned>(x);
+  switch (kind) {
+    case kTurn:
+      if (fromLeft) {
+        if (c < v) return newImage.At(x, y);
+        if (c < 2 * v) return oldImage.At(static_cast<int>(2 * v - 1 - c), y);
+      } else {
+        if (c >= w - v) return newImage.At(x, y);
+        if (c + 2 * v >= w) return oldImage.At(static_cast<int>(2 * w - 2 * v - 1 - c), y);
+      }
+      return oldImage.At(x, y);
+    case kStripes: {
+      const unsigned s = Maximum(kStripes, g);
+      const unsigned n = w / s;
+      if (c >= n * s) return oldImage.At(x, y);
+      const unsigned offset = c % s;
+      const bool grown = fromLeft ? offset < v : offset >= s - v;
+      return grown ? newImage.At(x, y) : oldImage.At(x, y);
+    }
+    case kCube: {
+      const unsigned a = static_cast<unsigned>(g.area);
+      const unsigned p = fromLeft ? v : w - v;
+      const float pi = std::bit_cast<float>(std::uint32_t{0x40490FD0});
+      const double q = a / 4;
+      const float twoW = 2.0f * static_cast<float>(w);
+      const unsigned d1 = static_cast<unsigned>(q * std::cos(static_cast<float>(p) * pi / twoW));
+      const unsigned d2 =
+          static_cast<unsigned>(q * std::cos(static_cast<float>(w - p) * pi / twoW));
+      const bool left = c < p;
+      const unsigned shrink = left ? d1 - c * d1 / p : (c - p) * d2 / (w - p);
+      const unsigned column = left ? c * w / p : (c - p) * w / (w - p);
+      const Image& face = left == fromLeft ? newImage : oldImage;
+      const unsigned bottom = static_cast<unsigned>(g.contentTop) + a - 1;
+      const unsigned o = bottom - static_cast<unsigned>(y);  // counted from the bottom
+      if (o < shrink || o >= a - shrink) return kCubeFill;
+      const unsigned source = (o - shrink) * a / (a - 2 * shrink);
+      return face.At(static_cast<int>(column), static_cast<int>(bottom - source));
+    }
+  }
+  return 0;
+}
+
+bool Presented(const Geometry& g, int x, int y) {
+  return x >= g.hMargin && x < g.width - g.hMargin && y >= g.contentTop &&
+         y < g.contentTop + g.area;
+}
+
+// The progress values whose rule frame the presented area shows, lowest
+// and highest (where the pages look alike several values give one frame);
+// lowest is -1 when none does.
+struct Match {
+  int lowest = -1;
+  int highest = -1;
+};
+
+Match MatchingValues(Kind kind, bool fromLeft, const Image& frame, const Image& oldImage,
+                     const Image& newImage, const Geometry& g) {
+  Match m;
+  for (unsigned v = 0; v <= Maximum(kind, g); ++v) {
+    bool same = true;
+    for (int y = g.contentTop; same && y < g.contentTop + g.area; ++y) {
+      for (int x = g.hMargin; same && x < g.width - g.hMargin; ++x) {
+        same = frame.At(x, y) == Expected(kind, v, fromLeft, oldImage, newImage, g, x, y);
+      }
+    }
+    if (!same) continue;
+    if (m.lowest < 0) m.lowest = static_cast<int>(v);
+    m.highest = static_cast<int>(v);
+  }
+  return m;
+}
+
+// Whether the presented area shows something of both pages.
+bool Between(const Image& frame, const Image& oldImage, const Image& newImage, const Geometry& g) {
+  bool likeOld = true, likeNew = true;
+  for (int y = g.contentTop; y < g.contentTop + g.area; ++y) {
+    for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
+      likeOld = likeOld && frame.At(x, y) == oldImage.At(x, y);
+      likeNew = likeNew && frame.At(x, y) == newImage.At(x, y);
+    }
+  }
+  return !likeOld && !likeNew;
+}
+
+bool SameImage(const Image& a, const Image& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// Page 0 draws lines across the page around a button, page 1 two other
+// buttons: the pages differ in most columns and rows.
+struct FrameCase {
+  const char* name;
+  Kind kind;
+  const char* kindName;
+  int from, to;  // tapping the header of a later page brings it in from the right
+  int screenWidth;
+  const char* settings;
+  const char* pageKeys;  // for both pages
+  Geometry g;
+};
+
+// Page 0 draws lines across the page around a button, page 1 two other
+// buttons: the pages differ in most columns and rows.
+std::string TwoPages(int open, const char* kind, const FrameCase& c) {
+  const auto page = [&](int index) {
+    return std::string("[IconField]\r\n[Page]\r\n") + (open == index ? "Active=yes\r\n" : "") +
+           c.pageKeys;
+  };
+  return page(0) +
+         "[Separator]\r\n[Separator]\r\n[Separator]\r\n[TextButton]\r\nText=Old page button\r\n"
+         "Command=a\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n" +
+         page(1) +
+         "[TextButton]\r\nText=New\r\nCommand=b\r\n[TextButton]\r\nText=Another new one\r\n"
+         "Command=c\r\n[Settings]\r\nAnimationDuration=500\r\nAcceleration=Zero\r\n"
+         "CubeBackgroundColor=10E020\r\nClickAnimation=" +
+         kind + "\r\n" + c.settings;
+}
+
+// ConstantHeight 100 at width 240 with the default margins: A = 100 - 4 - 10.
+constexpr Geometry kWide{240, 2, 12, 86};
+// Width 12 without margins, ConstantHeight 60: A = 60 - 4 - 10.
+constexpr Geometry kNarrow{12, 0, 12, 46};
+
+const FrameCase kFrameCases[] = {
+    {"CubeFromTheRight", kCube, "Cube", 0, 1, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"CubeFromTheLeft", kCube, "Cube", 1, 0, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"TurnFromTheRight", kTurn, "Turn", 0, 1, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"TurnFromTheLeft", kTurn, "Turn", 1, 0, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"StripesFromTheRight", kStripes, "Stripes", 0, 1, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"StripesFromTheLeft", kStripes, "Stripes", 1, 0, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"StripesOnANarrowItemUseOneStripe", kStripes, "Stripes", 0, 1, 12,
+     "ConstantHeight=60\r\nhMargin=0\r\n",
+     // No room lost around the lines: they span the whole narrow page.
+     "SelectionMargin=0\r\ndx=0\r\nhMargin=0\r\n", kNarrow},
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
+class AnimationFrames : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
+  const FrameCase& c = GetParam();
+  const Geometry& g = c.g;
+  TodayHostOptions options;
+  options.screenWidth = c.screenWidth;
+  options.wallpaperAt = Pattern;
+  Image newImage;
+  {
+    TodayHost alone(TwoPages(c.to, c.kindName, c), options);
+    newImage = alone.Capture();
+  }
+  TodayHost host(TwoPages(c.from, c.kindName, c), options);
+  const Image oldImage = host.Capture();
+  ASSERT_EQ(oldImage.height, g.contentTop + g.area + 2);  // the bottom margin
+  int differing = 0;
+  for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
+    for (int y = g.contentTop; y < g.contentTop + g.area; ++y) {
+      if (oldImage.At(x, y) != newImage.At(x, y)) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(differing, (g.width - 2 * g.hMargin) / 3) << "the pages look too much alike";
+
+  std::vector<Image> frames;
+  {
+    FrameRecorder recorder(host);
+    const int headerWidth = (g.width - 2 * g.hMargin) / 2;
+    host.Tap(g.hMargin + headerWidth * c.to + headerWidth / 2, 6);
+    frames = recorder.frames();
+  }
+  // The end presents the whole new composition.
+  EXPECT_TRUE(SameImage(host.Capture(), newImage));
+  // The image of the finished switch may be seen once more, as the last.
+  if (!frames.empty() && SameImage(frames.back(), newImage)) frames.pop_back();
+
+  const bool fromLeft = c.to < c.from;
+  int previous = 0;
+  int between = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    const Image& frame = frames[i];
+    ASSERT_EQ(frame.width, oldImage.width);
+    ASSERT_EQ(frame.height, oldImage.height);
+    // Only the page area is presented while the animation runs.
+    bool outsideKept = true;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (!Presented(g, x, y) && frame.At(x, y) != oldImage.At(x, y)) outsideKept = false;
+      }
+    }
+    EXPECT_TRUE(outsideKept);
+    const Match m = MatchingValues(c.kind, fromLeft, frame, oldImage, newImage, g);
+    ASSERT_GE(m.lowest, 0) << "no progress value gives this frame";
+    EXPECT_GE(m.highest, previous) << "the animation went back";
+    previous = std::max(previous, m.lowest);
+    between += Between(frame, oldImage, newImage, g);
+  }
+  EXPECT_GE(between, 1) << "no frame showed the transition under way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AnimationFrames, testing::ValuesIn(kFrameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
