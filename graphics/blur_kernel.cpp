@@ -11,10 +11,12 @@
 #endif
 
 // Both kernels are the binomial [1 2 1] x [1 2 1]; the tint adds 12 more
-// centres and four colour values. So each pass first sums every row
-// horizontally once (kept for the three output rows that need it) and then
-// combines three row sums vertically. The largest value, 32 * 255, fits an
-// unsigned 16-bit lane; the bytes come out exactly as from the 3x3 sums.
+// centres and four colour values. So each row is summed horizontally once
+// and the sum kept for the three output rows that need it. Summing row r + 1
+// and writing row r happen in one sweep: the newest sum goes on from
+// registers, and only the two older ones are read back. The largest value,
+// 32 * 255, fits an unsigned 16-bit lane; the bytes come out exactly as from
+// the 3x3 sums.
 //
 // Row sums are kept per byte of a pixel (four lanes, the fourth unused) and
 // indexed by column, so SIMD and scalar code share the same buffers. x86-64
@@ -67,20 +69,24 @@ inline __m128i LoadLanes(const Lane* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// The row sums of the four pixels from column c, as two halves of two pixels.
+inline void SumBlockSse2(const DWORD* row, UINT c, __m128i& lo, __m128i& hi) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i left = LoadPixels(row + c - 1);
+  const __m128i centre = LoadPixels(row + c);
+  const __m128i right = LoadPixels(row + c + 1);
+  lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero)),
+                     _mm_slli_epi16(_mm_unpacklo_epi8(centre, zero), 1));
+  hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero)),
+                     _mm_slli_epi16(_mm_unpackhi_epi8(centre, zero), 1));
+}
+
 // Columns [1, end) in blocks of four; answers where the scalar tail starts.
 UINT SumRowSse2(const DWORD* row, Lane* sums, UINT end) {
-  const __m128i zero = _mm_setzero_si128();
   UINT c = 1;
   for (; c + 4 <= end; c += 4) {
-    const __m128i left = LoadPixels(row + c - 1);
-    const __m128i centre = LoadPixels(row + c);
-    const __m128i right = LoadPixels(row + c + 1);
-    const __m128i lo =
-        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero)),
-                      _mm_slli_epi16(_mm_unpacklo_epi8(centre, zero), 1));
-    const __m128i hi =
-        _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero)),
-                      _mm_slli_epi16(_mm_unpackhi_epi8(centre, zero), 1));
+    __m128i lo, hi;
+    SumBlockSse2(row, c, lo, hi);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + c * 4), lo);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + c * 4 + 8), hi);
   }
@@ -88,10 +94,10 @@ UINT SumRowSse2(const DWORD* row, Lane* sums, UINT end) {
 }
 
 template <bool kTint>
-inline __m128i CombineHalf(const Lane* above, const Lane* middle, const Lane* below, __m128i centre,
+inline __m128i CombineHalf(const Lane* above, const Lane* middle, __m128i below, __m128i centre,
                            __m128i tint) {
-  __m128i v = _mm_add_epi16(_mm_add_epi16(LoadLanes(above), LoadLanes(below)),
-                            _mm_slli_epi16(LoadLanes(middle), 1));
+  __m128i v =
+      _mm_add_epi16(_mm_add_epi16(LoadLanes(above), below), _mm_slli_epi16(LoadLanes(middle), 1));
   if constexpr (kTint) {
     // 12 * centre as 8 * centre + 4 * centre.
     const __m128i c4 = _mm_slli_epi16(centre, 2);
@@ -102,15 +108,22 @@ inline __m128i CombineHalf(const Lane* above, const Lane* middle, const Lane* be
   }
 }
 
+// Sums row r + 1 (stored for the next two rows) and writes row r from it
+// and the two sums before, while the fresh sum is still in registers.
 template <bool kTint>
-UINT CombineSse2(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
-                 DWORD* out, const TintTerm& tint, UINT end) {
+UINT FuseRowSse2(const DWORD* next, Lane* below, const Lane* above, const Lane* middle,
+                 const DWORD* centre, DWORD* out, const TintTerm& tint, UINT end) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i add = _mm_setr_epi16(tint.add[0], tint.add[1], tint.add[2], 0, tint.add[0],
                                      tint.add[1], tint.add[2], 0);
   UINT c = 1;
   for (; c + 4 <= end; c += 4) {
+    const unsigned i = c * 4;
+    __m128i belowLo, belowHi;
+    SumBlockSse2(next, c, belowLo, belowHi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below + i), belowLo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below + i + 8), belowHi);
     __m128i centreLo = zero;
     __m128i centreHi = zero;
     if constexpr (kTint) {
@@ -118,10 +131,8 @@ UINT CombineSse2(const Lane* above, const Lane* middle, const Lane* below, const
       centreLo = _mm_unpacklo_epi8(centrePixels, zero);
       centreHi = _mm_unpackhi_epi8(centrePixels, zero);
     }
-    const unsigned i = c * 4;
-    const __m128i lo = CombineHalf<kTint>(above + i, middle + i, below + i, centreLo, add);
-    const __m128i hi =
-        CombineHalf<kTint>(above + i + 8, middle + i + 8, below + i + 8, centreHi, add);
+    const __m128i lo = CombineHalf<kTint>(above + i, middle + i, belowLo, centreLo, add);
+    const __m128i hi = CombineHalf<kTint>(above + i + 8, middle + i + 8, belowHi, centreHi, add);
     __m128i* target = reinterpret_cast<__m128i*>(out + c);
     const __m128i old = _mm_loadu_si128(target);
     _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(old, fourth),
@@ -143,21 +154,25 @@ PM_AVX2 inline __m256i LoadLanes256(const Lane* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-PM_AVX2 UINT SumRowAvx2(const DWORD* row, Lane* sums, UINT end) {
+// The row sums of the eight pixels from column c, in the block order above.
+PM_AVX2 inline void SumBlockAvx2(const DWORD* row, UINT c, __m256i& lo, __m256i& hi) {
   // left + 2 * centre in one multiply-add per byte pair, then + right.
   const __m256i oneTwo = _mm256_set1_epi16(0x0201);
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i left = LoadPixels256(row + c - 1);
+  const __m256i centre = LoadPixels256(row + c);
+  const __m256i right = LoadPixels256(row + c + 1);
+  lo = _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(left, centre), oneTwo),
+                        _mm256_unpacklo_epi8(right, zero));
+  hi = _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(left, centre), oneTwo),
+                        _mm256_unpackhi_epi8(right, zero));
+}
+
+PM_AVX2 UINT SumRowAvx2(const DWORD* row, Lane* sums, UINT end) {
   UINT c = 1;
   for (; c + 8 <= end; c += 8) {
-    const __m256i left = LoadPixels256(row + c - 1);
-    const __m256i centre = LoadPixels256(row + c);
-    const __m256i right = LoadPixels256(row + c + 1);
-    const __m256i lo =
-        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(left, centre), oneTwo),
-                         _mm256_unpacklo_epi8(right, zero));
-    const __m256i hi =
-        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(left, centre), oneTwo),
-                         _mm256_unpackhi_epi8(right, zero));
+    __m256i lo, hi;
+    SumBlockAvx2(row, c, lo, hi);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + c * 4), lo);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + c * 4 + 16), hi);
   }
@@ -166,9 +181,9 @@ PM_AVX2 UINT SumRowAvx2(const DWORD* row, Lane* sums, UINT end) {
 }
 
 template <bool kTint>
-PM_AVX2 inline __m256i CombineHalf256(const Lane* above, const Lane* middle, const Lane* below,
+PM_AVX2 inline __m256i CombineHalf256(const Lane* above, const Lane* middle, __m256i below,
                                       __m256i centre, __m256i add) {
-  __m256i v = _mm256_add_epi16(_mm256_add_epi16(LoadLanes256(above), LoadLanes256(below)),
+  __m256i v = _mm256_add_epi16(_mm256_add_epi16(LoadLanes256(above), below),
                                _mm256_slli_epi16(LoadLanes256(middle), 1));
   if constexpr (kTint) {
     // 12 * centre as 8 * centre + 4 * centre.
@@ -181,7 +196,7 @@ PM_AVX2 inline __m256i CombineHalf256(const Lane* above, const Lane* middle, con
 }
 
 template <bool kTint>
-PM_AVX2 UINT CombineAvx2(const Lane* above, const Lane* middle, const Lane* below,
+PM_AVX2 UINT FuseRowAvx2(const DWORD* next, Lane* below, const Lane* above, const Lane* middle,
                          const DWORD* centre, DWORD* out, const TintTerm& tint, UINT end) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i fourth = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
@@ -190,6 +205,11 @@ PM_AVX2 UINT CombineAvx2(const Lane* above, const Lane* middle, const Lane* belo
                                         tint.add[2], 0, tint.add[0], tint.add[1], tint.add[2], 0);
   UINT c = 1;
   for (; c + 8 <= end; c += 8) {
+    const unsigned i = c * 4;
+    __m256i belowLo, belowHi;
+    SumBlockAvx2(next, c, belowLo, belowHi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + i), belowLo);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + i + 16), belowHi);
     __m256i centreLo = zero;
     __m256i centreHi = zero;
     if constexpr (kTint) {
@@ -197,10 +217,9 @@ PM_AVX2 UINT CombineAvx2(const Lane* above, const Lane* middle, const Lane* belo
       centreLo = _mm256_unpacklo_epi8(pixels, zero);
       centreHi = _mm256_unpackhi_epi8(pixels, zero);
     }
-    const unsigned i = c * 4;
-    const __m256i lo = CombineHalf256<kTint>(above + i, middle + i, below + i, centreLo, add);
+    const __m256i lo = CombineHalf256<kTint>(above + i, middle + i, belowLo, centreLo, add);
     const __m256i hi =
-        CombineHalf256<kTint>(above + i + 16, middle + i + 16, below + i + 16, centreHi, add);
+        CombineHalf256<kTint>(above + i + 16, middle + i + 16, belowHi, centreHi, add);
     __m256i* target = reinterpret_cast<__m256i*>(out + c);
     _mm256_storeu_si256(target, _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi),
                                                    _mm256_loadu_si256(target), fourth));
@@ -230,22 +249,23 @@ void SumRow(const DWORD* row, Lane* sums, UINT width) {
 }
 
 template <bool kTint>
-void Combine(const Lane* above, const Lane* middle, const Lane* below, const DWORD* centre,
-             DWORD* out, const TintTerm& tint, UINT width) {
+void FuseRow(const DWORD* next, Lane* below, const Lane* above, const Lane* middle,
+             const DWORD* centre, DWORD* out, const TintTerm& tint, UINT width) {
   const UINT end = width - 1;
   UINT c = 1;
 #if defined(__x86_64__)
   switch (CurrentVectorLevel()) {
     case VectorLevel::kAvx2:
-      c = CombineAvx2<kTint>(above, middle, below, centre, out, tint, end);
+      c = FuseRowAvx2<kTint>(next, below, above, middle, centre, out, tint, end);
       break;
     case VectorLevel::kSse2:
-      c = CombineSse2<kTint>(above, middle, below, centre, out, tint, end);
+      c = FuseRowSse2<kTint>(next, below, above, middle, centre, out, tint, end);
       break;
     case VectorLevel::kPlain:
       break;
   }
 #endif
+  SumRowScalar(next, below, c, end);
   CombineScalar<kTint>(above, middle, below, centre, out, tint, c, end);
 }
 
@@ -253,11 +273,17 @@ template <bool kTint>
 void RunPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height,
              const TintTerm& tint) {
   if (width < 3 || height < 3) return;
-  const std::size_t lanes = static_cast<std::size_t>(width) * 4;
+  // Each row of sums starts 4 lanes before a 32-byte boundary, so that the
+  // vector blocks, which start at column 1, never straddle cache lines.
+  constexpr std::size_t kAlign = 32 / sizeof(Lane);
+  const std::size_t lanes = (static_cast<std::size_t>(width) * 4 + kAlign - 1) / kAlign * kAlign;
   // Without room for the sums the pass is skipped: the image stays as it was.
-  const std::unique_ptr<Lane[]> buffer(new (std::nothrow) Lane[lanes * 3]());
+  const std::unique_ptr<Lane[]> buffer(new (std::nothrow) Lane[lanes * 3 + 2 * kAlign]());
   if (!buffer) return;
-  Lane* sums[3] = {buffer.get(), buffer.get() + lanes, buffer.get() + 2 * lanes};
+  const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(buffer.get());
+  Lane* const first =
+      buffer.get() + ((kAlign - 4) - address / sizeof(Lane) % kAlign + kAlign) % kAlign;
+  Lane* sums[3] = {first, first + lanes, first + 2 * lanes};
   auto sourceRow = [&](UINT r) {
     return source.bits + static_cast<std::ptrdiff_t>(r) * source.stride;
   };
@@ -267,9 +293,9 @@ void RunPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height,
   SumRow(sourceRow(0), sums[0], width);
   SumRow(sourceRow(1), sums[1], width);
   for (UINT r = 1; r + 1 < height; ++r) {
-    SumRow(sourceRow(r + 1), sums[(r + 1) % 3], width);
-    Combine<kTint>(sums[(r - 1) % 3], sums[r % 3], sums[(r + 1) % 3], sourceRow(r),
-                   target.bits + static_cast<std::ptrdiff_t>(r) * target.stride, tint, width);
+    FuseRow<kTint>(sourceRow(r + 1), sums[(r + 1) % 3], sums[(r - 1) % 3], sums[r % 3],
+                   sourceRow(r), target.bits + static_cast<std::ptrdiff_t>(r) * target.stride, tint,
+                   width);
   }
 }
 

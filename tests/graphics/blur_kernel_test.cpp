@@ -51,23 +51,39 @@ TEST(BlurKernel, AgreesWithThePlainSumsOnRandomImages) {
 }
 
 // In place, each row must be summed before it is overwritten: the bytes are
-// those of a pass over a separate copy.
-TEST(BlurKernel, InPlaceGivesTheSameBytesAsFromACopy) {
+// those of a pass over a separate copy. Every width up to a few vector blocks
+// is run, so each split into whole blocks and a plain tail occurs, and the
+// block sits at every offset of a wider image, so its rows start at every
+// alignment the vector loads and stores can meet.
+TEST(BlurKernel, InPlaceGivesTheSameBytesAsFromACopyForEverySmallSize) {
+  constexpr UINT kStride = 48;
   for (VectorLevel level : test::AvailableLevels()) {
     test::ScopedVectorLevel scoped(level);
-    for (const auto& [w, h] : {std::pair<UINT, UINT>{3, 3}, {11, 4}, {20, 9}, {61, 13}}) {
-      for (bool tint : {false, true}) {
-        const std::vector<DWORD> image = test::RandomPixels(w * h, w * 31 + h);
-        std::vector<DWORD> inPlace = image;
-        const ConstPixelBlock before{inPlace.data(), static_cast<std::ptrdiff_t>(w)};
-        const PixelBlock block{inPlace.data(), static_cast<std::ptrdiff_t>(w)};
-        if (tint) {
-          TintPass(before, block, w, h, RGB(10, 200, 90));
-        } else {
-          BlurPass(before, block, w, h);
+    for (UINT w = 3; w <= 40; ++w) {
+      for (UINT h = 3; h <= 10; ++h) {
+        const UINT left = (w + h) % 8;  // kStride leaves room for 40 + 7
+        for (bool tint : {false, true}) {
+          const COLORREF colour = RGB(10 + w, 200 - h, 90);
+          std::vector<DWORD> image = test::RandomPixels(kStride * h, w * 31 + h);
+          std::vector<DWORD> block(w * h);
+          for (UINT r = 0; r < h; ++r) {
+            for (UINT c = 0; c < w; ++c) block[r * w + c] = image[r * kStride + left + c];
+          }
+          std::vector<DWORD> expected = image;
+          const std::vector<DWORD> passed = ReferencePass(block, w, h, tint, colour);
+          for (UINT r = 0; r < h; ++r) {
+            for (UINT c = 0; c < w; ++c) expected[r * kStride + left + c] = passed[r * w + c];
+          }
+          const ConstPixelBlock before{image.data() + left, kStride};
+          const PixelBlock target{image.data() + left, kStride};
+          if (tint) {
+            TintPass(before, target, w, h, colour);
+          } else {
+            BlurPass(before, target, w, h);
+          }
+          ASSERT_EQ(image, expected) << test::LevelName(level) << " " << w << "x" << h << " at "
+                                     << left << (tint ? " tint" : " blur");
         }
-        EXPECT_EQ(inPlace, ReferencePass(image, w, h, tint, RGB(10, 200, 90)))
-            << test::LevelName(level) << " " << w << "x" << h << (tint ? " tint" : " blur");
       }
     }
   }
