@@ -24,18 +24,20 @@ COLORREF Pattern(int x, int y) {
 
 constexpr DWORD kCubeFill = 0x10E020;  // CubeBackgroundColor=10E020 as a screen word
 
-enum Kind { kCube, kTurn, kStripes };
+enum Kind { kBlend, kSlide, kCube, kTurn, kStripes };
 
 struct Geometry {
   int width;       // W
   int hMargin;     // the presented columns are [hM, W - hM)
   int contentTop;  // the presented rows are [contentTop, contentTop + A)
   int area;        // A
+  int vMargin;     // Blend presents from this row, the header strip included
 };
 
 // The value each kind's progress runs to.
 unsigned Maximum(Kind kind, const Geometry& g) {
   const unsigned w = static_cast<unsigned>(g.width);
+  if (kind == kBlend) return 255;
   if (kind != kStripes) return w;
   return w / 16 != 0 ? w / 16 : w;  // too narrow for 16 stripes: one stripe
 }
@@ -46,6 +48,25 @@ DWORD Expected(Kind kind, unsigned v, bool fromLeft, const Image& oldImage, cons
   const unsigned w = static_cast<unsigned>(g.width);
   const unsigned c = static_cast<unsigned>(x);
   switch (kind) {
+    case kBlend: {
+      if (v == 255) return newImage.At(x, y);
+      const DWORD d = oldImage.At(x, y);
+      const DWORD s = newImage.At(x, y);
+      DWORD out = 0;
+      for (int shift : {0, 8, 16}) {
+        const int dc = static_cast<int>((d >> shift) & 0xFF);
+        const int sc = static_cast<int>((s >> shift) & 0xFF);
+        out |= static_cast<DWORD>(dc + (((sc - dc) * static_cast<int>(v)) >> 8)) << shift;
+      }
+      return out;
+    }
+    case kSlide:
+      if (fromLeft) {
+        return c < v ? newImage.At(static_cast<int>(w - v + c), y)
+                     : oldImage.At(static_cast<int>(c - v), y);
+      }
+      return c < w - v ? oldImage.At(static_cast<int>(c + v), y)
+                       : newImage.At(static_cast<int>(c - (w - v)), y);
     case kTurn:
       if (fromLeft) {
         if (c < v) return newImage.At(x, y);
@@ -86,30 +107,43 @@ DWORD Expected(Kind kind, unsigned v, bool fromLeft, const Image& oldImage, cons
   return 0;
 }
 
-bool Presented(const Geometry& g, int x, int y) {
-  return x >= g.hMargin && x < g.width - g.hMargin && y >= g.contentTop &&
+int FirstPresentedRow(Kind kind, const Geometry& g) {
+  return kind == kBlend ? g.vMargin : g.contentTop;
+}
+
+bool Presented(Kind kind, const Geometry& g, int x, int y) {
+  return x >= g.hMargin && x < g.width - g.hMargin && y >= FirstPresentedRow(kind, g) &&
          y < g.contentTop + g.area;
 }
 
-// The progress values whose rule frame the presented area shows, lowest
-// and highest (where the pages look alike several values give one frame);
-// lowest is -1 when none does.
+// The progress values from `from` on whose rule frame the presented area
+// shows, lowest and highest (where the pages look alike several neighbouring
+// values give one frame); lowest is -1 when none does.
 struct Match {
   int lowest = -1;
   int highest = -1;
 };
 
 Match MatchingValues(Kind kind, bool fromLeft, const Image& frame, const Image& oldImage,
-                     const Image& newImage, const Geometry& g) {
+                     const Image& newImage, const Geometry& g, int from,
+                     const std::vector<POINT>& telling) {
   Match m;
-  for (unsigned v = 0; v <= Maximum(kind, g); ++v) {
+  for (unsigned v = static_cast<unsigned>(from); v <= Maximum(kind, g); ++v) {
+    // Where the pages differ a wrong value shows soonest; then every pixel.
     bool same = true;
-    for (int y = g.contentTop; same && y < g.contentTop + g.area; ++y) {
+    for (std::size_t i = 0; same && i < telling.size(); ++i) {
+      const int x = telling[i].x, y = telling[i].y;
+      same = frame.At(x, y) == Expected(kind, v, fromLeft, oldImage, newImage, g, x, y);
+    }
+    for (int y = FirstPresentedRow(kind, g); same && y < g.contentTop + g.area; ++y) {
       for (int x = g.hMargin; same && x < g.width - g.hMargin; ++x) {
         same = frame.At(x, y) == Expected(kind, v, fromLeft, oldImage, newImage, g, x, y);
       }
     }
-    if (!same) continue;
+    if (!same) {
+      if (m.lowest >= 0) break;
+      continue;
+    }
     if (m.lowest < 0) m.lowest = static_cast<int>(v);
     m.highest = static_cast<int>(v);
   }
@@ -117,9 +151,10 @@ Match MatchingValues(Kind kind, bool fromLeft, const Image& frame, const Image& 
 }
 
 // Whether the presented area shows something of both pages.
-bool Between(const Image& frame, const Image& oldImage, const Image& newImage, const Geometry& g) {
+bool Between(Kind kind, const Image& frame, const Image& oldImage, const Image& newImage,
+             const Geometry& g) {
   bool likeOld = true, likeNew = true;
-  for (int y = g.contentTop; y < g.contentTop + g.area; ++y) {
+  for (int y = FirstPresentedRow(kind, g); y < g.contentTop + g.area; ++y) {
     for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
       likeOld = likeOld && frame.At(x, y) == oldImage.At(x, y);
       likeNew = likeNew && frame.At(x, y) == newImage.At(x, y);
@@ -157,17 +192,21 @@ std::string TwoPages(int open, const char* kind, const FrameCase& c) {
          "Command=a\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n" +
          page(1) +
          "[TextButton]\r\nText=New\r\nCommand=b\r\n[TextButton]\r\nText=Another new one\r\n"
-         "Command=c\r\n[Settings]\r\nAnimationDuration=500\r\nAcceleration=Zero\r\n"
+         "Command=c\r\n[Settings]\r\nAnimationDuration=200\r\nAcceleration=Zero\r\n"
          "CubeBackgroundColor=10E020\r\nClickAnimation=" +
          kind + "\r\n" + c.settings;
 }
 
 // ConstantHeight 100 at width 240 with the default margins: A = 100 - 4 - 10.
-constexpr Geometry kWide{240, 2, 12, 86};
+constexpr Geometry kWide{240, 2, 12, 86, 2};
 // Width 12 without margins, ConstantHeight 60: A = 60 - 4 - 10.
-constexpr Geometry kNarrow{12, 0, 12, 46};
+constexpr Geometry kNarrow{12, 0, 12, 46, 2};
 
 const FrameCase kFrameCases[] = {
+    {"BlendFadesInWithinTheMargins", kBlend, "Blend", 0, 1, 240, "ConstantHeight=100\r\n", "",
+     kWide},
+    {"SlideFromTheRight", kSlide, "Slide", 0, 1, 240, "ConstantHeight=100\r\n", "", kWide},
+    {"SlideFromTheLeft", kSlide, "Slide", 1, 0, 240, "ConstantHeight=100\r\n", "", kWide},
     {"CubeFromTheRight", kCube, "Cube", 0, 1, 240, "ConstantHeight=100\r\n", "", kWide},
     {"CubeFromTheLeft", kCube, "Cube", 1, 0, 240, "ConstantHeight=100\r\n", "", kWide},
     {"TurnFromTheRight", kTurn, "Turn", 0, 1, 240, "ConstantHeight=100\r\n", "", kWide},
@@ -198,14 +237,17 @@ TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
   TodayHost host(TwoPages(c.from, c.kindName, c), options);
   const Image oldImage = host.Capture();
   ASSERT_EQ(oldImage.height, g.contentTop + g.area + 2);  // the bottom margin
-  int differing = 0;
+  int differing = 0;                                      // columns
+  std::vector<POINT> telling;
   for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
-    for (int y = g.contentTop; y < g.contentTop + g.area; ++y) {
+    bool column = false;
+    for (int y = FirstPresentedRow(c.kind, g); y < g.contentTop + g.area; ++y) {
       if (oldImage.At(x, y) != newImage.At(x, y)) {
-        ++differing;
-        break;
+        column = true;
+        telling.push_back(POINT{x, y});
       }
     }
+    differing += column;
   }
   ASSERT_GE(differing, (g.width - 2 * g.hMargin) / 3) << "the pages look too much alike";
 
@@ -233,15 +275,16 @@ TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
     bool outsideKept = true;
     for (int y = 0; y < frame.height; ++y) {
       for (int x = 0; x < frame.width; ++x) {
-        if (!Presented(g, x, y) && frame.At(x, y) != oldImage.At(x, y)) outsideKept = false;
+        if (!Presented(c.kind, g, x, y) && frame.At(x, y) != oldImage.At(x, y)) outsideKept = false;
       }
     }
     EXPECT_TRUE(outsideKept);
-    const Match m = MatchingValues(c.kind, fromLeft, frame, oldImage, newImage, g);
-    ASSERT_GE(m.lowest, 0) << "no progress value gives this frame";
-    EXPECT_GE(m.highest, previous) << "the animation went back";
-    previous = std::max(previous, m.lowest);
-    between += Between(frame, oldImage, newImage, g);
+    // Values only grow: an earlier one would be a step back.
+    const Match m =
+        MatchingValues(c.kind, fromLeft, frame, oldImage, newImage, g, previous, telling);
+    ASSERT_GE(m.lowest, 0) << "no progress value from " << previous << " on gives this frame";
+    previous = m.lowest;
+    between += Between(c.kind, frame, oldImage, newImage, g);
   }
   EXPECT_GE(between, 1) << "no frame showed the transition under way";
 }

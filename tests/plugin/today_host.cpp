@@ -225,12 +225,13 @@ platform::host::Image TodayHost::Capture() const {
   const platform::host::Image screen = platform::host::CaptureScreen();
   platform::host::Image item;
   item.width = options_.screenWidth;
-  item.height = std::min(height(), screen.height - options_.itemTop);
-  item.pixels.reserve(static_cast<std::size_t>(item.width) * item.height);
+  item.height = std::max(0, std::min(height(), screen.height - options_.itemTop));
+  item.pixels.resize(static_cast<std::size_t>(item.width) * item.height);
+  DWORD* out = item.pixels.data();
   for (int y = 0; y < item.height; ++y) {
-    for (int x = 0; x < item.width; ++x) {
-      item.pixels.push_back(screen.At(x, y + options_.itemTop) & 0xFFFFFFu);
-    }
+    const DWORD* row =
+        screen.pixels.data() + static_cast<std::size_t>(y + options_.itemTop) * screen.width;
+    for (int x = 0; x < item.width; ++x) *out++ = row[x] & 0xFFFFFFu;
   }
   return item;
 }
