@@ -167,8 +167,6 @@ bool SameImage(const Image& a, const Image& b) {
   return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
-// Page 0 draws lines across the page around a button, page 1 two other
-// buttons: the pages differ in most columns and rows.
 struct FrameCase {
   const char* name;
   Kind kind;
@@ -180,8 +178,8 @@ struct FrameCase {
   Geometry g;
 };
 
-// Page 0 draws lines across the page around a button, page 1 two other
-// buttons: the pages differ in most columns and rows.
+// Page 0 holds one button set lower by the rows of empty separators, page 1
+// two other buttons: the pages differ in most columns.
 std::string TwoPages(int open, const char* kind, const FrameCase& c) {
   const auto page = [&](int index) {
     return std::string("[IconField]\r\n[Page]\r\n") + (open == index ? "Active=yes\r\n" : "") +
@@ -215,7 +213,8 @@ const FrameCase kFrameCases[] = {
     {"StripesFromTheLeft", kStripes, "Stripes", 1, 0, 240, "ConstantHeight=100\r\n", "", kWide},
     {"StripesOnANarrowItemUseOneStripe", kStripes, "Stripes", 0, 1, 12,
      "ConstantHeight=60\r\nhMargin=0\r\n",
-     // No room lost around the lines: they span the whole narrow page.
+     // No room lost around the items: the buttons cover what they can of the
+     // narrow page.
      "SelectionMargin=0\r\ndx=0\r\nhMargin=0\r\n", kNarrow},
 };
 
@@ -271,7 +270,8 @@ TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
     const Image& frame = frames[i];
     ASSERT_EQ(frame.width, oldImage.width);
     ASSERT_EQ(frame.height, oldImage.height);
-    // Only the page area is presented while the animation runs.
+    // Only the page area, or for Blend all within the margins, is presented
+    // while the animation runs.
     bool outsideKept = true;
     for (int y = 0; y < frame.height; ++y) {
       for (int x = 0; x < frame.width; ++x) {
