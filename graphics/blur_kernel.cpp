@@ -280,10 +280,10 @@ PM_AVX2 bool FuseRowAvx2(const DWORD* next, RowSums below, RowSums above, RowSum
 
 #endif
 
-void SumRow(const DWORD* row, RowSums sums, UINT width) {
+void SumRow([[maybe_unused]] VectorLevel level, const DWORD* row, RowSums sums, UINT width) {
   const UINT end = width - 1;
 #if defined(__x86_64__)
-  switch (CurrentVectorLevel()) {
+  switch (level) {
     case VectorLevel::kAvx2:
       if (SumRowAvx2(row, sums, end)) return;
       break;
@@ -299,11 +299,11 @@ void SumRow(const DWORD* row, RowSums sums, UINT width) {
 
 // Sums row r + 1 into `below` and writes row r.
 template <bool kTint>
-void FuseRow(const DWORD* next, RowSums below, RowSums above, RowSums middle, const DWORD* centre,
-             DWORD* out, const TintTerm& tint, UINT width) {
+void FuseRow([[maybe_unused]] VectorLevel level, const DWORD* next, RowSums below, RowSums above,
+             RowSums middle, const DWORD* centre, DWORD* out, const TintTerm& tint, UINT width) {
   const UINT end = width - 1;
 #if defined(__x86_64__)
-  switch (CurrentVectorLevel()) {
+  switch (level) {
     case VectorLevel::kAvx2:
       if (FuseRowAvx2<kTint>(next, below, above, middle, centre, out, tint, end)) return;
       break;
@@ -345,10 +345,11 @@ void RunPass(ConstPixelBlock source, PixelBlock target, UINT width, UINT height,
   // Row r + 1 is summed before row r is written, and row r is written only
   // after its own sum and the sum above it exist: so the pass may also run
   // in place, with source and target the same pixels.
-  SumRow(sourceRow(0), sums[0], width);
-  SumRow(sourceRow(1), sums[1], width);
+  const VectorLevel level = CurrentVectorLevel();
+  SumRow(level, sourceRow(0), sums[0], width);
+  SumRow(level, sourceRow(1), sums[1], width);
   for (UINT r = 1; r + 1 < height; ++r) {
-    FuseRow<kTint>(sourceRow(r + 1), sums[(r + 1) % 3], sums[(r - 1) % 3], sums[r % 3],
+    FuseRow<kTint>(level, sourceRow(r + 1), sums[(r + 1) % 3], sums[(r - 1) % 3], sums[r % 3],
                    sourceRow(r), target.bits + static_cast<std::ptrdiff_t>(r) * target.stride, tint,
                    width);
   }
