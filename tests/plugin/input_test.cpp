@@ -166,15 +166,22 @@ COLORREF ColorAt(const platform::host::Image& image, int x, int y) {
 // The focus frame is the header's outline shrunk by 2 in TextColor; the
 // dashed pen leaves gaps, so some of its pixels on both the top and the
 // bottom row are the sign. -1 for none, 2 when both headers show one.
+bool FrameInside(const platform::host::Image& image, int left, int right, int stripTop,
+                 COLORREF text) {
+  int top = 0, bottom = 0;
+  for (int x = left + 2; x < right - 2; ++x) {
+    top += ColorAt(image, x, stripTop + 2) == text;
+    bottom += ColorAt(image, x, stripTop + 10 - 3) == text;
+  }
+  return top > 0 && bottom > 0;
+}
+
 int FocusedHeader(const platform::host::Image& image, const Layout& layout, COLORREF text) {
   int found = -1;
   for (int i = 0; i < 2; ++i) {
-    int top = 0, bottom = 0;
-    for (int x = kHeaderLeft[i] + 2; x < kHeaderRight[i] - 2; ++x) {
-      top += ColorAt(image, x, layout.stripTop + 2) == text;
-      bottom += ColorAt(image, x, layout.stripTop + 10 - 3) == text;
+    if (FrameInside(image, kHeaderLeft[i], kHeaderRight[i], layout.stripTop, text)) {
+      found = found < 0 ? i : 2;
     }
-    if (top > 0 && bottom > 0) found = found < 0 ? i : 2;
   }
   return found;
 }
@@ -372,6 +379,28 @@ TEST(KeyFocus, LeftAndRightMoveTheFrameOrThePage) {
     EXPECT_EQ(FocusedHeader(host.Capture(), kTop, text), 0);
     EXPECT_EQ(OpenPage(host, 2), 0);
   }
+}
+
+TEST(KeyFocus, StripScrollsToTheFocusedHeader) {
+  std::string ini;
+  for (int i = 0; i < 7; ++i) ini += "[IconField]\r\n";
+  TodayHost host(ini);  // closed, VisibleTitles 5
+  const COLORREF wallpaper = host.options().wallpaper;
+  const COLORREF text = BlendColor(host.options().textColor, wallpaper, kAlphaNormal);
+  // Slots from x = 12 behind the left arrow: 12 + 226 (i - F) / 5; from x = 2
+  // without it: 2 + 226 i / 5.
+  host.Send(kReceive, VK_DOWN);
+  EXPECT_TRUE(FrameInside(host.Capture(), 2, 2 + 226 / 5 - 1, 2, text));
+  EXPECT_EQ(host.Send(kNav, VK_LEFT), 1);  // wraps to header 6: F = 6 - 5 + 1
+  platform::host::Image now = host.Capture();
+  EXPECT_NE(ColorAt(now, 10, 3), wallpaper) << "no left arrow";
+  EXPECT_TRUE(FrameInside(now, 12 + 226 * 4 / 5, 12 + 226 - 1, 2, text));
+  EXPECT_FALSE(FrameInside(now, 12, 12 + 226 / 5 - 1, 2, text));
+  EXPECT_EQ(host.Send(kNav, VK_RIGHT), 1);  // wraps to header 0: F = 0
+  now = host.Capture();
+  EXPECT_EQ(ColorAt(now, 10, 3), wallpaper) << "the left arrow stayed";
+  EXPECT_TRUE(FrameInside(now, 2, 2 + 226 / 5 - 1, 2, text));
+  EXPECT_FALSE(FrameInside(now, 2 + 226 * 4 / 5, 2 + 226 - 1, 2, text));
 }
 
 }  // namespace
