@@ -17,9 +17,10 @@ constexpr int kAlphaNormal = 40 * 255 / 100;
 // Three headers at width 240 with hMargin 2: edges 2 + 236 i / 3.
 constexpr int kLeft[3] = {2, 79, 158};
 constexpr int kRight[3] = {79, 158, 237};
-constexpr int kTop = 2;
-constexpr int kBottom = 12;  // exclusive
-constexpr int kRows = 14;    // the strip, its margin row and the page area's first rows
+constexpr int kRows = 40;  // ConstantHeight: the whole item
+constexpr int kHeightTitle = 10;
+// Headers on top: rows 2..11 below the margin; at the bottom: 40 - 2 - 10.
+int StripTop(bool bottom) { return bottom ? 28 : 2; }
 
 struct Canvas {
   std::vector<COLORREF> pixels = std::vector<COLORREF>(240 * kRows);
@@ -60,6 +61,7 @@ struct StripCase {
   bool grid, transparent;
   int blurRuns;
   int visibleTitles;
+  bool bottom = false;  // TitlePos
 };
 
 const StripCase kStripCases[] = {
@@ -74,6 +76,9 @@ const StripCase kStripCases[] = {
     {"InactiveHeadersBlurred", 1, true, false, 1, 5},
     {"FadedThenBlurred", 0, true, true, 3, 3},
     {"AClosedItemIsNotBlurred", -1, true, false, 2, 5},
+    {"GridAtTheBottom", 1, true, false, 0, 5, true},
+    {"FadedAndBlurredAtTheBottom", 0, true, true, 2, 3, true},
+    {"ClosedAtTheBottom", -1, true, true, 1, 3, true},
 };
 
 void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
@@ -82,13 +87,19 @@ Canvas ExpectedStrip(const StripCase& c, COLORREF wallpaper) {
   Canvas s;
   for (COLORREF& p : s.pixels) p = wallpaper;
   for (int i = 0; i < 3; ++i) {
-    const int l = kLeft[i], r = kRight[i], t = kTop, b = kBottom;
+    const int l = kLeft[i], r = kRight[i], t = StripTop(c.bottom), b = t + kHeightTitle;
     const bool current = i == c.open;
-    if (c.grid) {
+    // Open toward the page: the open header's box lacks its page-side line.
+    if (c.grid && !c.bottom) {
       Line(s, l, b - 1, l, t);
       Line(s, l, t, r, t);
       Line(s, r, t, r, b - 1);
       if (!current) Line(s, r, b - 1, l, b - 1);
+    } else if (c.grid) {
+      Line(s, l, t, l, b - 1);
+      Line(s, l, b - 1, r, b - 1);
+      Line(s, r, b - 1, r, t);
+      if (!current) Line(s, r, t, l, t);
     }
     if (current || c.open < 0) continue;
     if (c.transparent) {
@@ -116,6 +127,7 @@ TEST_P(HeaderStrip, DrawnByTheRules) {
     ini += "[IconField]\r\n";
     if (i == c.open) ini += "[Page]\r\nActive=yes\r\n";
   }
+  if (c.bottom) ini += "[Settings]\r\nTitlePos=Bottom\r\n";
   ini += std::string(
              "[Settings]\r\nConstantHeight=40\r\nAnimationDuration=0\r\nGridColor=00FF00\r\n") +
          "AlphaNormal=40\r\nDrawTitleGrid=" + (c.grid ? "yes" : "no") +
@@ -129,10 +141,13 @@ TEST_P(HeaderStrip, DrawnByTheRules) {
   int wrong = 0;
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < 240; ++x) {
-      // The open header's gradient has tests of its own.
-      if (c.open >= 0 && x > kLeft[c.open] && x < kRight[c.open] && y > kTop && y < kBottom) {
-        continue;
-      }
+      // The open header's gradient has tests of its own: on top it fills
+      // the box below its top line, at the bottom the box above its bottom
+      // line.
+      const int t = StripTop(c.bottom);
+      const bool gradientRow =
+          c.bottom ? y >= t && y < t + kHeightTitle - 1 : y > t && y < t + kHeightTitle;
+      if (c.open >= 0 && x > kLeft[c.open] && x < kRight[c.open] && gradientRow) continue;
       const DWORD p = screen.At(x, y);
       const COLORREF seen =
           RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
