@@ -92,8 +92,12 @@ bool IsIcoFile(std::u16string_view path) {
 }
 
 // The images behind a file's own icon: a stand-in program's .ico, or an .ico
-// file itself.
-std::vector<IconImage> OwnIconImages(const std::u16string& path) {
+// file itself. A shortcut shows the icon of what it leads to, as the Start
+// menu shows it.
+std::vector<IconImage> OwnIconImages(const std::u16string& file) {
+  const std::optional<std::u16string> target = FollowShortcuts(file);
+  if (!target) return {};
+  const std::u16string& path = *target;
   std::u16string iconPath = path;
   if (!IsIcoFile(path)) {
     std::optional<host::StandInProgram> program = ReadStandInProgram(path);

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr DWORD kErrorBadFormat = 11;
-// Shortcuts to shortcuts are followed this deep; a loop of them fails.
-constexpr int kMaxShortcutDepth = 8;
+using platform::shell::kMaxShortcutDepth;
+using platform::shell::ReadShortcutFile;
 
 struct ShellState {
   platform::host::ShellStartHandler handler;
@@ -45,21 +45,6 @@ bool IsWebAddress(std::u16string_view file) {
     ++i;
   }
   return i >= 2 && i < file.size() && file[i] == u':';
-}
-
-std::u16string ReadShortcutFile(const std::u16string& path) {
-  std::ifstream in(platform::host::HostPath(path), std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-      static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    std::u16string text;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    }
-    return text;
-  }
-  return platform::text::FromUtf8(bytes);
 }
 
 std::u16string JoinParameters(const std::u16string& first, const std::u16string& second) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "platform/base/error.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
+#include "platform/text/utf8.h"
 
 namespace platform::shell {
 
@@ -200,6 +202,33 @@ const IconImage* PickIconImage(const std::vector<IconImage>& images, int size) {
     if (best == nullptr || rank(image) < rank(*best)) best = &image;
   }
   return best;
+}
+
+std::u16string ReadShortcutFile(const std::u16string& path) {
+  std::ifstream in(platform::host::HostPath(path), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    }
+    return text;
+  }
+  return platform::text::FromUtf8(bytes);
+}
+
+
+std::optional<std::u16string> FollowShortcuts(const std::u16string& path) {
+  ResolvedFile file{ERROR_SUCCESS, path, KindByName(path)};
+  for (int depth = 0; file.kind == host::ShellStartKind::Shortcut; ++depth) {
+    std::optional<host::ShortcutText> link = host::ParseShortcutText(ReadShortcutFile(file.path));
+    if (!link || depth == kMaxShortcutDepth) return std::nullopt;
+    file = ResolveFile(link->target, u"");
+    if (file.error != ERROR_SUCCESS) return std::nullopt;
+  }
+  return file.path;
 }
 
 }  // namespace platform::shell

@@ -24,6 +24,16 @@ ResolvedFile ResolveFile(const std::u16string& name, const std::u16string& direc
 // Folder, program (.exe), shortcut (.lnk) or document, by name alone.
 host::ShellStartKind KindByName(std::u16string_view name);
 
+// A shortcut's text (UTF-16 with a byte-order mark, or UTF-8).
+std::u16string ReadShortcutFile(const std::u16string& path);
+
+// Shortcuts to shortcuts are followed this deep; a loop of them fails.
+inline constexpr int kMaxShortcutDepth = 8;
+
+// The file a chain of shortcuts leads to (`path` itself when it is none);
+// nothing for a broken link, a missing target or a loop.
+std::optional<std::u16string> FollowShortcuts(const std::u16string& path);
+
 std::optional<std::string> ReadDeviceFile(const std::u16string& path, std::size_t limit);
 std::optional<host::StandInProgram> ReadStandInProgram(const std::u16string& path);
 

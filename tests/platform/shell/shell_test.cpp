@@ -279,6 +279,36 @@ TEST_F(ShellTest, ExtractsAStandInProgramsIconAtBothSystemSizes) {
   }
 }
 
+TEST_F(ShellTest, AShortcutShowsTheIconOfWhatItLeadsTo) {
+  Write("\\Windows\\Icons\\cal.ico", IcoBytes({{32, 0xFFFF0000u}, {16, 0xFF00FF00u}}));
+  StandIn("\\Windows\\calendar.exe", "Calendar", "\\Windows\\Icons\\cal.ico");
+  Write("\\Windows\\Start Menu\\Calendar.lnk", "23#\"\\Windows\\calendar.exe\"");
+  Write("\\Windows\\Start Menu\\Short.lnk", "9#calendar");  // \Windows and .exe implied
+  Write("\\Windows\\Start Menu\\Again.lnk", "34#\\Windows\\Start Menu\\Calendar.lnk");
+  for (const WCHAR* link : {u"\\Windows\\Start Menu\\Calendar.lnk",
+                            u"\\Windows\\Start Menu\\Short.lnk",
+                            u"\\Windows\\Start Menu\\Again.lnk"}) {
+    HICON large = nullptr, small = nullptr;
+    ASSERT_EQ(ExtractIconEx(link, 0, &large, &small, 1), 1u);
+    int w = 0, h = 0;
+    std::vector<DWORD> pixels;
+    ASSERT_TRUE(platform::gdi::IconPixels(large, &w, &h, &pixels));
+    EXPECT_EQ(pixels[0], 0xFFFF0000u);
+    DestroyIcon(large);
+    DestroyIcon(small);
+  }
+  // A link to nothing, and links leading round in a loop, give no icon.
+  Write("\\Windows\\Start Menu\\Gone.lnk", "9#\\Windows\\gone.exe");
+  Write("\\Windows\\Start Menu\\A.lnk", "30#\\Windows\\Start Menu\\B.lnk");
+  Write("\\Windows\\Start Menu\\B.lnk", "30#\\Windows\\Start Menu\\A.lnk");
+  for (const WCHAR* link :
+       {u"\\Windows\\Start Menu\\Gone.lnk", u"\\Windows\\Start Menu\\A.lnk"}) {
+    HICON large = reinterpret_cast<HICON>(1);
+    EXPECT_EQ(ExtractIconEx(link, 0, &large, nullptr, 1), 0u);
+    EXPECT_EQ(large, nullptr);
+  }
+}
+
 // Icon files are outside input: whatever their directory claims, nothing
 // outside the bytes is read and a broken image gives no icon.
 TEST_F(ShellTest, BrokenIconFilesGiveNoIcon) {
