@@ -25,12 +25,20 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using UINT_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
+using INT_PTR = std::intptr_t;
+using ULONG_PTR = std::uintptr_t;
 using DWORD_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using ATOM = WORD;
 using COLORREF = DWORD;  // 0x00BBGGRR
+
+// Device code writes its texts TEXT("...") and marks its callbacks; on this
+// platform texts are UTF-16 literals and there is one calling convention.
+#define TEXT(s) u##s
+#define CALLBACK
+#define WINAPI
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;

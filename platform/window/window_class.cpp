@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/base/error.h"
+#include "platform/ui/controls/system_classes.h"
 #include "platform/window/window_state.h"
 
 namespace platform::window {
@@ -31,7 +32,10 @@ std::shared_ptr<WindowClass> FindClassForCreate(LPCWSTR name, HINSTANCE instance
   for (const auto& c : GetState().classes) {
     if ((c->wc.style & CS_GLOBALCLASS) != 0 && Matches(*c, name)) return c;
   }
-  return FindExact(name, nullptr);
+  if (auto c = FindExact(name, nullptr)) return c;
+  // The standard controls exist without registration, as on the device.
+  if (platform::ui::RegisterSystemClass(name)) return FindExact(name, nullptr);
+  return nullptr;
 }
 
 }  // namespace platform::window

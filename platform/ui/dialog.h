@@ -1,0 +1,80 @@
+// Dialogs: windows made from a module's dialog template (a resource compiled
+// from the module's .rc script), modal with a loop of their own or modeless,
+// with the dialog manager's keyboard handling and the shell's full-screen
+// set-up and soft-key bar.
+#pragma once
+
+#include "platform/base/types.h"
+#include "platform/modules/modules.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/messagebox.h"  // IDOK, IDCANCEL
+#include "platform/window/window.h"
+
+using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+
+// The dialog class and the dialog's own window slots (GetWindowLong).
+#define WC_DIALOG u"Dialog"
+inline constexpr int DWL_MSGRESULT = 0;
+inline constexpr int DWL_DLGPROC = 4;
+inline constexpr int DWL_USER = 8;
+inline constexpr int DWLP_MSGRESULT = DWL_MSGRESULT;
+
+// Template styles.
+inline constexpr DWORD DS_ABSALIGN = 0x0001;
+inline constexpr DWORD DS_SETFONT = 0x0040;
+inline constexpr DWORD DS_MODALFRAME = 0x0080;
+inline constexpr DWORD DS_NOIDLEMSG = 0x0100;
+inline constexpr DWORD DS_SETFOREGROUND = 0x0200;
+inline constexpr DWORD DS_3DLOOK = 0x0004;
+inline constexpr DWORD DS_FIXEDSYS = 0x0008;
+inline constexpr DWORD DS_CONTROL = 0x0400;
+inline constexpr DWORD DS_CENTER = 0x0800;
+
+inline constexpr UINT DM_GETDEFID = WM_USER + 0;
+inline constexpr UINT DM_SETDEFID = WM_USER + 1;
+inline constexpr WORD DC_HASDEFID = 0x534B;
+
+inline constexpr DWORD ERROR_RESOURCE_DATA_NOT_FOUND = 1812;
+inline constexpr DWORD ERROR_RESOURCE_TYPE_NOT_FOUND = 1813;
+inline constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
+inline constexpr DWORD ERROR_INVALID_DATA = 13;
+
+// The template `name` (MAKEINTRESOURCE(id) or a name) of `instance`. The
+// procedure gets WM_INITDIALOG with `param`; a TRUE answer puts the focus on
+// the first tab stop. DialogBoxParam runs the dialog's own loop until
+// EndDialog and answers its value, or -1 (last error set) when the template
+// is missing or damaged or a control cannot be made.
+INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param);
+inline INT_PTR DialogBox(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc) {
+  return DialogBoxParam(instance, name, owner, proc, 0);
+}
+HWND CreateDialogParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC proc, LPARAM param);
+BOOL EndDialog(HWND dialog, INT_PTR result);
+
+// Keyboard handling of a dialog for a loop of one's own (modeless pages):
+// Tab and Shift+Tab between WS_TABSTOP controls, the arrow keys inside a
+// group, Enter the default push button, Escape Cancel. TRUE when the message
+// was for the dialog and has been handled.
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+LONG GetDialogBaseUnits();
+BOOL MapDialogRect(HWND dialog, RECT* rect);
+LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Controls of a dialog by their identifiers.
+LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL SetDlgItemText(HWND dialog, int id, LPCWSTR text);
+UINT GetDlgItemText(HWND dialog, int id, LPWSTR buffer, int maxCount);
+BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
+// `translated` (may be null) says whether the text was a number that fits.
+UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
+BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
+
+// Cursors: only the wait cursor is shown (in the desktop window).
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name);
+HCURSOR SetCursor(HCURSOR cursor);
