@@ -5,12 +5,12 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks use.
-PACKAGES := build-essential cmake ninja-build pkg-config clang \
+PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libsdl2-dev \
   libinih-dev libpixman-1-dev xvfb xauth xdotool
 
-.PHONY: run test deps build build-sanitize bench fuzz clean
+.PHONY: run test deps build build-sanitize bench fuzz fuzz-replay ci clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -45,6 +45,24 @@ bench: build
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+
+# Each fuzz target over the inputs it keeps (target:folder); a crash fails.
+FUZZ_INPUTS := ini:tests/model/fixtures/fuzz xp_icon:tests/graphics/fuzz_inputs
+
+fuzz-replay: fuzz
+	@for pair in $(FUZZ_INPUTS); do \
+	  name=$${pair%%:*}; dir=$${pair#*:}; \
+	  echo "fuzz_$$name over $$dir"; \
+	  build/fuzz/bin/fuzz_$$name $$dir/* > build/fuzz/replay-$$name.log 2>&1 || { cat build/fuzz/replay-$$name.log; exit 1; }; \
+	done
+
+# What CI runs: the tests, then every other preset built (the benchmarks with
+# the default one) and the fuzz targets over their kept inputs.
+# The tests go last, so that their summary closes the output.
+ci: deps
+	$(MAKE) build
+	$(MAKE) fuzz-replay
+	$(MAKE) test
 
 clean:
 	rm -rf build

@@ -110,7 +110,10 @@ std::u16string ShortcutText(const ShortcutInfo& s) {
   std::u16string target = s.target;
   if (target.find(u' ') != std::u16string::npos || *s.parameters) target = u"\"" + target + u"\"";
   std::u16string rest = target;
-  if (*s.parameters) rest += u" " + std::u16string(s.parameters);
+  if (*s.parameters) {
+    rest += u' ';
+    rest += s.parameters;
+  }
   return platform::text::FromUtf8(std::to_string(rest.size())) + u"#" + rest;
 }
 

@@ -43,7 +43,10 @@ std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text
 
 std::string MenuLine(const std::vector<std::u16string>& entries, std::u16string_view chosen) {
   std::string line = "menu";
-  for (const std::u16string& entry : entries) line += " " + Quoted(entry);
+  for (const std::u16string& entry : entries) {
+    line += ' ';
+    line += Quoted(entry);
+  }
   line += chosen.empty() ? " -> none" : " -> " + Quoted(chosen);
   return line;
 }

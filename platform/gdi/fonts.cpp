@@ -170,9 +170,16 @@ SizedFace* FaceFor(const LOGFONT& font, bool smooth) {
   // Records that ask for the same thing share one face; this lookup is all a
   // repeated draw pays.
   std::string request = FamilyOf(font);
-  request += "|" + std::to_string(font.lfHeight) + "|" +
-             std::to_string(font.lfWeight >= FW_SEMIBOLD) + std::to_string(font.lfItalic != 0) +
-             std::to_string(smooth) + "|" + std::to_string(DefaultCharacterHeight());
+  // Appended piece by piece: `"|" + std::string` trips a false -Wrestrict of
+  // g++ 12 at -O3.
+  request += '|';
+  request += std::to_string(font.lfHeight);
+  request += '|';
+  request += font.lfWeight >= FW_SEMIBOLD ? '1' : '0';
+  request += font.lfItalic != 0 ? '1' : '0';
+  request += smooth ? '1' : '0';
+  request += '|';
+  request += std::to_string(DefaultCharacterHeight());
   auto known = Lib().requests.find(request);
   if (known != Lib().requests.end()) return known->second;
   SizedFace* result = Open(font, smooth);

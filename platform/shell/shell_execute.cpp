@@ -131,11 +131,16 @@ namespace platform::host {
 
 std::string DescribeShellStart(const ShellStart& start) {
   std::string line = "shell: start " + platform::text::ToUtf8(start.file);
-  if (!start.parameters.empty()) line += " " + platform::text::ToUtf8(start.parameters);
+  if (!start.parameters.empty()) {
+    line += ' ';
+    line += platform::text::ToUtf8(start.parameters);
+  }
   if (start.kind == ShellStartKind::Shortcut) {
-    line += " -> " + platform::text::ToUtf8(start.target);
+    line += " -> ";
+    line += platform::text::ToUtf8(start.target);
     if (!start.targetParameters.empty()) {
-      line += " " + platform::text::ToUtf8(start.targetParameters);
+      line += ' ';
+      line += platform::text::ToUtf8(start.targetParameters);
     }
   }
   return line;

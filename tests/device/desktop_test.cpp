@@ -42,7 +42,7 @@ TEST(DesktopTest, ClickOnTheDateItemStartsTheClock) {
   // The date item is the first line under the 26-pixel title bar; the window
   // shows the 240x320 screen doubled, so its middle is at (240, 72).
   std::string script =
-      "'" + pmdevice.string() + "' boot --root '" + (dir / "device").string() + "' > '" +
+      std::string("'") + pmdevice.string() + "' boot --root '" + (dir / "device").string() + "' > '" +
       out.string() +
       "' & pid=$!\n"
       "for i in $(seq 100); do grep -q '^item \"Date\"' '" +

@@ -159,7 +159,7 @@ TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
   cases.push_back({2, 1, 0, true});  // flush right: no stub after it
   cases.push_back({2, 1, 0, false});
   for (const Case& c : cases) {
-    SCOPED_TRACE("h" + std::to_string(c.hAlign) + " v" + std::to_string(c.vAlign) + " ds" +
+    SCOPED_TRACE(std::string("h") + std::to_string(c.hAlign) + " v" + std::to_string(c.vAlign) + " ds" +
                  std::to_string(c.ds) + (c.border ? " border" : ""));
     Reset();
     SeparatorItem item(provider_);

@@ -34,7 +34,7 @@ class RecordingParser : public IniParser {
 
   int OnSection(const WCHAR* name, int nameLength) override {
     const std::u16string section(name, static_cast<std::size_t>(nameLength));
-    events.push_back("[" + ToUtf8(section) + "]");
+    events.push_back(std::string("[") + ToUtf8(section) + "]");
     if (section == u"Settings") return 2;
     if (section == u"A") return 3;
     return 0;

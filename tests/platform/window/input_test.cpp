@@ -24,12 +24,12 @@ class InputTest : public WindowTest {
     for (const auto& [hwnd, name] : names) {
       hooks[hwnd] = [](UINT m, WPARAM wp, LPARAM lp, bool*) {
         if (m == WM_LBUTTONDOWN || m == WM_MOUSEMOVE || m == WM_LBUTTONUP) {
-          log.back() += " " + std::to_string(GET_X_LPARAM(lp)) + "," +
+          log.back() += std::string(" ") + std::to_string(GET_X_LPARAM(lp)) + "," +
                         std::to_string(GET_Y_LPARAM(lp)) + (wp & MK_LBUTTON ? " pressed" : "");
         }
         if (m == WM_CAPTURECHANGED) log.back() += " to " + names[reinterpret_cast<HWND>(lp)];
         if (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR)
-          log.back() += " " + std::to_string(wp);
+          log.back() += std::string(" ") + std::to_string(wp);
         return LRESULT{0};
       };
     }
