@@ -12,7 +12,9 @@ constexpr const WCHAR* kTemporarySuffix = u".tmp";
 
 }  // namespace
 
-IniWriter::~IniWriter() { Close(); }
+IniWriter::~IniWriter() {
+  if (IsOpen()) Discard();
+}
 
 bool IniWriter::IsOpen() const { return file != INVALID_HANDLE_VALUE; }
 
@@ -30,6 +32,7 @@ bool IniWriter::Open(const WCHAR* fileName) {
   if (created == INVALID_HANDLE_VALUE) return false;
   file = created;
   failed = false;
+  refused = 0;
   static const unsigned char kByteOrderMark[2] = {0xFF, 0xFE};
   DWORD written = 0;
   if (!WriteFile(file, kByteOrderMark, 2, &written, nullptr) || written != 2) {
@@ -79,29 +82,47 @@ bool IniWriter::Format(const WCHAR* format, ...) {
   va_start(args, format);
   const int length = wvnsprintf(line, kLineLimit + 1, format, args);
   va_end(args);
-  if (length < 2) return false;  // did not fit
-  // Only the final CR LF may end the line: a line break inside a value
-  // would start lines of its own when the file is read back.
-  for (int i = 0; i < length - 2; ++i) {
-    if (line[i] == u'\r' || line[i] == u'\n') return false;
+  // Did not fit, or a line break inside a value, which would start lines of
+  // its own when the file is read back: only the final CR LF may end it.
+  bool fits = length >= 2;
+  for (int i = 0; fits && i < length - 2; ++i) {
+    if (line[i] == u'\r' || line[i] == u'\n') fits = false;
   }
+  if (!fits) return false;
   return WriteLine(length);
 }
 
-bool IniWriter::WriteSection(const WCHAR* name) { return Format(u"[%s]\r\n", name); }
+bool IniWriter::WriteKeyValue(const WCHAR* key, const WCHAR* value) {
+  if (file == INVALID_HANDLE_VALUE) return false;
+  if (Format(u"%s = %s\r\n", key, value)) return true;
+  if (failed) return false;  // the disk failed, not the format
+  if (Format(u"%s=%s\r\n", key, value)) return true;
+  if (!failed) ++refused;
+  return false;
+}
+
+bool IniWriter::WriteSection(const WCHAR* name) {
+  if (Format(u"[%s]\r\n", name)) return true;
+  if (file != INVALID_HANDLE_VALUE) ++refused;
+  return false;
+}
 
 bool IniWriter::WriteString(const WCHAR* key, const WCHAR* value) {
   if (value == nullptr || value[0] == 0) return false;
-  return Format(u"%s = %s\r\n", key, value);
+  return WriteKeyValue(key, value);
 }
 
 bool IniWriter::WriteInt(const WCHAR* key, std::int32_t value) {
-  return Format(u"%s = %d\r\n", key, value);
+  WCHAR text[16];
+  wnsprintf(text, 16, u"%d", value);
+  return WriteKeyValue(key, text);
 }
 
 bool IniWriter::WriteColor(const WCHAR* key, COLORREF color) {
-  return Format(u"%s = %02X%02X%02X\r\n", key, static_cast<UINT>(GetRValue(color)),
-                static_cast<UINT>(GetGValue(color)), static_cast<UINT>(GetBValue(color)));
+  WCHAR text[8];
+  wnsprintf(text, 8, u"%02X%02X%02X", static_cast<UINT>(GetRValue(color)),
+            static_cast<UINT>(GetGValue(color)), static_cast<UINT>(GetBValue(color)));
+  return WriteKeyValue(key, text);
 }
 
 bool IniWriter::WriteBool(const WCHAR* key, bool value) {

@@ -1,11 +1,14 @@
 // Writes configuration files in the form the reader takes back unchanged:
 // UTF-16 with a byte-order mark, CR LF after every line, no line longer
-// than 260 characters with its CR LF.
+// than the reader's 259 characters before its CR LF. A key whose spaced form
+// `Key = Value` would be longer is written `Key=Value`, which reads the same.
 //
 // Saving never costs the old file: the lines go to a temporary file beside
 // it, which replaces the old one at Close only when every line reached the
-// disk. A line refused by the format (too long, an empty value, a value with
-// a line break in it) is left out and does not spoil the save.
+// disk, and a writer destroyed without Close leaves the old file as it was.
+// A line the format cannot hold (too long even in the compact form, an empty
+// value, a value with a line break in it) is left out, does not spoil the
+// save and is counted in RefusedLines.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +22,8 @@ class IniWriter {
   IniWriter() = default;
   IniWriter(const IniWriter&) = delete;
   IniWriter& operator=(const IniWriter&) = delete;
-  // Finishes a file still open, as Close does.
+  // Discards a file still open: only Close puts a save in place, so a caller
+  // that leaves early never commits half a file.
   virtual ~IniWriter();
 
   // Starts a new file to replace `fileName` (a file still open is finished
@@ -40,8 +44,11 @@ class IniWriter {
   bool WriteBool(const WCHAR* key, bool value);
   bool WriteNewLine();
 
+  // Lines left out since Open because the format cannot hold them.
+  int RefusedLines() const { return refused; }
+
  protected:
-  static constexpr int kLineLimit = 260;  // characters, CR LF included
+  static constexpr int kLineLimit = 261;  // characters, CR LF included
 
   // Writes the first `length` characters of `line`.
   bool WriteLine(int length);
@@ -51,9 +58,11 @@ class IniWriter {
 
  private:
   bool Format(const WCHAR* format, ...);
+  bool WriteKeyValue(const WCHAR* key, const WCHAR* value);
   void Discard();
 
   WCHAR target[kPathCapacity] = {};
   WCHAR temporary[kPathCapacity] = {};
   bool failed = false;
+  int refused = 0;
 };

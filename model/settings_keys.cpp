@@ -70,9 +70,16 @@ std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(valu
 
 // The square is taken in unsigned arithmetic: a huge distance wraps instead
 // of overflowing.
+// The distance is kept squared; a distance whose square would not fit is held
+// at the largest one whose square does, so that the stored value stays a
+// positive limit (a wrapped square made every tap fail) and is written back
+// as a distance that reads the same.
 std::int32_t Square(std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  return static_cast<std::int32_t>(v * v);
+  constexpr std::uint32_t kLargest = 46340;  // 46340^2 < 2^31 <= 46341^2
+  const std::uint32_t v = value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                                    : static_cast<std::uint32_t>(value);
+  const std::uint32_t held = v > kLargest ? kLargest : v;
+  return static_cast<std::int32_t>(held * held);
 }
 
 using M = KarvelData;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,26 +54,59 @@ TEST_F(IniWriterTest, WritesEachLineForm) {
 }
 
 TEST_F(IniWriterTest, LinesTheFormatCannotHoldAreLeftOutAndTheRestIsSaved) {
-  // "K = " and CR LF take 6 characters: a value of 254 makes 260.
-  const std::u16string fits(254, u'v');
-  const std::u16string tooLong(255, u'v');
+  // The reader takes 259 characters before CR LF: "K = " leaves 255 for the
+  // value, the compact "K=" 257.
+  const std::u16string spaced(255, u'v');
+  const std::u16string compact(256, u'v');
+  const std::u16string compactAtLimit(257, u'v');
+  const std::u16string tooLong(258, u'v');
   IniWriter writer;
   ASSERT_TRUE(writer.Open(kDevicePath));
   const struct {
     const char16_t* value;
-    bool written;
+    const char16_t* written;  // the line, or null when refused
   } cases[] = {
-      {u"", false},     {nullptr, false},         {u"a\r\n[Settings]", false}, {u"a\nb", false},
-      {u"a\rb", false}, {tooLong.c_str(), false}, {fits.c_str(), true},        {u"ok", true},
+      {u"", nullptr},
+      {nullptr, nullptr},
+      {u"a\r\n[Settings]", nullptr},
+      {u"a\nb", nullptr},
+      {u"a\rb", nullptr},
+      {tooLong.c_str(), nullptr},
+      {spaced.c_str(), u" = "},
+      {compact.c_str(), u"="},
+      {compactAtLimit.c_str(), u"="},
+      {u"ok", u" = "},
   };
   std::u16string expected;
   for (const auto& c : cases) {
-    EXPECT_EQ(writer.WriteString(u"K", c.value), c.written);
-    if (c.written) expected += u"K = " + std::u16string(c.value) + u"\r\n";
+    EXPECT_EQ(writer.WriteString(u"K", c.value), c.written != nullptr);
+    if (c.written) expected += u"K" + std::u16string(c.written) + c.value + u"\r\n";
   }
   EXPECT_FALSE(writer.WriteSection(u"Sec\r\ntion"));
+  // The empty and null values are no lines at all; the others are refused.
+  EXPECT_EQ(writer.RefusedLines(), 5);
   ASSERT_TRUE(writer.Close());
   EXPECT_EQ(root.Read(kHostName), Utf16Bytes(expected));
+}
+
+TEST_F(IniWriterTest, AValueAsLongAsTheReaderTakesReadsBackUnchanged) {
+  // A font name as long as a line may hold, written and read again.
+  const std::u16string name = std::u16string(200, u'F') + std::u16string(48, u'g');
+  KarvelData model;
+  model.FontName = std::make_unique<WCHAR[]>(name.size() + 1);
+  std::copy(name.begin(), name.end(), model.FontName.get());
+  {
+    IniWriter writer;
+    ASSERT_TRUE(writer.Open(kDevicePath));
+    WriteSettingsSection(writer, model, SettingsWriteOptions{});
+    ASSERT_EQ(writer.RefusedLines(), 0);
+    ASSERT_TRUE(writer.Close());
+  }
+  KarvelData read;
+  ASSERT_TRUE(read.LoadFile(kDevicePath));
+  ASSERT_NE(read.FontName.get(), nullptr);
+  EXPECT_EQ(std::u16string(read.FontName.get()), name);
+  EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }
 
 TEST_F(IniWriterTest, NothingIsWrittenWhileClosed) {
@@ -112,13 +147,15 @@ TEST_F(IniWriterTest, AFailureAnywhereLeavesTheOldFileByteForByte) {
   }
 }
 
-TEST_F(IniWriterTest, TheDestructorFinishesTheSave) {
+TEST_F(IniWriterTest, AWriterNeverClosedLeavesTheOldFileAsItWas) {
+  root.Write(kHostName, Utf16Bytes(u"[Settings]\r\nFontSize = 9\r\n"));
   {
     IniWriter writer;
     ASSERT_TRUE(writer.Open(kDevicePath));
     writer.WriteSection(u"Settings");
   }
-  EXPECT_EQ(root.Read(kHostName), Utf16Bytes(u"[Settings]\r\n"));
+  EXPECT_EQ(root.Read(kHostName), Utf16Bytes(u"[Settings]\r\nFontSize = 9\r\n"));
+  EXPECT_EQ(root.List(""), std::vector<std::string>{kHostName});
 }
 
 TEST(SquareRootTest, RoundsDown) {

@@ -166,7 +166,15 @@ TEST_F(KarvelDataTest, SettingsKeysWithTheirFormsAndClamps) {
       {u"MaxExecutionMove = 10", [](const KarvelData& m) { return m.MaxExecutionMove; }, 100},
       {u"MaxExecutionMove = -4", [](const KarvelData& m) { return m.MaxExecutionMove; }, 16},
       // 65536 squared is 2^32: wraps to 0 instead of overflowing.
-      {u"MaxExecutionMove = 65536", [](const KarvelData& m) { return m.MaxExecutionMove; }, 0},
+      // A distance whose square would wrap is held at the largest that fits.
+      {u"MaxExecutionMove = 65536", [](const KarvelData& m) { return m.MaxExecutionMove; },
+       46340 * 46340},
+      {u"MaxExecutionMove = 46341", [](const KarvelData& m) { return m.MaxExecutionMove; },
+       46340 * 46340},
+      {u"MaxExecutionMove = 46340", [](const KarvelData& m) { return m.MaxExecutionMove; },
+       46340 * 46340},
+      {u"MaxExecutionMove = -50000", [](const KarvelData& m) { return m.MaxExecutionMove; },
+       46340 * 46340},
       {u"ConstantHeight = 80", [](const KarvelData& m) { return m.ConstantHeight; }, 80},
       {u"NavSwitchPage = ja", [](const KarvelData& m) { return m.NavSwitchPage; }, 1},
       {u"FramedText = no", [](const KarvelData& m) { return m.FramedText; }, 0},
