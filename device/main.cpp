@@ -1,8 +1,6 @@
 // pmdevice: the simulated Pocket PC. See UsageText() and README-scripts.md.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "device/desktop_window.h"
 #include "device/device_folder.h"
@@ -10,6 +8,7 @@
 #include "device/installer.h"
 #include "device/options.h"
 #include "device/script.h"
+#include "device/script_file.h"
 #include "device/script_player.h"
 #include "platform/headless/host.h"
 
@@ -50,14 +49,13 @@ int PlayHeadless(const DeviceOptions& options, std::vector<ScriptCommand> comman
 }
 
 int PlayScript(const DeviceOptions& options) {
-  std::ifstream in(options.scriptFile, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "pmdevice: cannot read %s\n", options.scriptFile.c_str());
+  std::string text;
+  std::string error;
+  if (!ReadScriptFile(options.scriptFile, &text, &error)) {
+    std::fprintf(stderr, "pmdevice: %s\n", error.c_str());
     return kUsageError;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  ScriptParse parse = ParseScript(text.str());
+  ScriptParse parse = ParseScript(text);
   if (parse.errorLine) {
     std::fprintf(stderr, "%s\n", FormatScriptError(options.scriptFile, parse).c_str());
     return kUsageError;

@@ -45,6 +45,34 @@ TEST(CommandLineTest, AScriptLineNotUnderstoodStopsTheRunWithStatusTwo) {
   fs::remove_all(dir);
 }
 
+TEST(CommandLineTest, AScriptThatIsNoRegularFileOfBoundedSizeIsRefused) {
+  fs::path dir = FreshFolder("cli");
+  fs::create_directories(dir / "folder");
+  {
+    // One byte over the limit, made sparse so the test stays cheap.
+    std::ofstream big(dir / "big.txt", std::ios::binary);
+    big.seekp((16 << 20));
+    big.put('\n');
+  }
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"folder", "pmdevice: folder is not a regular file\n"},
+      {"/dev/zero", "pmdevice: /dev/zero is not a regular file\n"},
+      {"missing.txt", "pmdevice: cannot read missing.txt\n"},
+      {"big.txt", "pmdevice: big.txt is larger than 16 MiB\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = RunDevice(dir, std::string("script ") + c.name + " --root device");
+    EXPECT_EQ(o.status, 2) << c.name;
+    EXPECT_EQ(o.err, c.message);
+    EXPECT_EQ(o.out, "");
+  }
+  EXPECT_FALSE(fs::exists(dir / "device"));
+  fs::remove_all(dir);
+}
+
 TEST(CommandLineTest, AScriptPrintsTheEventsOfTheRun) {
   fs::path dir = FreshFolder("cli");
   std::ofstream(dir / "ok.txt") << "tap 240 72\nwait 50\nshot shot.png\n";
