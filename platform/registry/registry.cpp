@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -45,6 +46,35 @@ State& Registry() {
 
 std::filesystem::path RegistryFile() { return host::DeviceRoot() / host::kRegistryFileName; }
 
+// Copies the file the device could not read completely to the first free
+// name of Registry.txt.damaged, Registry.txt.damaged.1, ...: an earlier copy
+// may hold an earlier edit and is never overwritten. Empty on failure.
+std::filesystem::path KeepDamagedCopy() {
+  const std::filesystem::path base = RegistryFile().string() + ".damaged";
+  for (int n = 0; n < 1000; ++n) {
+    std::filesystem::path copy = base;
+    if (n > 0) copy += "." + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(copy, ec) || ec) continue;
+    if (std::filesystem::copy_file(RegistryFile(), copy, std::filesystem::copy_options::none, ec))
+      return copy;
+    if (ec != std::errc::file_exists) return {};
+  }
+  return {};
+}
+
+// Keeps the original now, before anything can replace it, and says where.
+void KeepOriginalOf(State& s, std::string* error) {
+  const std::filesystem::path copy = KeepDamagedCopy();
+  s.keepDamagedCopy = copy.empty();  // try again before the first save
+  if (error == nullptr) return;
+  if (copy.empty()) {
+    *error += "the original could not be copied; it is not replaced until it can be\n";
+  } else {
+    *error += "the original is kept as " + copy.string() + "\n";
+  }
+}
+
 bool LoadFromDevice(std::string* error) {
   State& s = Registry();
   s.tree = Tree{};
@@ -56,8 +86,8 @@ bool LoadFromDevice(std::string* error) {
     const bool missing = !std::filesystem::exists(RegistryFile(), ec);
     if (missing) return true;
     // Never let a save replace a file we could not read.
-    s.keepDamagedCopy = true;
-    if (error) *error = RegistryFile().string() + ": cannot be read";
+    if (error) *error = RegistryFile().string() + ": cannot be read\n";
+    KeepOriginalOf(s, error);
     return false;
   }
   std::stringstream contents;
@@ -65,26 +95,30 @@ bool LoadFromDevice(std::string* error) {
   std::string problems;
   s.tree = ReadRegistryText(contents.str(), &problems);
   if (problems.empty()) return true;
-  s.keepDamagedCopy = true;
-  if (error) *error = RegistryFile().string() + ": " + problems;
+  if (error) {
+    // One line a problem, each naming the file, as compilers do.
+    std::istringstream lines(problems);
+    for (std::string line; std::getline(lines, line);)
+      *error += RegistryFile().string() + ": " + line + "\n";
+  }
+  KeepOriginalOf(s, error);
   return false;
 }
 
+// The device loads its registry here: a person who edited the file by hand
+// learns on standard error what was not taken and where the original is.
 void EnsureLoaded() {
   const unsigned generation = host::DeviceRootGeneration();
-  if (generation != 0 && Registry().loadedFor != generation) LoadFromDevice(nullptr);
+  if (generation == 0 || Registry().loadedFor == generation) return;
+  std::string error;
+  if (!LoadFromDevice(&error)) std::fprintf(stderr, "%s", error.c_str());
 }
 
 bool Save() {
   State& s = Registry();
   if (s.loadedFor == 0) return true;
   if (s.keepDamagedCopy) {
-    std::error_code ec;
-    std::filesystem::path copy = RegistryFile();
-    copy += ".damaged";
-    std::filesystem::copy_file(RegistryFile(), copy,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return false;
+    if (KeepDamagedCopy().empty()) return false;
     s.keepDamagedCopy = false;
   }
   return SaveFileAtomically(RegistryFile(), WriteRegistryText(s.tree));

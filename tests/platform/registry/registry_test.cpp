@@ -222,6 +222,32 @@ TEST_F(RegistryTest, AHandEditedFileLoadsWhatItCanAndKeepsTheOriginal) {
   RegCloseKey(good);
 }
 
+TEST_F(RegistryTest, EachDamagedFileIsKeptUnderANameOfItsOwnAndTheReportSaysWhere) {
+  const std::string damaged = std::string(platform::host::kRegistryFileName) + ".damaged";
+  const std::string first = "[HKEY_LOCAL_MACHINE\\A]\nbroken one\n";
+  const std::string second = "[HKEY_LOCAL_MACHINE\\B]\n\nbroken two\n";
+  const struct {
+    const std::string& contents;
+    const std::string copy;
+    const char* line;
+  } cases[] = {{first, damaged, "line 2"}, {second, damaged + ".1", "line 3"}};
+  for (const auto& c : cases) {
+    HostFile(platform::host::kRegistryFileName, c.contents);
+    std::string problems;
+    EXPECT_FALSE(platform::host::LoadRegistry(&problems));
+    EXPECT_NE(problems.find(std::string(platform::host::kRegistryFileName) + ": " + c.line),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("the original is kept as "), std::string::npos) << problems;
+    EXPECT_NE(problems.find(c.copy + "\n"), std::string::npos) << problems;
+    // The copy is there before anything was saved, and a save keeps it.
+    EXPECT_EQ(HostContents(c.copy), c.contents);
+    ASSERT_TRUE(platform::host::SaveRegistry());
+    EXPECT_EQ(HostContents(c.copy), c.contents);
+  }
+  EXPECT_EQ(HostContents(damaged), first);
+}
+
 TEST_F(RegistryTest, EveryKindOfValueSurvivesAReloadByteForByte) {
   struct Case {
     LPCWSTR name;
