@@ -4,6 +4,7 @@
 
 #include "device/date_item/date_plan.h"
 #include "device/device_folder.h"
+#include "device/device_lock.h"
 #include "platform/files/host.h"
 #include "platform/gdi/host.h"
 #include "platform/headless/host.h"
@@ -61,6 +62,15 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
     platform::host::ResetPowerStatus();
   }
 
+  // The folder is ours alone before anything in it is read or written.
+  std::error_code made;
+  if (std::filesystem::create_directories(root_, made), !made) {
+    std::string busy;
+    if (!ProcessDeviceLock().Acquire(root_, &busy)) {
+      if (error) *error = busy;
+      return false;
+    }
+  }
   DeviceFolderResult folder = PrepareDeviceFolder(root_, BuildLibraryFolder());
   if (!folder.ready) {
     // Without its folder the device would write into whatever folder it was

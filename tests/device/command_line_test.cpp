@@ -1,12 +1,14 @@
 // `pmdevice` as scripts and tests call it: exit status and messages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "device/device_folder.h"
+#include "device/device_lock.h"
 #include "tests/device/device_test_support.h"
 
 namespace device {
@@ -70,6 +72,29 @@ TEST(CommandLineTest, AScriptThatIsNoRegularFileOfBoundedSizeIsRefused) {
     EXPECT_EQ(o.out, "");
   }
   EXPECT_FALSE(fs::exists(dir / "device"));
+  fs::remove_all(dir);
+}
+
+TEST(CommandLineTest, ADeviceFolderInUseByAnotherProcessIsNotTouched) {
+  fs::path dir = FreshFolder("cli");
+  fs::create_directories(dir / "device");
+  std::ofstream(dir / "ok.txt") << "wait 10\n";
+  {
+    DeviceFolderLock held;
+    std::string error;
+    ASSERT_TRUE(held.Acquire(dir / "device", &error)) << error;
+    Outcome o = RunDevice(dir, "script ok.txt --root device");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "pmdevice: the device folder device is in use by process " +
+                         std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(o.out, "");
+    // Nothing of the device was made while it was held.
+    EXPECT_FALSE(fs::exists(dir / "device" / "Registry.txt"));
+  }
+  // Released (as at the holder's exit): the next start takes the folder.
+  Outcome o = RunDevice(dir, "script ok.txt --root device");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(fs::exists(dir / "device" / "Registry.txt"));
   fs::remove_all(dir);
 }
 
