@@ -252,10 +252,7 @@ LONG RegCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSE
       Key* current = Walk(where);
       for (const std::u16string& part : parts) {
         Key* child = current->FindSubkey(part);
-        if (!child) {
-          current->subkeys.push_back(Key{part, {}, {}});
-          child = &current->subkeys.back();
-        }
+        if (!child) child = &current->AddSubkey(part);
         current = child;
       }
       return ERROR_SUCCESS;
@@ -338,10 +335,7 @@ LONG RegDeleteKey(HKEY key, LPCWSTR subKey) {
   Key* holder = Walk(where);
   if (!holder || !holder->FindSubkey(last)) return Result(static_cast<LONG>(ERROR_FILE_NOT_FOUND));
   return Result(Commit([&]() -> LONG {
-    auto& subkeys = Walk(where)->subkeys;
-    subkeys.erase(std::find_if(subkeys.begin(), subkeys.end(), [&](const Key& k) {
-      return platform::files::NamesEqual(k.name, last);
-    }));
+    Walk(where)->RemoveSubkey(last);
     return ERROR_SUCCESS;
   }));
 }

@@ -195,10 +195,7 @@ Key* OpenOrCreate(Tree& tree, std::string_view path) {
   if (!key) return nullptr;
   for (std::size_t i = 1; i < parts.size(); ++i) {
     Key* child = key->FindSubkey(parts[i]);
-    if (!child) {
-      key->subkeys.push_back(Key{parts[i], {}, {}});
-      child = &key->subkeys.back();
-    }
+    if (!child) child = &key->AddSubkey(parts[i]);
     key = child;
   }
   return key;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -21,14 +22,29 @@ struct Value {
 
 struct Key {
   std::u16string name;
-  std::vector<Key> subkeys;   // in creation order
+  std::vector<Key> subkeys;   // in creation order; grown through AddSubkey
   std::vector<Value> values;  // in creation order
 
+  // By name, case-insensitively, in constant time: a key may have hundreds
+  // of thousands of siblings, and loading finds each one's parent by name.
   Key* FindSubkey(std::u16string_view wanted);
   const Key* FindSubkey(std::u16string_view wanted) const;
+  // Appends a subkey; the caller has made sure none of that name exists.
+  Key& AddSubkey(std::u16string subkeyName);
+  // False when there is none of that name.
+  bool RemoveSubkey(std::u16string_view wanted);
   Value* FindValue(std::u16string_view wanted);
   const Value* FindValue(std::u16string_view wanted) const;
-  friend bool operator==(const Key&, const Key&) = default;
+  friend bool operator==(const Key& a, const Key& b) {
+    return a.name == b.name && a.subkeys == b.subkeys && a.values == b.values;
+  }
+
+  // Folded name -> position in `subkeys`; made again whenever it does not
+  // cover every subkey, so a list grown by other means is still found.
+  mutable std::unordered_map<std::u16string, std::size_t> subkeyIndex;
+
+ private:
+  const Key* Lookup(std::u16string_view wanted) const;
 };
 
 // The four roots in the order of their handle values (0x80000000 + index).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/registry/host.h"
+#include "platform/registry/registry_tree.h"
 #include "platform/text/text.h"
 #include "tests/platform/files/device_root_fixture.h"
 
@@ -246,6 +247,27 @@ TEST_F(RegistryTest, EachDamagedFileIsKeptUnderANameOfItsOwnAndTheReportSaysWher
     EXPECT_EQ(HostContents(c.copy), c.contents);
   }
   EXPECT_EQ(HostContents(damaged), first);
+}
+
+TEST(RegistryTreeTest, SubkeysAreFoundByNameWhateverTheirCaseAndStayInCreationOrder) {
+  platform::registry::Key key;
+  for (const char16_t* name : {u"Beta", u"alpha", u"Gamma", u"delta"}) key.AddSubkey(name);
+  EXPECT_EQ(key.FindSubkey(u"ALPHA"), &key.subkeys[1]);
+  EXPECT_EQ(key.FindSubkey(u"gamma"), &key.subkeys[2]);
+  EXPECT_EQ(key.FindSubkey(u"epsilon"), nullptr);
+  EXPECT_TRUE(key.RemoveSubkey(u"BETA"));
+  EXPECT_FALSE(key.RemoveSubkey(u"Beta"));
+  // Positions behind a removed key moved; lookups follow them.
+  EXPECT_EQ(key.FindSubkey(u"Delta"), &key.subkeys[2]);
+  // A list grown by other means is still found.
+  key.subkeys.push_back(platform::registry::Key{u"Zeta", {}, {}, {}});
+  EXPECT_EQ(key.FindSubkey(u"zeta"), &key.subkeys[3]);
+  std::vector<std::u16string> names;
+  for (const auto& k : key.subkeys) names.push_back(k.name);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"alpha", u"Gamma", u"delta", u"Zeta"}));
+  // A copy finds its own subkeys, not the original's.
+  const platform::registry::Key copy = key;
+  EXPECT_EQ(copy.FindSubkey(u"gamma"), &copy.subkeys[1]);
 }
 
 TEST_F(RegistryTest, EveryKindOfValueSurvivesAReloadByteForByte) {
