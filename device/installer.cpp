@@ -9,6 +9,7 @@
 #include "platform/headless/host.h"
 #include "platform/installer/installer.h"
 #include "platform/modules/modules.h"
+#include "platform/registry/registry.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "platform/ui/messagebox.h"
@@ -83,12 +84,19 @@ std::vector<Shipped> ShippedFiles(const Package& p) {
 // its old file to run from instead of having it rewritten under it. The
 // copy keeps the source's time, which tells later whether the build has
 // changed the file.
+//
+// Nothing is written through a link: a link on the way to the file would
+// take the copy outside the device, and a leftover `.new` (of a copy that
+// was killed, or a link someone put there) is removed as what it is first.
 bool CopyIn(const fs::path& source, std::u16string_view dest) {
+  if (platform::host::LinkOnTheWay(dest)) return false;
   std::error_code ec;
   fs::path target = platform::host::HostPath(dest);
   fs::path fresh = target;
   fresh += ".new";
-  fs::copy_file(source, fresh, fs::copy_options::overwrite_existing, ec);
+  fs::remove(fresh, ec);
+  ec.clear();
+  fs::copy_file(source, fresh, fs::copy_options::none, ec);
   if (!ec) fs::last_write_time(fresh, fs::last_write_time(source, ec), ec);
   if (!ec) fs::rename(fresh, target, ec);
   if (ec) {
@@ -123,7 +131,9 @@ void RemoveFiles(const Package& p, InstallReport& report) {
   files.push_back({{}, Join(kInstallDir, kPluginName)});
   files.push_back({{}, Join(kInstallDir, kConfigName)});
   for (const Shipped& f : files) {
+    // Through the device's own calls, which never pass through a link.
     if (DeleteFile(f.dest.c_str())) report.Add("removed " + ToUtf8(f.dest));
+    DeleteFile((f.dest + u".new").c_str());  // left by a copy that was killed
   }
   RemoveDirectory(Join(kInstallDir, kIconsName).c_str());
 }
@@ -182,8 +192,20 @@ KeepUserFiles::KeepUserFiles() {
 
 KeepUserFiles::~KeepUserFiles() { platform::host::SetMessageBoxPresenter(nullptr); }
 
+// From the installation's own record: the Today item's key, the library and
+// the configuration. Anything less is a half-made or half-removed
+// installation, which the next install completes.
 bool IsInstalled() {
-  return GetFileAttributes(Join(kInstallDir, kPluginName).c_str()) != INVALID_FILE_ATTRIBUTES;
+  HKEY key = nullptr;
+  if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora", 0, KEY_READ,
+                   &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(key);
+  for (const char16_t* name : {kPluginName, u"Pelmora.ini"}) {
+    if (GetFileAttributes(Join(kInstallDir, name).c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+  }
+  return true;
 }
 
 InstallResult Install(const Package& package, HWND parent, EventLog* log) {

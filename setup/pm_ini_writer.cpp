@@ -25,6 +25,7 @@ constexpr int kProgramsPerTab = 8;
 }  // namespace
 
 bool PMIniWriter::WriteDefaultFile(LPCWSTR installDir, HWND owner) {
+  wrote = false;
   if (installDir == nullptr || installDir[0] == 0) return false;
 
   WCHAR fileName[kPathCapacity];
@@ -43,7 +44,8 @@ bool PMIniWriter::WriteDefaultFile(LPCWSTR installDir, HWND owner) {
   // The lines go to a temporary file that takes the old file's place only
   // when all of them reached the disk; a save that did not happen must not
   // let the installation go on as if there were a configuration.
-  return Close();
+  wrote = Close();
+  return wrote;
 }
 
 void PMIniWriter::WriteInstallPath(LPCWSTR key, LPCWSTR installDir, LPCWSTR relative) {

@@ -12,6 +12,8 @@ class PMIniWriter : public IniWriter {
   // chose to keep the one there. False when the file could not be written;
   // the system's last error then says why.
   bool WriteDefaultFile(LPCWSTR installDir, HWND owner);
+  // Whether the last WriteDefaultFile put a new file in place.
+  bool Wrote() const { return wrote; }
 
  private:
   void WriteFixedPart(LPCWSTR installDir, int scale, WORD language);
@@ -20,4 +22,6 @@ class PMIniWriter : public IniWriter {
   void WriteFieldStart(LPCWSTR installDir, LPCWSTR icon);
   // `key` = the installation folder joined with `relative`.
   void WriteInstallPath(LPCWSTR key, LPCWSTR installDir, LPCWSTR relative);
+
+  bool wrote = false;
 };

@@ -21,6 +21,12 @@ constexpr const WCHAR* kItemKey = u"Software\\Microsoft\\Today\\Items\\Pelmora";
 // Filled by Uninstall_Init: Uninstall_Exit is told no folder.
 WCHAR savedInstallDir[kPathCapacity] = {};
 
+// What Install_Init made in this run: a failed installation takes back only
+// that, so a failed update leaves the working installation and the user's
+// own Pelmora.ini as they were.
+bool createdItemKey = false;
+bool wroteDefaultFile = false;
+
 bool StartsWith(LPCWSTR text, LPCWSTR prefix, std::size_t length) {
   return wcsncmp(text, prefix, length) == 0;
 }
@@ -66,6 +72,8 @@ PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 
 PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL previouslyInstalled,
                                         LPCWSTR installDir) {
+  createdItemKey = false;
+  wroteDefaultFile = false;
   if (previouslyInstalled) return codeINSTALL_INIT_CONTINUE;
   if (installDir == nullptr) installDir = u"";
 
@@ -83,6 +91,7 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL pr
     ShowFileError(parent, installDir, GetLastError());
     return codeINSTALL_INIT_CANCEL;
   }
+  wroteDefaultFile = writer.Wrote();
 
   HKEY key = nullptr;
   DWORD disposition = 0;
@@ -92,6 +101,7 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL pr
     ShowRegistryError(parent, result);
     return codeINSTALL_INIT_CANCEL;
   }
+  createdItemKey = disposition == REG_CREATED_NEW_KEY;
   // The library is named where the installer will put it, after this hook.
   WCHAR dll[kPathCapacity];
   CombinePath(installDir, u"Pelmora.dll", dll);
@@ -110,17 +120,22 @@ PM_EXPORT codeINSTALL_EXIT Install_Exit(HWND /*parent*/, LPCWSTR installDir, WOR
                                         WORD failedFiles, WORD failedRegKeys, WORD failedRegValues,
                                         WORD failedShortcuts) {
   if (failedDirs || failedFiles || failedRegKeys || failedRegValues || failedShortcuts) {
-    // Take back what Install_Init wrote; the folder goes only if it is empty.
-    RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey);
+    // Take back what Install_Init made in this run, and nothing else; the
+    // folder goes only if it is empty.
+    if (createdItemKey) RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey);
     if (installDir != nullptr) {
-      WCHAR ini[kPathCapacity];
-      CombinePath(installDir, u"Pelmora.ini", ini);
-      DeleteFile(ini);
+      if (wroteDefaultFile) {
+        WCHAR ini[kPathCapacity];
+        CombinePath(installDir, u"Pelmora.ini", ini);
+        DeleteFile(ini);
+      }
       RemoveDirectory(installDir);
     }
   } else {
     BroadcastTodayRefresh();
   }
+  createdItemKey = false;
+  wroteDefaultFile = false;
   return codeINSTALL_EXIT_DONE;
 }
 

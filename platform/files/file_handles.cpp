@@ -111,6 +111,13 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
   if (path.isRoot) return Fail(ERROR_ACCESS_DENIED);
 
   struct stat st {};
+  // Writing through a link would write wherever it points, outside the
+  // device's root as well: a link is never written through.
+  const bool writes = Writes(desiredAccess) || creationDisposition == CREATE_ALWAYS ||
+                      creationDisposition == TRUNCATE_EXISTING;
+  if (writes && path.exists && ::lstat(path.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    return Fail(ERROR_ACCESS_DENIED);
+  }
   const bool exists = path.exists && ::stat(path.host.c_str(), &st) == 0;
   if (path.exists && !exists) return Fail(ERROR_FILE_NOT_FOUND);  // a dangling link
   if (exists && S_ISDIR(st.st_mode)) return Fail(ERROR_ACCESS_DENIED);
@@ -147,6 +154,7 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
     flags |= O_RDONLY;
   }
   if (creates) flags |= O_CREAT | O_EXCL;
+  if (writes) flags |= O_NOFOLLOW;
   const int fd = ::open(path.host.c_str(), flags, 0644);
   if (fd < 0) return Fail(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
   if (truncates && ::ftruncate(fd, 0) != 0) {

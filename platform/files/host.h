@@ -32,6 +32,10 @@ std::optional<std::u16string> DevicePath(const std::filesystem::path& hostPath);
 // a file instead of entering it; DeleteFile and RemoveDirectory on a link
 // remove the link.
 bool IsSymbolicLink(std::u16string_view devicePath);
+// Whether a folder on the way to `devicePath` (below the root, the last
+// name excepted) is a symbolic link. Device calls never pass through one;
+// host-side code that writes into the device by host path checks first.
+bool LinkOnTheWay(std::u16string_view devicePath);
 
 // The next operation of this kind fails as a full or broken medium would:
 // write and flush with ERROR_WRITE_FAULT, rename (MoveFile, MoveFileEx) and

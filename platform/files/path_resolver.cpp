@@ -47,9 +47,12 @@ bool Lexists(const fs::path& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-bool IsDirectoryFollowingLinks(const fs::path& p) {
+// A link is a plain file to the device (listed as one, removed as one), so a
+// link on the way to a name is no folder either: following it would take the
+// device outside its root.
+bool IsFolderNotLink(const fs::path& p) {
   struct stat st;
-  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The host name in `folder` that matches `name`; an exact match wins over
@@ -95,8 +98,8 @@ ResolvedPath Resolve(std::u16string_view devicePath) {
       if (!last) result.error = ERROR_PATH_NOT_FOUND;
       result.exists = false;
     }
-    // A folder on the way that is a plain file also ends the path.
-    if (!last && result.exists && !IsDirectoryFollowingLinks(current)) {
+    // A folder on the way that is a plain file or a link also ends the path.
+    if (!last && result.exists && !IsFolderNotLink(current)) {
       result.error = ERROR_PATH_NOT_FOUND;
       result.exists = false;
     }
@@ -150,6 +153,19 @@ bool IsSymbolicLink(std::u16string_view devicePath) {
   const files::ResolvedPath resolved = files::Resolve(devicePath);
   struct stat st;
   return resolved.exists && ::lstat(resolved.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool LinkOnTheWay(std::u16string_view devicePath) {
+  const std::vector<std::u16string_view> parts = Components(devicePath);
+  fs::path current = RootStorage();
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::optional<std::string> found = FindEntry(current, parts[i]);
+    if (!found) return false;  // nothing there yet: nothing to pass through
+    current /= *found;
+    struct stat st;
+    if (::lstat(current.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+  }
+  return false;
 }
 
 }  // namespace host

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -143,6 +145,119 @@ TEST_F(InstallerTest, NoSetupLibraryNoInstallation) {
   InstallResult result = Install(package_, nullptr);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(IsInstalled());
+}
+
+// The product's own setup library, icons and (standing in for the plug-in)
+// any module: what a user's device installs.
+class RealSetupTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    const fs::path lib = BuildLibraryFolder();
+    Package real = FindPackage(lib, fs::path(std::getenv("PM_SOURCE_DIR")) / "setup" / "Icons");
+    ASSERT_FALSE(real.setup.empty());
+    package_.setup = real.setup;
+    package_.icons = real.icons;
+  }
+  static std::string Read(const std::u16string& devicePath) {
+    std::ifstream in(platform::host::HostPath(devicePath), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static bool ItemKeyExists() {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora", 0,
+                     KEY_READ, &key) != ERROR_SUCCESS)
+      return false;
+    RegCloseKey(key);
+    return true;
+  }
+  KeepUserFiles keep_;  // questions answered No, as pmdevice does
+  const std::u16string ini_ = u"\\Program Files\\Pelmora\\Pelmora.ini";
+};
+
+TEST_F(RealSetupTest, AFailedUpdateLeavesTheInstallationAndTheUsersFileAsTheyWere) {
+  ASSERT_TRUE(Install(package_, nullptr).ok);
+  std::ofstream(platform::host::HostPath(ini_), std::ios::binary) << "\xFF\xFE edited by hand";
+  const std::string edited = Read(ini_);
+  // Something in the way of the new library: the copy fails.
+  const fs::path blocker = platform::host::HostPath(u"\\Program Files\\Pelmora\\Pelmora.dll.new");
+  fs::create_directories(blocker / "inside");
+  InstallResult failed = Install(package_, nullptr);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(Read(ini_), edited);
+  EXPECT_TRUE(ItemKeyExists());
+  EXPECT_TRUE(IsInstalled());
+  fs::remove_all(blocker);
+  EXPECT_TRUE(Install(package_, nullptr).ok);
+  EXPECT_EQ(Read(ini_), edited);
+}
+
+TEST_F(RealSetupTest, AnInstallOverAHalfRemovedInstallationCompletesIt) {
+  ASSERT_TRUE(Install(package_, nullptr).ok);
+  const std::string written = Read(ini_);
+  ASSERT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora"),
+            ERROR_SUCCESS);
+  EXPECT_FALSE(IsInstalled());
+  EXPECT_TRUE(Install(package_, nullptr).ok);
+  EXPECT_TRUE(ItemKeyExists());
+  EXPECT_EQ(Read(ini_), written);  // the user's file was kept (asked, answered No)
+  EXPECT_TRUE(IsInstalled());
+}
+
+TEST_F(RealSetupTest, LeftoversOfAKilledCopyAreCleanedUp) {
+  ASSERT_TRUE(Install(package_, nullptr).ok);
+  const std::u16string partial = u"\\Program Files\\Pelmora\\Pelmora.dll.new";
+  std::ofstream(platform::host::HostPath(partial)) << "half";
+  EXPECT_TRUE(Install(package_, nullptr).ok);
+  EXPECT_EQ(GetFileAttributes(partial.c_str()), INVALID_FILE_ATTRIBUTES);
+  std::ofstream(platform::host::HostPath(partial)) << "half";
+  EXPECT_TRUE(Uninstall(package_, nullptr).ok);
+  EXPECT_EQ(GetFileAttributes(partial.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A link at each level below the device root, to a folder or a file outside
+// it: neither installing nor removing touches what the link points to.
+TEST_F(RealSetupTest, LinksAtAnyLevelAreNeverFollowed) {
+  const fs::path outside = dir_ / "outside";
+  const struct {
+    const char* name;
+    std::u16string link;  // replaced by a link after installing
+    bool toFolder;
+  } cases[] = {
+      {"icons folder", u"\\Program Files\\Pelmora\\Icons", true},
+      {"install folder", u"\\Program Files\\Pelmora", true},
+      {"library", u"\\Program Files\\Pelmora\\Pelmora.dll", false},
+      {"leftover copy", u"\\Program Files\\Pelmora\\Pelmora.dll.new", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    // What a shipped icon's name would find through a folder link.
+    for (const auto& icon : fs::directory_iterator(package_.icons))
+      std::ofstream(outside / icon.path().filename()) << "precious";
+    std::ofstream(outside / "precious.txt") << "precious";
+    ASSERT_TRUE(Install(package_, nullptr).ok);
+    const fs::path link = platform::host::HostPath(c.link);
+    fs::remove_all(link);
+    if (c.toFolder) {
+      fs::create_directory_symlink(outside, link);
+    } else {
+      fs::create_symlink(outside / "precious.txt", link);
+    }
+    Install(package_, nullptr);
+    Uninstall(package_, nullptr);
+    for (const auto& file : fs::directory_iterator(outside)) {
+      std::ifstream in(file.path());
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious")
+          << file.path().filename();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()),
+              std::distance(fs::directory_iterator(package_.icons), fs::directory_iterator()) + 1);
+    // Start the next case from a clean installation folder.
+    fs::remove_all(platform::host::HostPath(u"\\Program Files\\Pelmora"));
+    RegDeleteKey(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora");
+  }
 }
 
 }  // namespace

@@ -173,6 +173,31 @@ TEST(InstallExit, FailedCopyTakesBackWhatInitWrote) {
   EXPECT_FALSE(fs::exists(device.Host(kDir)));
 }
 
+TEST(InstallExit, AFailedUpdateKeepsTheInstallationAndTheUsersFile) {
+  SetupDevice device;
+  ASSERT_EQ(device.installInit(nullptr, TRUE, FALSE, kDir.c_str()), codeINSTALL_INIT_CONTINUE);
+  ASSERT_EQ(device.installExit(nullptr, kDir.c_str(), 0, 0, 0, 0, 0), codeINSTALL_EXIT_DONE);
+  device.WriteFile(kDir + u"\\Pelmora.ini", "edited by hand");
+  // The update: Init sees the installation, a file then fails to copy.
+  ASSERT_EQ(device.installInit(nullptr, TRUE, TRUE, kDir.c_str()), codeINSTALL_INIT_CONTINUE);
+  EXPECT_EQ(device.installExit(nullptr, kDir.c_str(), 0, 1, 0, 0, 0), codeINSTALL_EXIT_DONE);
+  EXPECT_EQ(ItemValues().size(), 6u);
+  std::ifstream in(device.Host(kDir + u"\\Pelmora.ini"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "edited by hand");
+}
+
+TEST(InstallExit, AFailedInstallKeepsAFileTheUserChoseToKeep) {
+  SetupDevice device;
+  device.WriteFile(kDir + u"\\Pelmora.ini", "mine");
+  platform::host::QueueMessageBoxAnswer(IDNO);  // keep the file that is there
+  ASSERT_EQ(device.installInit(nullptr, TRUE, FALSE, kDir.c_str()), codeINSTALL_INIT_CONTINUE);
+  EXPECT_EQ(device.installExit(nullptr, kDir.c_str(), 0, 1, 0, 0, 0), codeINSTALL_EXIT_DONE);
+  // The key was this run's: it goes. The file was not: it stays.
+  EXPECT_TRUE(ItemValues().empty());
+  std::ifstream in(device.Host(kDir + u"\\Pelmora.ini"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+}
+
 LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 std::vector<std::pair<UINT, WPARAM>> received;
 

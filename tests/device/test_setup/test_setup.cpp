@@ -51,6 +51,12 @@ void Register() {
     RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
   }
   RegCloseKey(key);
+  // A configuration, as the real library writes one: with the key and the
+  // library it is what makes an installation.
+  CreateDirectory(u"\\Program Files\\Pelmora", nullptr);
+  HANDLE ini = CreateFile(u"\\Program Files\\Pelmora\\Pelmora.ini", GENERIC_WRITE, 0, nullptr,
+                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (ini != INVALID_HANDLE_VALUE) CloseHandle(ini);
 }
 
 bool CancelWanted() {
