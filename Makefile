@@ -47,7 +47,10 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 
 # Each fuzz target over the inputs it keeps (target:folder); a crash fails.
-FUZZ_INPUTS := ini:tests/model/fixtures/fuzz xp_icon:tests/graphics/fuzz_inputs
+FUZZ_INPUTS := ini:tests/model/fixtures/fuzz xp_icon:tests/graphics/fuzz_inputs \
+  registry:tests/fuzz/inputs/registry shortcut:tests/fuzz/inputs/shortcut \
+  shell_icon:tests/fuzz/inputs/shell_icon script:tests/fuzz/inputs/script \
+  png:tests/fuzz/inputs/png command:tests/fuzz/inputs/command
 
 fuzz-replay: fuzz
 	@for pair in $(FUZZ_INPUTS); do \

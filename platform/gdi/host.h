@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -33,6 +34,8 @@ bool WriteScreenPng(const std::filesystem::path& file);
 // Reads any PNG (palette, grey, 16-bit and interlaced ones are converted);
 // false and an empty image when the file is missing or not a readable PNG.
 bool ReadPng(const std::filesystem::path& file, Image* image);
+// The same from the file's bytes.
+bool ReadPngBytes(std::string_view bytes, Image* image);
 // A 32-bit bottom-up DIB section holding the image (alpha in the fourth
 // byte), for wallpapers; null when the file cannot be read.
 HBITMAP LoadPngBitmap(const std::filesystem::path& file);

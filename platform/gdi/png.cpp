@@ -50,12 +50,10 @@ bool WritePng(const std::filesystem::path& file, const Image& image) {
 
 bool WriteScreenPng(const std::filesystem::path& file) { return WritePng(file, CaptureScreen()); }
 
-bool ReadPng(const std::filesystem::path& file, Image* image) {
-  *image = Image{};
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&png, file.c_str()) == 0) return false;
+namespace {
+
+// Finishes a read begun from a file or from memory.
+bool FinishPngRead(png_image& png, Image* image) {
   png.format = PNG_FORMAT_BGRA;
   // Anything larger than a bitmap may be is refused before allocating.
   if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384 ||
@@ -73,6 +71,26 @@ bool ReadPng(const std::filesystem::path& file, Image* image) {
   image->height = static_cast<int>(png.height);
   image->pixels = std::move(pixels);
   return true;
+}
+
+}  // namespace
+
+bool ReadPng(const std::filesystem::path& file, Image* image) {
+  *image = Image{};
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&png, file.c_str()) == 0) return false;
+  return FinishPngRead(png, image);
+}
+
+bool ReadPngBytes(std::string_view bytes, Image* image) {
+  *image = Image{};
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return false;
+  return FinishPngRead(png, image);
 }
 
 HBITMAP LoadPngBitmap(const std::filesystem::path& file) {

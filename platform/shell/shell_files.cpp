@@ -207,6 +207,10 @@ const IconImage* PickIconImage(const std::vector<IconImage>& images, int size) {
 std::u16string ReadShortcutFile(const std::u16string& path) {
   std::ifstream in(platform::host::HostPath(path), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DecodeShortcutBytes(bytes);
+}
+
+std::u16string DecodeShortcutBytes(std::string_view bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
       static_cast<unsigned char>(bytes[1]) == 0xFE) {
     std::u16string text;
@@ -216,7 +220,7 @@ std::u16string ReadShortcutFile(const std::u16string& path) {
     }
     return text;
   }
-  return platform::text::FromUtf8(bytes);
+  return platform::text::FromUtf8(std::string(bytes));
 }
 
 

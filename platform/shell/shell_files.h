@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -26,6 +27,7 @@ host::ShellStartKind KindByName(std::u16string_view name);
 
 // A shortcut's text (UTF-16 with a byte-order mark, or UTF-8).
 std::u16string ReadShortcutFile(const std::u16string& path);
+std::u16string DecodeShortcutBytes(std::string_view bytes);
 
 // Shortcuts to shortcuts are followed this deep; a loop of them fails.
 inline constexpr int kMaxShortcutDepth = 8;
