@@ -50,8 +50,8 @@ void WriteCommand(IniWriter& writer, const Command& command) {
   // Read back, the quotes give the same file and the blank after them is
   // skipped (or, after empty parameters, dropped as a trailing blank).
   WCHAR value[kPathCapacity + 1];
-  if (wnsprintf(value, kPathCapacity + 1, TEXT("\"%s\" %s"), command.File(),
-                command.Parameters()) < 0) {
+  if (wnsprintf(value, kPathCapacity + 1, TEXT("\"%s\" %s"), command.File(), command.Parameters()) <
+      0) {
     return;  // a cut command would start something else
   }
   writer.WriteString(TEXT("Command"), value);

@@ -91,12 +91,12 @@ void PartText(const CommandFieldItem& part, std::ostream& out) {
     out << " battery shows " << ShownBatteryValue(battery->ShowType);
   } else if (const auto* clock = dynamic_cast<const AnalogClockItem*>(&part)) {
     out << " clock " << clock->HourLengthPercent << " " << clock->MinuteLengthPercent << " "
-        << clock->SecondLengthPercent << " " << clock->HourWidth << " " << clock->MinuteWidth
-        << " " << clock->SecondWidth << " " << clock->Interval << " " << clock->DotRadius
-        << " size " << clock->Width << "x" << clock->Height << " colours "
-        << Color(clock->HourColor) << " " << Color(clock->MinuteColor) << " "
-        << Color(clock->SecondColor) << " " << Color(clock->DotColor) << " background "
-        << Quoted(clock->BackgroundPath()) << " " << Image(clock->background.get());
+        << clock->SecondLengthPercent << " " << clock->HourWidth << " " << clock->MinuteWidth << " "
+        << clock->SecondWidth << " " << clock->Interval << " " << clock->DotRadius << " size "
+        << clock->Width << "x" << clock->Height << " colours " << Color(clock->HourColor) << " "
+        << Color(clock->MinuteColor) << " " << Color(clock->SecondColor) << " "
+        << Color(clock->DotColor) << " background " << Quoted(clock->BackgroundPath()) << " "
+        << Image(clock->background.get());
   } else if (const auto* text = dynamic_cast<const StaticTextItem*>(&part)) {
     out << " text " << Quoted(text->Buffer());
   }
@@ -126,9 +126,9 @@ void ItemText(const CommandFieldItem& item, const std::string& indent, std::ostr
 
 void PageText(const KarvelData& model, const TitlePage& page, const std::string& indent,
               std::ostream& out) {
-  out << indent << ToUtf8(PageKindName(page.kind)) << " title " << Quoted(page.Title())
-      << " icon " << Quoted(page.IconPath()) << " " << Image(page.Icon()) << " margins "
-      << page.hMargin << "/" << page.vMargin << " open on start " << page.openOnStart
+  out << indent << ToUtf8(PageKindName(page.kind)) << " title " << Quoted(page.Title()) << " icon "
+      << Quoted(page.IconPath()) << " " << Image(page.Icon()) << " margins " << page.hMargin << "/"
+      << page.vMargin << " open on start " << page.openOnStart
       << (model.startPage == &page ? " (start page)" : "") << "\n";
   for (int direction = 0; direction < kGestureCount; ++direction) {
     if (page.GestureCommand(direction) != nullptr) {
@@ -140,8 +140,8 @@ void PageText(const KarvelData& model, const TitlePage& page, const std::string&
   if (const auto* field = dynamic_cast<const CommandField*>(&page)) {
     out << inner << "field align " << field->HorizontalAlign << "/" << field->VerticalAlign
         << " gaps " << field->dx << "/" << field->dy << " push " << field->PushOffset
-        << " selection " << field->SelectionMargin << " icon sizes " << field->NormalIconSize
-        << "/" << field->PushedIconSize << " colours "
+        << " selection " << field->SelectionMargin << " icon sizes " << field->NormalIconSize << "/"
+        << field->PushedIconSize << " colours "
         << (field->textColorGiven ? Color(field->TextColor) : "-") << " "
         << (field->bkColorGiven ? Color(field->BkColor) : "-") << " maximize "
         << field->MaximizeItems << "\n";
@@ -149,8 +149,8 @@ void PageText(const KarvelData& model, const TitlePage& page, const std::string&
   }
   if (const auto* hosted = dynamic_cast<const TodayPlugInPage*>(&page)) {
     out << inner << "plugin " << Quoted(hosted->PlugInName()) << " delay " << hosted->inputDelay
-        << " subclass " << hosted->subclassInput << " preload " << hosted->preload
-        << " unload " << hosted->unload << " error " << Quoted(hosted->ErrorText()) << "\n";
+        << " subclass " << hosted->subclassInput << " preload " << hosted->preload << " unload "
+        << hosted->unload << " error " << Quoted(hosted->ErrorText()) << "\n";
   }
   if (const auto* multi = dynamic_cast<const MultiPage*>(&page)) {
     for (const auto& sub : multi->SubPages()) PageText(model, *sub, inner, out);

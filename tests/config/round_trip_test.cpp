@@ -62,9 +62,12 @@ std::vector<Fixture> Fixtures() {
     for (auto [language, word] :
          {std::pair{LANGID{0x0407}, "German"}, std::pair{LANGID{0x0409}, "English"},
           std::pair{LANGID{0x040C}, "French"}}) {
-      fixtures.push_back({"default_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
-                              word,
-                          {}, width, height, language});
+      fixtures.push_back(
+          {"default_" + std::to_string(width) + "x" + std::to_string(height) + "_" + word,
+           {},
+           width,
+           height,
+           language});
     }
   }
   return fixtures;

@@ -57,10 +57,10 @@ struct KeyCase {
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 const KeyCase kKeyCases[] = {
-    {"MaxExecutionMove 16 is the default", u"[Settings]\r\nMaxExecutionMove=16\r\n", u"Settings",
-     0, u"FontSize = 0\r\n"},
-    {"MaxExecutionMove 10 is written as 10", u"[Settings]\r\nMaxExecutionMove=10\r\n",
-     u"Settings", 0, u"FontSize = 0\r\nMaxExecutionMove = 10\r\n"},
+    {"MaxExecutionMove 16 is the default", u"[Settings]\r\nMaxExecutionMove=16\r\n", u"Settings", 0,
+     u"FontSize = 0\r\n"},
+    {"MaxExecutionMove 10 is written as 10", u"[Settings]\r\nMaxExecutionMove=10\r\n", u"Settings",
+     0, u"FontSize = 0\r\nMaxExecutionMove = 10\r\n"},
     // The model answers white text on black: these equal the Today colours,
     // yet the file chose them.
     {"colours the file set, at the Today colours",
@@ -82,8 +82,9 @@ const KeyCase kKeyCases[] = {
      u"Page", 0,
      u"Title = T\r\nIcon = Icons\\PM.ico\r\nhMargin = 3\r\nvMargin = -1\r\n"
      u"CmdGestureLeft = l.exe\r\nCmdGestureDown = d.exe\r\nActive = yes\r\n"},
-    {"every tab that said Active", u"[IconField]\r\n[Page]\r\nA=yes\r\n[IconField]\r\n[Page]\r\nA=1\r\n",
-     u"Page", 0, u"Active = yes\r\n"},
+    {"every tab that said Active",
+     u"[IconField]\r\n[Page]\r\nA=yes\r\n[IconField]\r\n[Page]\r\nA=1\r\n", u"Page", 0,
+     u"Active = yes\r\n"},
     {"a centred field", u"[IconField]\r\nHorizontalAlign=Center\r\nVerticalAlign=Center\r\n",
      u"IconField", 0, u""},
     {"alignments", u"[IconField]\r\nHorizontalAlign=Right\r\nVerticalAlign=Top\r\n", u"IconField",
@@ -93,9 +94,11 @@ const KeyCase kKeyCases[] = {
     {"field colours the file set", u"[IconField]\r\nBkColor=000000\r\nTextColor=FFFFFF\r\n",
      u"IconField", 0, u"TextColor = FFFFFF\r\nBkColor = 000000\r\n"},
     {"Icon once for the same file",
-     u"[IconField]\r\n[IconXPButton]\r\nPushedIcon=\\Icons\\PM.ico\r\nNormalIcon=\\Icons\\PM.ico\r\n",
+     u"[IconField]\r\n[IconXPButton]\r\nPushedIcon=\\Icons\\PM.ico\r\nNormalIcon=\\Icons\\PM."
+     u"ico\r\n",
      u"IconXPButton", 0, u"Icon = \\Icons\\PM.ico\r\n"},
-    {"two icons", u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Icons\\PM.ico\r\nP=\\Icons\\Mail.ico\r\n",
+    {"two icons",
+     u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Icons\\PM.ico\r\nP=\\Icons\\Mail.ico\r\n",
      u"IconXPButton", 0, u"NormalIcon = \\Icons\\PM.ico\r\nPushedIcon = \\Icons\\Mail.ico\r\n"},
     {"a normal icon alone", u"[IconField]\r\n[IconXPButton]\r\nNormalIcon=n.ico\r\n",
      u"IconXPButton", 0, u"NormalIcon = n.ico\r\n"},
@@ -127,13 +130,15 @@ const KeyCase kKeyCases[] = {
      u"[IconField]\r\n[AnalogClock]\r\nDotColor=010203\r\nSecondColor=600000\r\nInterval=992\r\n"
      u"BackgroundIcon=c.ico\r\nHeight=64\r\nWidth=64\r\nHourWidth=2\r\n",
      u"AnalogClock", 0,
-     u"Width = 64\r\nHeight = 64\r\nBackgroundIcon = c.ico\r\nHourWidth = 2\r\nDotColor = 010203\r\n"},
+     u"Width = 64\r\nHeight = 64\r\nBackgroundIcon = c.ico\r\nHourWidth = 2\r\nDotColor = "
+     u"010203\r\n"},
     {"separator keys", u"[IconField]\r\n[Separator]\r\nText=S\r\nBorder=no\r\nds=5\r\nvAlign=2\r\n",
      u"Separator", 0, u"vAlign = 2\r\nBorder = no\r\nText = S\r\n"},
     {"separator at its defaults", u"[IconField]\r\n[Separator]\r\nBorder=yes\r\nhAlign=0\r\n",
      u"Separator", 0, u""},
-    {"distance keys", u"[IconField]\r\n[Distance]\r\nDrawRect=yes\r\nhDistance=-1\r\nvDistance=3\r\n",
-     u"Distance", 0, u"vDistance = 3\r\nDrawRect = 1\r\n"},
+    {"distance keys",
+     u"[IconField]\r\n[Distance]\r\nDrawRect=yes\r\nhDistance=-1\r\nvDistance=3\r\n", u"Distance",
+     0, u"vDistance = 3\r\nDrawRect = 1\r\n"},
     {"InputDelay 500 is the default", u"[TodayPlugIn]\r\nInputDelay=500\r\nDisableSlide=no\r\n",
      u"TodayPlugIn", 0, u""},
     {"InputDelay 100", u"[TodayPlugIn]\r\nInputDelay=100\r\n", u"TodayPlugIn", 0,
@@ -145,8 +150,8 @@ const KeyCase kKeyCases[] = {
     {"Count of a combined tab without sub-tabs", u"[MultiPage]\r\nCount=3\r\n", u"MultiPage", 0,
      u"Count = 0\r\n"},
     {"Count is the number of sub-tabs",
-     u"[MultiPage]\r\nCount=-1\r\n[IconField]\r\n[TodayPlugIn]\r\n[IconField]\r\n", u"MultiPage",
-     0, u"Count = 3\r\n"},
+     u"[MultiPage]\r\nCount=-1\r\n[IconField]\r\n[TodayPlugIn]\r\n[IconField]\r\n", u"MultiPage", 0,
+     u"Count = 3\r\n"},
 };
 
 class WrittenKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -158,12 +163,11 @@ TEST_P(WrittenKeys, AreThoseThatDifferFromANewObject) {
   EXPECT_EQ(ToUtf8(Section(written, c.section, c.occurrence)), ToUtf8(c.keys)) << ToUtf8(written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WrittenKeys, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenKeys, ::testing::ValuesIn(kKeyCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+});
 
 TEST(WrittenForm, TheSecondActiveTabIsWrittenToo) {
   WriterDevice device;
@@ -231,7 +235,8 @@ TEST_P(WrittenSelectionIcon, LeadsToTheSameFileFromTheProgramFolder) {
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenSelectionIcon, ::testing::ValuesIn(kSelectionCases),
                          [](const auto& info) {
                            std::string name = info.param.name;
-                           for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           for (char& ch : name)
+                             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });
 
