@@ -216,6 +216,8 @@ std::string Reason(DWORD error) {
       return "write fault (error 29)";
     case ERROR_DISK_FULL:
       return "the disk is full (error 112)";
+    case ERROR_SUCCESS:
+      return "the system gave no reason";
     default:
       return "error " + std::to_string(error);
   }
