@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/writers/configuration_writer.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "tests/config/config_test_support.h"
@@ -239,5 +240,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrittenSelectionIcon, ::testing::ValuesIn(kSelec
                              ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });
+
+}  // namespace
+
+namespace {
+
+TEST(WrittenForm, NothingIsWrittenWithoutAnOpenWriter) {
+  WriterDevice device;
+  KarvelData model;
+  IniWriter writer;
+  EXPECT_FALSE(WriteConfiguration(writer, model, SettingsWriteOptions{}));
+}
+
+TEST(WrittenForm, OptionsAsReadFollowWhatTheFileSaid) {
+  WriterDevice device;
+  device.WriteFile(kFile, Utf16Bytes(u"[Settings]\r\nActiveBkColor=000000\r\n"
+                                     u"CubeBackgroundColor=010101\r\nSelectionIcon=a\\b.ico\r\n"));
+  KarvelData model;
+  ASSERT_TRUE(config_test::Load(model, kFile));
+  WCHAR selectionIcon[kPathCapacity];
+  const SettingsWriteOptions options =
+      OptionsAsRead(model, u"\\Program Files\\Other\\", selectionIcon);
+  EXPECT_EQ(std::vector<bool>(std::begin(options.colorIsDefault), std::end(options.colorIsDefault)),
+            (std::vector<bool>{true, false, true, true, false}));
+  ASSERT_NE(options.selectionIcon, nullptr);
+  EXPECT_EQ(ToUtf8(options.selectionIcon), "..\\Pelmora\\a\\b.ico");
+}
 
 }  // namespace
