@@ -286,8 +286,11 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
     }
   }
   Layout();
-  const bool changed = ComputeHeight(true);
-  if (!changed && noAnimation) {
+  ComputeHeight(true);
+  // Without an animation nothing of the new page is on the screen yet, and
+  // "changed" does not mean the window repaints: with Minimize on it is the
+  // answer for an unchanged height too, which the window ignores.
+  if (noAnimation) {
     InvalidateFull();
   } else if (scrolled) {
     RepaintHeaders();
