@@ -78,7 +78,7 @@ bool TodayShell::Start() {
                            area.right - area.left, area.bottom - area.top, desktop_, nullptr,
                            nullptr, this);
   if (!worker_) return false;
-  LoadItems();
+  LoadItems(ItemsToShow(ReadTodayItems()), {});
   SetTimer(desktop_, kRefreshTimerId, kRefreshInterval, nullptr);
   SetFocus(desktop_);
   InvalidateRect(desktop_, nullptr, TRUE);
@@ -86,25 +86,34 @@ bool TodayShell::Start() {
   return true;
 }
 
-void TodayShell::LoadItems() {
-  for (const TodayItemEntry& entry : ItemsToShow(ReadTodayItems())) {
-    HMODULE module = LoadLibrary(entry.dll.c_str());
-    if (!module) {
-      Note(entry.name, "its library does not load");
-      continue;
+void TodayShell::LoadItems(const std::vector<TodayItemEntry>& entries,
+                           std::vector<std::unique_ptr<Item>> staying) {
+  for (const TodayItemEntry& entry : entries) {
+    std::unique_ptr<Item> item = TakeStaying(staying, entry);
+    if (!item) {
+      HMODULE module = LoadLibrary(entry.dll.c_str());
+      if (!module) {
+        Note(entry.name, "its library does not load");
+        continue;
+      }
+      item = std::make_unique<Item>();
+      item->module = module;
     }
     auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-        GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+        GetProcAddress(item->module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
     if (!initialize) {
       Note(entry.name, "its library has no entry at ordinal 240");
-      FreeLibrary(module);
+      FreeLibrary(item->module);
       continue;
     }
-    auto item = std::make_unique<Item>();
     item->name = entry.name;
     item->selectability = entry.selectability;
-    item->module = module;
+    item->placed = RECT{};
+    item->everPlaced = false;
+    // A fresh record each time, as for an item seen for the first time; a
+    // staying item keeps the address of its old one.
     TODAYLISTITEM& r = item->record;
+    r = TODAYLISTITEM{};
     lstrcpyn(r.szName, entry.name.c_str(), MAX_PATH);
     r.tlit = static_cast<TODAYLISTITEMTYPE>(entry.type);
     r.dwOrder = entry.order;
@@ -112,16 +121,18 @@ void TodayShell::LoadItems() {
     r.fOptions = entry.options != 0;
     r.grfFlags = entry.flags;
     lstrcpyn(r.szDLLPath, entry.dll.c_str(), MAX_PATH);
-    r.hinstDLL = module;
+    r.hinstDLL = item->module;
     items_.push_back(std::move(item));
     Item& added = *items_.back();
     added.record.hwndCustom = initialize(&added.record, worker_);
     if (!added.record.hwndCustom) {
       Note(entry.name, "its entry made no window");
-      FreeLibrary(module);
+      FreeLibrary(added.module);
       items_.pop_back();
     }
   }
+  // Whatever was not taken is not shown any more.
+  for (auto& item : staying) FreeLibrary(item->module);
   // Items learn their height from the first query; asking at once puts them
   // on the screen without waiting for the first tick.
   for (auto& item : items_)
@@ -130,24 +141,60 @@ void TodayShell::LoadItems() {
   Layout();
 }
 
+std::unique_ptr<TodayShell::Item> TodayShell::TakeStaying(
+    std::vector<std::unique_ptr<Item>>& staying, const TodayItemEntry& entry) {
+  for (auto it = staying.begin(); it != staying.end(); ++it) {
+    if (Same(**it, entry)) {
+      std::unique_ptr<Item> item = std::move(*it);
+      staying.erase(it);
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+bool TodayShell::Same(const Item& item, const TodayItemEntry& entry) {
+  return lstrcmpi(item.name.c_str(), entry.name.c_str()) == 0 &&
+         lstrcmpi(item.record.szDLLPath, entry.dll.c_str()) == 0;
+}
+
+void TodayShell::Unload(Item& item) {
+  if (IsWindow(item.window())) {
+    SendMessage(item.window(), WM_TODAYCUSTOM_CLEARCACHE, reinterpret_cast<WPARAM>(&item.record),
+                0);
+    DestroyWindow(item.window());
+  }
+  // The window goes first: the library's detach unregisters its class.
+  FreeLibrary(item.module);
+}
+
 void TodayShell::UnloadItems() {
   selected_ = -1;
   std::vector<std::unique_ptr<Item>> items = std::move(items_);
   items_.clear();
-  for (auto& item : items) {
-    if (IsWindow(item->window())) {
-      SendMessage(item->window(), WM_TODAYCUSTOM_CLEARCACHE,
-                  reinterpret_cast<WPARAM>(&item->record), 0);
-      DestroyWindow(item->window());
-    }
-    // The window goes first: the library's detach unregisters its class.
-    FreeLibrary(item->module);
-  }
+  for (auto& item : items) Unload(*item);
 }
 
 void TodayShell::Rebuild() {
-  UnloadItems();
-  LoadItems();
+  const std::vector<TodayItemEntry> entries = ItemsToShow(ReadTodayItems());
+  selected_ = -1;
+  std::vector<std::unique_ptr<Item>> items = std::move(items_);
+  items_.clear();
+  std::vector<std::unique_ptr<Item>> staying;
+  for (auto& item : items) {
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const TodayItemEntry& e) { return Same(*item, e); });
+    if (!listed) {
+      Unload(*item);
+      continue;
+    }
+    // A library that stays in the list stays loaded and keeps its state, as
+    // on the device: only its window is made again.
+    if (IsWindow(item->window())) DestroyWindow(item->window());
+    item->record.hwndCustom = nullptr;
+    staying.push_back(std::move(item));
+  }
+  LoadItems(entries, std::move(staying));
   InvalidateRect(worker_, nullptr, TRUE);
 }
 
