@@ -122,7 +122,7 @@ void Karvel::Layout() {
   }
   const long long pageBottom =
       static_cast<long long>(contentTop) + (currentPage ? currentPage->GetHeight() : 0);
-  const long long bottomStrip = static_cast<long long>(height) - HeightTitle - vMargin;
+  const long long bottomStrip = static_cast<long long>(WindowHeight()) - HeightTitle - vMargin;
   headerTop = static_cast<unsigned>(bottomStrip > pageBottom ? bottomStrip : pageBottom);
 }
 
