@@ -35,6 +35,10 @@ std::string LaunchLine(std::u16string_view file, std::u16string_view parameters)
   return "launch " + Quoted(file) + " " + Quoted(parameters);
 }
 
+std::string FailedLaunchLine(std::u16string_view file, std::u16string_view parameters) {
+  return LaunchLine(file, parameters) + " failed";
+}
+
 std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text,
                            std::u16string_view button) {
   return "messagebox " + Quoted(caption) + " " + Quoted(text) + " -> " +

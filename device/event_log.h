@@ -15,6 +15,8 @@ std::string Quoted(std::u16string_view text);
 
 std::string ItemLine(std::u16string_view name, int x, int y, int width, int height);
 std::string LaunchLine(std::u16string_view file, std::u16string_view parameters);
+// The same start when the shell could not open it.
+std::string FailedLaunchLine(std::u16string_view file, std::u16string_view parameters);
 std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text,
                            std::u16string_view button);
 // `chosen` empty means the menu was dismissed.

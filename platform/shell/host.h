@@ -48,6 +48,12 @@ std::string DescribeShellStart(const ShellStart& start);
 using ShellStartHandler = std::function<void(const ShellStart&)>;
 void SetShellStartHandler(ShellStartHandler handler);
 
+// The device also hears of every start that fails (nothing to open, a broken
+// shortcut), before the shell shows its box, if it does: `file`,
+// `parameters`, `verb` and `show` as the caller gave them. Failed starts are
+// not recorded. An empty function removes the handler.
+void SetShellFailureHandler(ShellStartHandler handler);
+
 const std::vector<ShellStart>& RecordedShellStarts();
 void ClearShellStarts();
 

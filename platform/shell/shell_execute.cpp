@@ -22,6 +22,7 @@ using platform::shell::ReadShortcutFile;
 
 struct ShellState {
   platform::host::ShellStartHandler handler;
+  platform::host::ShellStartHandler failureHandler;
   std::vector<platform::host::ShellStart> starts;
 };
 
@@ -61,9 +62,12 @@ void ReportCannotOpen(const SHELLEXECUTEINFO& info, const std::u16string& file) 
 }
 
 // Fails the way the device's shell does: last error, hInstApp, and its box.
-BOOL Fail(SHELLEXECUTEINFO& info, DWORD error, const std::u16string& shown) {
+BOOL Fail(SHELLEXECUTEINFO& info, const platform::host::ShellStart& start, DWORD error,
+          const std::u16string& shown) {
   info.hInstApp =
       reinterpret_cast<HINSTANCE>(error == ERROR_PATH_NOT_FOUND ? SE_ERR_PNF : SE_ERR_FNF);
+  // A copy: the handler may replace itself while it runs.
+  if (platform::host::ShellStartHandler handler = State().failureHandler) handler(start);
   ReportCannotOpen(info, shown);
   SetLastError(error);
   return FALSE;
@@ -95,7 +99,7 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info) {
   } else {
     const std::u16string directory = info->lpDirectory != nullptr ? info->lpDirectory : u"";
     platform::shell::ResolvedFile resolved = platform::shell::ResolveFile(start.file, directory);
-    if (resolved.error != ERROR_SUCCESS) return Fail(*info, resolved.error, start.file);
+    if (resolved.error != ERROR_SUCCESS) return Fail(*info, start, resolved.error, start.file);
     start.kind = resolved.kind;
     start.target = resolved.path;
     start.targetParameters = start.parameters;
@@ -103,10 +107,10 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info) {
       std::optional<platform::host::ShortcutText> link =
           platform::host::ParseShortcutText(ReadShortcutFile(resolved.path));
       if (!link || depth == kMaxShortcutDepth) {
-        return Fail(*info, kErrorBadFormat, start.file);
+        return Fail(*info, start, kErrorBadFormat, start.file);
       }
       resolved = platform::shell::ResolveFile(link->target, u"");
-      if (resolved.error != ERROR_SUCCESS) return Fail(*info, resolved.error, link->target);
+      if (resolved.error != ERROR_SUCCESS) return Fail(*info, start, resolved.error, link->target);
       start.target = resolved.path;
       start.targetParameters = JoinParameters(link->parameters, start.targetParameters);
     }
@@ -147,6 +151,10 @@ std::string DescribeShellStart(const ShellStart& start) {
 }
 
 void SetShellStartHandler(ShellStartHandler handler) { State().handler = std::move(handler); }
+
+void SetShellFailureHandler(ShellStartHandler handler) {
+  State().failureHandler = std::move(handler);
+}
 
 const std::vector<ShellStart>& RecordedShellStarts() { return State().starts; }
 

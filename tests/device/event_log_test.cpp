@@ -22,6 +22,8 @@ TEST(EventLogTest, LinesOfEachKind) {
   EXPECT_EQ(ItemLine(u"\"Messaging\"", 0, 46, 240, 20), "item \"\\\"Messaging\\\"\" 0 46 240 20");
   EXPECT_EQ(LaunchLine(u"\\Windows\\fexplore.exe", u""),
             "launch \"\\\\Windows\\\\fexplore.exe\" \"\"");
+  EXPECT_EQ(FailedLaunchLine(u"\\Windows\\missing.exe", u"-a"),
+            "launch \"\\\\Windows\\\\missing.exe\" \"-a\" failed");
   EXPECT_EQ(MessageBoxLine(u"Replace?", u"Shall it?", u"No"),
             "messagebox \"Replace?\" \"Shall it?\" -> No");
 }
