@@ -4,6 +4,7 @@
 
 #include "platform/text/text.h"
 #include "platform/modules/modules.h"
+#include "platform/ui/controls/list_box.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -17,6 +18,7 @@ struct SystemClass {
 
 constexpr SystemClass kSystemClasses[] = {
     {u"", nullptr},  // placeholder so the table is never empty
+    {u"ListBox", RegisterListBoxClass},
 };
 
 }  // namespace
@@ -25,8 +27,8 @@ bool RegisterSystemClass(LPCWSTR name) {
   if (name == nullptr || IS_INTRESOURCE(name)) return false;
   for (const SystemClass& c : kSystemClasses) {
     if (c.registerClass == nullptr || lstrcmpi(name, c.name) != 0) continue;
-    WNDCLASS existing{};
-    if (!GetClassInfo(nullptr, c.name, &existing)) c.registerClass();
+    // Asked only when the class is not found; GetClassInfo would ask again.
+    c.registerClass();
     return true;
   }
   return false;
