@@ -2,26 +2,31 @@
 // itself or by its owner (fixed or per-entry heights), with a vertical
 // scroll bar of its own when the entries do not fit.
 //
-// Layout: a WS_BORDER (or WS_EX_CLIENTEDGE) list has a 1-pixel frame in
-// COLOR_WINDOWFRAME on its client's edge. The entries fill the area inside
-// it; with the scroll bar shown (WS_VSCROLL and more entries than fit, or
-// LBS_DISABLENOSCROLL) the bar takes the rightmost SM_CXVSCROLL columns of
-// the client, over the frame, and the entries end at its left edge. A drawn
-// entry is COLOR_WINDOW with COLOR_WINDOWTEXT (COLOR_GRAYTEXT while the list
-// is disabled), or COLOR_HIGHLIGHT with COLOR_HIGHLIGHTTEXT when selected;
-// its text starts 2 pixels (scaled) in and is centred vertically. Entries
-// are one text line and 2 pixels (scaled) high unless the owner measures them.
+// Layout (t = ControlScale()): a WS_BORDER (or WS_EX_CLIENTEDGE) list has a
+// frame of t pixels in COLOR_WINDOWFRAME on its client's edge. The entries
+// fill the area inside it; with the scroll bar shown (WS_VSCROLL and more
+// entries than fit, or LBS_DISABLENOSCROLL) the bar takes the rightmost
+// SM_CXVSCROLL columns of the client, over the frame, and the entries end at
+// its left edge. An entry is one text line and 2t pixels high unless its
+// owner measures it. A drawn entry is filled with the brush the parent
+// answers to WM_CTLCOLORLISTBOX (COLOR_WINDOW) and written in its text colour
+// (COLOR_WINDOWTEXT, COLOR_GRAYTEXT while disabled), or COLOR_HIGHLIGHT with
+// COLOR_HIGHLIGHTTEXT when selected; its text starts 2t pixels in and is
+// centred vertically. While the list has the focus the focus entry carries a
+// focus frame (DrawFocusFrame) in its text colour.
 #include "platform/ui/controls/list_box.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/controls/look.h"
+#include "platform/ui/controls/control_drawing.h"
+#include "platform/ui/controls/control_window.h"
+#include "platform/ui/controls/text_line.h"
 #include "platform/ui/controls/vertical_scroll_bar.h"
-#include "platform/ui/controls/window_objects.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -50,6 +55,7 @@ class ListBox {
   HFONT font = nullptr;
   bool focused = false;
   Drag drag = Drag::None;
+  ScrollBarPart pressedPart = ScrollBarPart::None;
   int grabOffset = 0;
   bool tracking = false;  // drop-down: the stylus is down and picks
   int requestedHeight = 0;
@@ -64,10 +70,10 @@ class ListBox {
   bool Valid(int i) const { return i >= 0 && i < Count(); }
   int Border() const {
     const DWORD exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
-    return (Style() & WS_BORDER) != 0 || (exStyle & WS_EX_CLIENTEDGE) != 0 ? 1 : 0;
+    return (Style() & WS_BORDER) != 0 || (exStyle & WS_EX_CLIENTEDGE) != 0 ? ControlScale() : 0;
   }
   int HeightOf(int i) const { return Variable() ? entries[i].height : itemHeight; }
-  int DefaultItemHeight() const { return look::LineHeight(font) + 2 * look::Scale(); }
+  int DefaultItemHeight() const { return FontLineHeight(font) + 2 * ControlScale(); }
 
   RECT Client() const {
     RECT r;
@@ -155,8 +161,11 @@ class ListBox {
   void Invalidate() { InvalidateRect(hwnd, nullptr, FALSE); }
 
   void SendCommand(WORD code) {
-    SendMessage(notify, WM_COMMAND,
-                static_cast<WPARAM>(MAKELONG(static_cast<WORD>(GetDlgCtrlID(hwnd)), code)),
+    if (!dropList) {
+      NotifyCommand(hwnd, code);
+      return;
+    }
+    SendMessage(notify, WM_COMMAND, static_cast<WPARAM>(MAKELONG(0, code)),
                 reinterpret_cast<LPARAM>(hwnd));
   }
   void NotifySelectionChange() {
@@ -370,26 +379,32 @@ class ListBox {
     IntersectClipRect(dc, std::max(dis.rcItem.left, area.left), std::max(dis.rcItem.top, area.top),
                       std::min(dis.rcItem.right, area.right),
                       std::min(dis.rcItem.bottom, area.bottom));
-    SelectObject(dc, look::ControlFont(font));
+    SelectObject(dc, ControlFont(font));
     SendMessage(notify, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     RestoreDC(dc, saved);
   }
 
-  void DrawEntry(HDC dc, int i) {
+  void DrawEntry(HDC dc, int i, HBRUSH background, COLORREF ink) {
     const RECT r = EntryRect(i);
     const bool selected = i == selection;
-    look::Fill(dc, r, selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
-    const int pad = 2 * look::Scale();
-    const RECT text{r.left + pad, r.top, r.right - pad, r.bottom};
-    const int color = selected    ? COLOR_HIGHLIGHTTEXT
-                      : Enabled() ? COLOR_WINDOWTEXT
-                                  : COLOR_GRAYTEXT;
-    look::TextLine(dc, font, entries[i].text, text, GetSysColor(color));
+    if (selected) {
+      FillColor(dc, r, GetSysColor(COLOR_HIGHLIGHT));
+      ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else {
+      FillRect(dc, &r, background);
+    }
+    const int pad = 2 * ControlScale();
+    DrawTextLine(dc, font, entries[i].text, RECT{r.left + pad, r.top, r.right - pad, r.bottom},
+                 ink);
+    if (focused && i == caret && !dropList) DrawFocusFrame(dc, r, ink);
   }
 
   void Paint(HDC dc) {
     const RECT client = Client();
     const RECT area = Area();
+    const HBRUSH background = ControlColors(hwnd, dc, WM_CTLCOLORLISTBOX);
+    if (!IsWindow(hwnd)) return;
+    const COLORREF ink = GetTextColor(dc);
     {
       const int saved = SaveDC(dc);
       IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
@@ -398,17 +413,17 @@ class ListBox {
         if (OwnerDraw()) {
           DrawOwnerEntry(dc, i, ODA_DRAWENTIRE);
         } else {
-          DrawEntry(dc, i);
+          DrawEntry(dc, i, background, ink);
         }
         y += HeightOf(i);
       }
-      if (y < area.bottom)
-        look::Fill(dc, RECT{area.left, y, area.right, area.bottom}, COLOR_WINDOW);
+      const RECT rest{area.left, y, area.right, area.bottom};
+      if (y < area.bottom) FillRect(dc, &rest, background);
       if (OwnerDraw() && Count() == 0 && focused) DrawOwnerEntry(dc, -1, ODA_FOCUS);
       RestoreDC(dc, saved);
     }
-    if (Border() != 0) look::Frame(dc, client, COLOR_WINDOWFRAME);
-    if (BarShown()) Bar().Draw(dc, Enabled());
+    if (Border() != 0) DrawFrame(dc, client, Border(), GetSysColor(COLOR_WINDOWFRAME));
+    if (BarShown()) Bar().Draw(dc, Enabled(), pressedPart);
   }
 
   // --- Size -----------------------------------------------------------------
@@ -473,7 +488,12 @@ class ListBox {
   void PressBar(POINT p) {
     const VerticalScrollBar bar = Bar();
     const int page = std::max(1, PageFrom(top));
-    switch (bar.Hit(p)) {
+    const ScrollBarPart part = bar.Hit(p);
+    if (part == ScrollBarPart::UpArrow || part == ScrollBarPart::DownArrow) {
+      pressedPart = part;
+      InvalidateRect(hwnd, &bar.bar(), FALSE);
+    }
+    switch (part) {
       case ScrollBarPart::UpArrow:
         ScrollTo(top - 1);
         break;
@@ -554,9 +574,17 @@ class ListBox {
     }
   }
 
+  void ReleaseBar() {
+    if (pressedPart == ScrollBarPart::None) return;
+    pressedPart = ScrollBarPart::None;
+    const RECT bar = BarRect();
+    InvalidateRect(hwnd, &bar, FALSE);
+  }
+
   void StylusUp(POINT p) {
     const Drag was = drag;
     drag = Drag::None;
+    ReleaseBar();
     if (dropList) {
       // The list keeps the capture until its combo box closes it.
       if (was != Drag::None || !tracking) return;
@@ -718,6 +746,7 @@ class ListBox {
         return 0;
       case WM_CAPTURECHANGED:
         drag = Drag::None;
+        ReleaseBar();
         if (dropList && IsWindowVisible(hwnd)) {
           tracking = false;
           SendCommand(kDropListCancelled);
@@ -740,23 +769,27 @@ class ListBox {
   }
 };
 
-WindowObjects<ListBox>& Lists() {
-  static WindowObjects<ListBox> lists;
+// Shared ownership: a handler keeps its list alive while the notifications
+// it sends run, even when one of them destroys the window.
+ControlStates<std::shared_ptr<ListBox>>& Lists() {
+  static ControlStates<std::shared_ptr<ListBox>> lists;
   return lists;
 }
 
 LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool dropList) {
   if (message == WM_CREATE) {
-    const auto list = Lists().Create(hwnd);
+    const auto list = std::make_shared<ListBox>();
+    Lists().Create(hwnd) = list;
     list->hwnd = hwnd;
     list->dropList = dropList;
     list->Create(*reinterpret_cast<const CREATESTRUCT*>(lParam));
     return 0;
   }
-  const auto list = Lists().Find(hwnd);
-  if (list == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
+  const std::shared_ptr<ListBox>* found = Lists().Find(hwnd);
+  if (found == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
+  const std::shared_ptr<ListBox> list = *found;
   if (message == WM_NCDESTROY) {
-    Lists().Remove(hwnd);
+    Lists().Destroy(hwnd);
     return 0;
   }
   return list->Handle(message, wParam, lParam);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/controls/look.h"
+#include "platform/ui/controls/control_drawing.h"
 
 namespace platform::ui {
 namespace {
@@ -18,13 +18,13 @@ VerticalScrollBar::VerticalScrollBar(const RECT& bar, const ScrollRange& range)
   range_.maxPosition = std::max(range_.maxPosition, 0);
   range_.page = std::max(range_.page, 1);
   range_.position = std::clamp(range_.position, 0, range_.maxPosition);
+  const int t = ControlScale();
   const int width = bar.right - bar.left;
   const int height = std::max<int>(bar.bottom - bar.top, 0);
   const int button = std::min(width, height / 2);
   up_ = RECT{bar.left, bar.top, bar.right, bar.top + button};
   down_ = RECT{bar.left, bar.bottom - button, bar.right, bar.bottom};
-  track_ = RECT{bar.left, up_.bottom - 1, bar.right, down_.top + 1};
-  if (track_.bottom < track_.top) track_.bottom = track_.top;
+  track_ = RECT{bar.left, up_.bottom - t, bar.right, std::max(up_.bottom - t, down_.top + t)};
   thumb_ = RECT{};
   const int trackLength = track_.bottom - track_.top;
   if (range_.maxPosition > 0 && trackLength > 0) {
@@ -53,13 +53,21 @@ int VerticalScrollBar::PositionForThumbTop(int thumbTop) const {
   return std::clamp((offset * range_.maxPosition + free / 2) / free, 0, range_.maxPosition);
 }
 
-void VerticalScrollBar::Draw(HDC dc, bool enabled) const {
-  look::Fill(dc, bar_, COLOR_SCROLLBAR);
-  look::Frame(dc, bar_, COLOR_WINDOWFRAME);
+void VerticalScrollBar::Draw(HDC dc, bool enabled, ScrollBarPart pressed) const {
+  const int t = ControlScale();
+  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  FillColor(dc, bar_, GetSysColor(COLOR_SCROLLBAR));
+  DrawFrame(dc, bar_, t, frame);
   const bool scrolls = enabled && range_.maxPosition > 0;
-  look::ArrowButton(dc, up_, look::Arrow::Up, scrolls && range_.position > 0);
-  look::ArrowButton(dc, down_, look::Arrow::Down, scrolls && range_.position < range_.maxPosition);
-  if (enabled && thumb_.bottom > thumb_.top) look::ButtonBox(dc, thumb_);
+  const bool up = scrolls && range_.position > 0;
+  const bool down = scrolls && range_.position < range_.maxPosition;
+  DrawArrowButton(dc, up_, ArrowDirection::Up, up && pressed == ScrollBarPart::UpArrow, up);
+  DrawArrowButton(dc, down_, ArrowDirection::Down, down && pressed == ScrollBarPart::DownArrow,
+                  down);
+  if (enabled && thumb_.bottom > thumb_.top) {
+    FillColor(dc, thumb_, GetSysColor(COLOR_WINDOW));
+    DrawFrame(dc, thumb_, t, frame);
+  }
 }
 
 }  // namespace platform::ui

@@ -3,14 +3,14 @@
 // between them and a thumb whose length and place show the visible part.
 // Positions count whatever the owner scrolls by (list entries).
 //
-// Geometry for a bar rectangle B of width w: each arrow button is a box
-// w wide and min(w, height/2) high at either end; the track runs from one
-// row above the end of the upper button to one row below the start of the
-// lower one, so that the thumb's frame shares their frame lines. For a
-// range of `total` = maxPosition + page units the thumb is
-// max(w/2, track * page / total) long (at most the track) and starts
-// (track - thumb) * position / maxPosition rows into the track. Without
-// anything to scroll there is no thumb.
+// Geometry for a bar rectangle B of width w and frame lines t pixels wide
+// (ControlScale): each arrow button is a box w wide and min(w, height / 2)
+// high at either end; the track runs from t rows above the end of the upper
+// button to t rows below the start of the lower one, so that the thumb's
+// frame lies on theirs. For a range of total = maxPosition + page units the
+// thumb is max(w / 2, track * page / total) long (at most the track) and
+// starts (track - thumb) * position / maxPosition rows into the track.
+// Without anything to scroll there is no thumb.
 #pragma once
 
 #include "platform/gdi/gdi.h"
@@ -41,10 +41,11 @@ class VerticalScrollBar {
   // nearest and kept within the range.
   int PositionForThumbTop(int thumbTop) const;
 
-  // The bar framed 1 pixel in COLOR_WINDOWFRAME with the track in
-  // COLOR_SCROLLBAR; the buttons and the thumb as framed COLOR_BTNFACE boxes;
-  // an arrow is grey when its way is at the end or the bar is disabled.
-  void Draw(HDC dc, bool enabled) const;
+  // The bar framed in COLOR_WINDOWFRAME with the track in COLOR_SCROLLBAR;
+  // the buttons as arrow buttons (DrawArrowButton), grey when their way is
+  // at its end or the bar is disabled, pressed while the stylus holds them;
+  // the thumb a framed COLOR_WINDOW box.
+  void Draw(HDC dc, bool enabled, ScrollBarPart pressed) const;
 
  private:
   RECT bar_;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/controls/control_parent.h"
+#include "tests/platform/controls/recording_fixture.h"
 
 namespace controls_test {
 namespace {
@@ -13,14 +13,14 @@ using ::testing::ElementsAre;
 constexpr int kId = 100;
 constexpr int kBar = 13;  // SM_CXVSCROLL on a 240-pixel screen
 
-class ListBoxTest : public ControlTest {
+class ListBoxTest : public RecordingTest {
  protected:
   // The default entry height: one line of the system font and 2 pixels.
   static int EntryHeight() { return SystemLineHeight() + 2; }
 
   HWND MakeList(DWORD style, int rows, int extra = 0, int width = 120) {
-    return Make(WC_LISTBOX, style, RECT{10, 20, 10 + width, 20 + rows * EntryHeight() + 2 + extra},
-                kId);
+    return MakeControl(WC_LISTBOX, style,
+                       RECT{10, 20, 10 + width, 20 + rows * EntryHeight() + 2 + extra}, kId);
   }
   static void Fill(HWND list, int count) {
     for (int i = 0; i < count; ++i) {
@@ -116,7 +116,7 @@ TEST_F(ListBoxTest, TextsAndDataAreCopiedOut) {
   EXPECT_EQ(SendMessage(list, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
 
   // Without strings an entry is its data, which LB_GETTEXT copies out.
-  const HWND data = Make(WC_LISTBOX, LBS_OWNERDRAWFIXED, RECT{130, 20, 230, 100}, kId + 1);
+  const HWND data = MakeControl(WC_LISTBOX, LBS_OWNERDRAWFIXED, RECT{130, 20, 230, 100}, kId + 1);
   EXPECT_EQ(SendMessage(data, LB_ADDSTRING, 0, 0x1234), 0);
   EXPECT_EQ(SendMessage(data, LB_GETITEMDATA, 0, 0), 0x1234);
   ULONG_PTR copied = 0;
@@ -185,7 +185,7 @@ TEST_F(ListBoxTest, UserChangesNotifyTheParentAndProgramChangesDoNot) {
 
   // Focus leaving is told; without LBS_NOTIFY selections are not.
   ClearRecords();
-  const HWND quiet = Make(WC_LISTBOX, WS_BORDER, RECT{130, 20, 230, 120}, kId + 1);
+  const HWND quiet = MakeControl(WC_LISTBOX, WS_BORDER, RECT{130, 20, 230, 120}, kId + 1);
   Fill(quiet, 3);
   Tap(140, 21 + h / 2);
   EXPECT_EQ(GetFocus(), quiet);
@@ -261,12 +261,12 @@ TEST_F(ListBoxTest, HeightIsCutToWholeEntriesUnlessAskedNotTo) {
   RECT r;
   GetClientRect(cut, &r);
   EXPECT_EQ(r.bottom, 5 * h + 2);
-  const HWND kept = Make(WC_LISTBOX, WS_BORDER | LBS_NOINTEGRALHEIGHT,
-                         RECT{130, 20, 230, 20 + 5 * h + 2 + h - 1}, kId + 1);
+  const HWND kept = MakeControl(WC_LISTBOX, WS_BORDER | LBS_NOINTEGRALHEIGHT,
+                                RECT{130, 20, 230, 20 + 5 * h + 2 + h - 1}, kId + 1);
   GetClientRect(kept, &r);
   EXPECT_EQ(r.bottom, 6 * h + 1);
   // Without a border the entries alone count.
-  const HWND bare = Make(WC_LISTBOX, 0, RECT{10, 200, 100, 200 + 3 * h + 4}, kId + 2);
+  const HWND bare = MakeControl(WC_LISTBOX, 0, RECT{10, 200, 100, 200 + 3 * h + 4}, kId + 2);
   GetClientRect(bare, &r);
   EXPECT_EQ(r.bottom, 3 * h);
 }
@@ -317,9 +317,9 @@ TEST_F(ListBoxTest, StylusScrollsWithTheBar) {
 
 TEST_F(ListBoxTest, FixedOwnerDrawIsMeasuredOnceAndDrawnPerEntry) {
   measure = [](MEASUREITEMSTRUCT* mis) { mis->itemHeight = 18; };
-  const HWND list =
-      Make(WC_LISTBOX, WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-           RECT{10, 20, 130, 100}, kId);
+  const HWND list = MakeControl(
+      WC_LISTBOX, WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+      RECT{10, 20, 130, 100}, kId);
   ASSERT_EQ(measures.size(), 1u);
   EXPECT_EQ(measures[0].CtlType, ODT_LISTBOX);
   EXPECT_EQ(measures[0].CtlID, static_cast<UINT>(kId));
@@ -384,7 +384,8 @@ TEST_F(ListBoxTest, FixedOwnerDrawIsMeasuredOnceAndDrawnPerEntry) {
 TEST_F(ListBoxTest, VariableOwnerDrawMeasuresEachEntry) {
   const UINT heights[] = {10, 20, 30};
   measure = [&](MEASUREITEMSTRUCT* mis) { mis->itemHeight = heights[mis->itemID]; };
-  const HWND list = Make(WC_LISTBOX, WS_BORDER | LBS_OWNERDRAWVARIABLE, RECT{10, 20, 130, 75}, kId);
+  const HWND list =
+      MakeControl(WC_LISTBOX, WS_BORDER | LBS_OWNERDRAWVARIABLE, RECT{10, 20, 130, 75}, kId);
   EXPECT_TRUE(measures.empty());
   RECT r;
   GetClientRect(list, &r);
@@ -430,8 +431,8 @@ TEST_F(ListBoxTest, VariableOwnerDrawMeasuresEachEntry) {
 }
 
 TEST_F(ListBoxTest, EmptyOwnerDrawnListDrawsItsFocus) {
-  const HWND list = Make(WC_LISTBOX, WS_BORDER | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
-                         RECT{10, 20, 130, 80});
+  const HWND list = MakeControl(WC_LISTBOX, WS_BORDER | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                                RECT{10, 20, 130, 80});
   ClearRecords();
   SetFocus(list);
   platform::host::RunUntilIdle();
@@ -463,7 +464,6 @@ TEST_F(ListBoxTest, DrawsFrameEntriesAndSelection) {
     EXPECT_EQ(ScreenAt(left, y), frame);
     EXPECT_EQ(ScreenAt(left + width - 1, y), frame);
   }
-  EXPECT_EQ(ScreenAt(left - 1, top), kParentColor);
 
   // Each entry as the rule draws it: its fill, then the text 2 pixels in,
   // centred on one line, in the entry's text colour.
@@ -520,7 +520,9 @@ TEST_F(ListBoxTest, DrawsTheScrollBarOverTheFrame) {
   Fill(list, 8);
   const int left = 10 + 120 - kBar, top = 20, height = 4 * h + 2, bottom = top + height;
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF face = GetSysColor(COLOR_WINDOW);
+  const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
   // Buttons: framed boxes kBar high at both ends; the entries end left of the bar.
   for (int y = top; y < bottom; ++y) EXPECT_EQ(ScreenAt(left, y), frame);
   for (int x = left; x < left + kBar; ++x) {
@@ -529,42 +531,84 @@ TEST_F(ListBoxTest, DrawsTheScrollBarOverTheFrame) {
   }
   EXPECT_EQ(ScreenAt(left - 1, top + h / 2), GetSysColor(COLOR_WINDOW));
   EXPECT_EQ(ScreenAt(left + 1, top + 1), face);
-  // Arrow tips: depth kBar / 3 = 4, centred; grey where the list cannot go.
-  const int a = kBar / 3, cx = left + (kBar - 1) / 2, first = (kBar - a) / 2;
-  EXPECT_EQ(ScreenAt(cx, top + first), GetSysColor(COLOR_GRAYTEXT));
-  EXPECT_EQ(ScreenAt(cx - 1, top + first), face);
-  EXPECT_EQ(ScreenAt(cx - a + 1, top + first + a - 1), GetSysColor(COLOR_GRAYTEXT));
-  EXPECT_EQ(ScreenAt(cx, bottom - kBar + first + a - 1), GetSysColor(COLOR_BTNTEXT));
-  EXPECT_EQ(ScreenAt(cx + a - 1, bottom - kBar + first), GetSysColor(COLOR_BTNTEXT));
-  EXPECT_EQ(ScreenAt(cx + a, bottom - kBar + first), face);
+  // Arrows inside the frame (11 x 11): depth 3, tip row 11/2 - 3/2 = 4 rows
+  // in, centred on column 5; grey where the list cannot go.
+  const int d = 3, cx = left + 1 + 5, upTip = top + 1 + 4, downBase = bottom - kBar + 1 + 4;
+  EXPECT_EQ(ScreenAt(cx, upTip), grey);
+  EXPECT_EQ(ScreenAt(cx, upTip - 1), face);
+  EXPECT_EQ(ScreenAt(cx - 1, upTip), face);
+  EXPECT_EQ(ScreenAt(cx - d + 1, upTip + d - 1), grey);
+  EXPECT_EQ(ScreenAt(cx + d - 1, upTip + d - 1), grey);
+  EXPECT_EQ(ScreenAt(cx + d, upTip + d - 1), face);
+  EXPECT_EQ(ScreenAt(cx - d + 1, downBase), ink);
+  EXPECT_EQ(ScreenAt(cx, downBase + d - 1), ink);
+  EXPECT_EQ(ScreenAt(cx - 1, downBase + d - 1), face);
+  EXPECT_EQ(ScreenAt(cx, downBase + d), face);
   // The thumb at the track's top, half of it long; the track below it.
   const int trackLength = height - 2 * kBar + 2;
   const int thumbEnd = top + kBar - 1 + std::max(kBar / 2, trackLength * 4 / 8);
   EXPECT_EQ(ScreenAt(cx, thumbEnd - 1), frame);
   EXPECT_EQ(ScreenAt(cx, thumbEnd - 2), face);
+  EXPECT_EQ(ScreenAt(left, thumbEnd - 2), frame);
   EXPECT_EQ(ScreenAt(cx, thumbEnd), GetSysColor(COLOR_SCROLLBAR));
+  EXPECT_EQ(ScreenAt(cx, bottom - kBar - 1), GetSysColor(COLOR_SCROLLBAR));
 
-  // Scrolled to the end, the arrows swap colours.
+  // Scrolled to the end, the arrows swap colours and the thumb sits on the
+  // down button's frame.
   SendMessage(list, LB_SETTOPINDEX, 4, 0);
   platform::host::RunUntilIdle();
-  EXPECT_EQ(ScreenAt(cx, top + first), GetSysColor(COLOR_BTNTEXT));
-  EXPECT_EQ(ScreenAt(cx, bottom - kBar + first + a - 1), GetSysColor(COLOR_GRAYTEXT));
+  EXPECT_EQ(ScreenAt(cx, upTip), ink);
+  EXPECT_EQ(ScreenAt(cx, downBase + d - 1), grey);
+  EXPECT_EQ(ScreenAt(cx, bottom - kBar - 1), face);
+  EXPECT_EQ(ScreenAt(cx, top + kBar), GetSysColor(COLOR_SCROLLBAR));
+
+  // Held down, an arrow button shows pressed: face and arrow swap colours.
+  platform::host::StylusDown(cx, upTip);
+  EXPECT_EQ(ScreenAt(cx, upTip), face);
+  EXPECT_EQ(ScreenAt(cx - 1, upTip), ink);
+  platform::host::StylusUp(cx, upTip);
+  EXPECT_EQ(ScreenAt(cx - 1, upTip), face);
+}
+
+TEST_F(ListBoxTest, FocusEntryCarriesAFocusFrame) {
+  const int h = EntryHeight();
+  const HWND list = MakeList(WS_BORDER, 3);
+  Fill(list, 3);
+  SendMessage(list, LB_SETCURSEL, 1, 0);
+  SetFocus(list);
+  platform::host::RunUntilIdle();
+  // Entry 1 spans client rows 1 + h .. 1 + 2h and columns 1 .. 119; its
+  // frame dots sit where x + y is even (screen = client + (10, 20)).
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF dot = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  const int y = 20 + 1 + h;
+  for (int x = 11; x < 129; ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(ScreenAt(x, y), ((x - 10 + 1 + h) % 2 == 0) ? dot : highlight);
+  }
+  SetFocus(nullptr);
+  platform::host::RunUntilIdle();
+  for (int x = 11; x < 129; ++x) EXPECT_EQ(ScreenAt(x, y), highlight);
 }
 
 TEST_F(ListBoxTest, ScalesWithTheScreen) {
   BootScreen(480, 640);
-  const HWND list =
-      Make(WC_LISTBOX, WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, RECT{20, 40, 260, 240}, kId);
+  const HWND list = MakeControl(WC_LISTBOX, WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
+                                RECT{20, 40, 260, 240}, kId);
   for (int i = 0; i < 20; ++i) SendMessage(list, LB_ADDSTRING, 0, Text(u"Entry"));
   platform::host::RunUntilIdle();
   const int h = SystemLineHeight() + 4;  // 2 pixels, doubled
   EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), h);
-  EXPECT_EQ(SystemLineHeight() >= 24, true);
   RECT r;
   SendMessage(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
-  EXPECT_EQ(r, (RECT{1, 1, 240 - 26, 1 + h}));
-  EXPECT_EQ(ScreenAt(20 + 240 - 26, 40 + 5), GetSysColor(COLOR_WINDOWFRAME));
-  EXPECT_EQ(ScreenAt(20 + 240 - 26 + 1, 40 + 5), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(r, (RECT{2, 2, 240 - 26, 2 + h}));
+  // Frames two pixels wide: the list's and the bar's.
+  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  EXPECT_EQ(ScreenAt(21, 100), frame);
+  EXPECT_EQ(ScreenAt(22, 100), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(ScreenAt(20 + 240 - 26, 40 + 5), frame);
+  EXPECT_EQ(ScreenAt(20 + 240 - 26 + 1, 40 + 5), frame);
+  EXPECT_EQ(ScreenAt(20 + 240 - 26 + 2, 40 + 5), GetSysColor(COLOR_WINDOW));
 }
 
 }  // namespace
