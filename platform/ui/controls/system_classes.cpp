@@ -5,6 +5,7 @@
 #include "platform/modules/modules.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
 #include "platform/window/window.h"
@@ -21,6 +22,7 @@ struct SystemClass {
 constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
     {WC_LISTBOX, RegisterListBoxClass},
+    {WC_COMBOBOX, RegisterComboBoxClass},
 };
 
 }  // namespace
