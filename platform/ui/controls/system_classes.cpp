@@ -8,6 +8,7 @@
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/tab_control.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -23,6 +24,7 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
     {WC_LISTBOX, RegisterListBoxClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_TABCONTROL, RegisterTabControlClass},
 };
 
 }  // namespace
