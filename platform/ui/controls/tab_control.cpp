@@ -38,6 +38,7 @@ struct Tab {
   std::u16string text;
   LPARAM param = 0;
   int image = -1;
+  int width = 0;  // measured when the caption or the font changes
 };
 
 enum class Arrow { None, Left, Right };
@@ -49,6 +50,7 @@ class TabControl {
   int selection = -1;
   int first = 0;  // the first tab shown
   HFONT font = nullptr;
+  int rowHeight = 0;
   bool focused = false;
   Arrow pressed = Arrow::None;
 
@@ -59,9 +61,13 @@ class TabControl {
     GetClientRect(hwnd, &r);
     return r;
   }
-  int RowHeight() const { return FontLineHeight(font) + 6 * ControlScale(); }
+  int RowHeight() const { return rowHeight; }
   int RowTop() const { return Client().bottom - RowHeight(); }
-  int TabWidth(int i) const { return FontTextWidth(font, tabs[i].text) + 8 * ControlScale(); }
+  int TabWidth(int i) const { return tabs[i].width; }
+  void Measure() {
+    rowHeight = FontLineHeight(font) + 6 * ControlScale();
+    for (Tab& tab : tabs) tab.width = FontTextWidth(font, tab.text) + 8 * ControlScale();
+  }
   int TotalWidth() const {
     int sum = 0;
     for (int i = 0; i < Count(); ++i) sum += TabWidth(i);
@@ -107,6 +113,7 @@ class TabControl {
   }
 
   void Relayout() {
+    Measure();
     first = std::clamp(first, 0, MaxFirst());
     KeepSelectionInView();
     InvalidateRow();
@@ -349,6 +356,7 @@ class TabControl {
         return 0;
       case WM_SETFONT:
         font = reinterpret_cast<HFONT>(wParam);
+        Measure();
         first = std::clamp(first, 0, MaxFirst());
         KeepSelectionInView();
         if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) InvalidateRect(hwnd, nullptr, FALSE);
@@ -400,6 +408,7 @@ LRESULT CALLBACK TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     const auto control = std::make_shared<TabControl>();
     TabControls().Create(hwnd) = control;
     control->hwnd = hwnd;
+    control->Measure();
     return 0;
   }
   const std::shared_ptr<TabControl>* found = TabControls().Find(hwnd);
