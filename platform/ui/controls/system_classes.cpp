@@ -9,6 +9,7 @@
 #include "platform/ui/controls/edit_control.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -25,6 +26,7 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
     {WC_LISTBOX, RegisterListBoxClass},
+    {UPDOWN_CLASS, RegisterUpDownClass},
 };
 
 }  // namespace
