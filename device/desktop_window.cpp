@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "device/device_session.h"
+#include "device/dialog_controls.h"
 #include "device/screen_message_box.h"
+#include "device/soft_keys.h"
 #include "platform/clock/host.h"
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
@@ -92,7 +94,9 @@ class Desktop {
     SDL_RenderPresent(renderer_);
   }
 
-  static UINT NavigationKey(SDL_Keycode key) {
+  // The keys a device has, and those of a keyboard its dialogs and edits
+  // answer; everything that types a character comes as text input.
+  static UINT DeviceKey(SDL_Keycode key) {
     switch (key) {
       case SDLK_LEFT:
         return VK_LEFT;
@@ -105,6 +109,21 @@ class Desktop {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         return VK_RETURN;
+      case SDLK_TAB:
+        return VK_TAB;
+      case SDLK_ESCAPE:
+        return VK_ESCAPE;
+      case SDLK_BACKSPACE:
+        return VK_BACK;
+      case SDLK_DELETE:
+        return VK_DELETE;
+      case SDLK_HOME:
+        return VK_HOME;
+      case SDLK_END:
+        return VK_END;
+      case SDLK_LSHIFT:
+      case SDLK_RSHIFT:
+        return VK_SHIFT;
       default:
         return 0;
     }
@@ -135,16 +154,30 @@ class Desktop {
         }
         break;
       case SDL_KEYDOWN:
-        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyDown(vk);
+        if (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_F2) {
+          if (!e.key.repeat) PressSoftKey(e.key.keysym.sym == SDLK_F1);
+        } else if (UINT vk = DeviceKey(e.key.keysym.sym)) {
+          host::KeyDown(vk);
+        }
         break;
       case SDL_KEYUP:
-        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyUp(vk);
+        if (UINT vk = DeviceKey(e.key.keysym.sym)) host::KeyUp(vk);
         break;
       case SDL_TEXTINPUT:
         host::Text(platform::text::FromUtf8(e.text.text));
         break;
       default:
         break;
+    }
+  }
+
+  // F1 and F2: what `softkey left|right` does in a script.
+  static void PressSoftKey(bool left) {
+    if (PressDialogSoftKey(left)) return;
+    if (DialogInUse()) return;
+    if (auto at = TodaySoftKeyPoint(left)) {
+      host::StylusDown(at->x, at->y);
+      host::StylusUp(at->x, at->y);
     }
   }
 
