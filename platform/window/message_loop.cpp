@@ -90,7 +90,13 @@ bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove
     }
     if ((filter == nullptr || m.hwnd == filter) && InRange(m.message, filterMin, filterMax)) {
       *out = m;
-      if (remove) s.queue.erase(s.queue.begin() + static_cast<std::ptrdiff_t>(i));
+      if (remove) {
+        // The key state follows what the program has been handed, as GetKeyState reads it.
+        if (e.kind == QueueEntry::Kind::KeyDown || e.kind == QueueEntry::Kind::KeyUp) {
+          s.keysDown[m.wParam & 0xFF] = e.kind == QueueEntry::Kind::KeyDown;
+        }
+        s.queue.erase(s.queue.begin() + static_cast<std::ptrdiff_t>(i));
+      }
       return true;
     }
     ++i;
@@ -238,4 +244,9 @@ LRESULT DispatchMessage(const MSG* msg) {
   }
   if (msg->hwnd == nullptr) return 0;
   return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+SHORT GetKeyState(int virtualKey) {
+  const auto& keys = GetState().keysDown;
+  return keys[static_cast<std::size_t>(virtualKey) & 0xFF] ? static_cast<SHORT>(0x8000) : 0;
 }

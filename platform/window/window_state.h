@@ -4,6 +4,7 @@
 // procedure, since the procedure may have destroyed the window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -45,6 +46,9 @@ struct Window {
   RECT update;  // client coordinates
   bool erasePending = false;
   bool destroying = false;
+  // The dialog manager's record of a dialog window (platform/ui); freed with
+  // the window.
+  std::shared_ptr<void> dialog;
 };
 
 // One entry of the message queue: a posted message, stylus or key input whose
@@ -86,6 +90,9 @@ struct State {
   HWND foreground = nullptr;
   POINT lastStylus;
   bool stylusDown = false;
+  // Keys held down, as the loop has handed out their presses and releases.
+  std::array<bool, 256> keysDown{};
+  HCURSOR cursor = nullptr;  // SetCursor's; null is the arrow
 
   std::function<bool()> idleHandler;
   std::function<void(host::WindowEvent, HWND)> observer;
