@@ -13,6 +13,7 @@
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/dialog_host.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -44,6 +45,7 @@ class Desktop {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  width_, height_);
     if (!texture_) return Fail();
+    waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_StartTextInput();
     // Animations draw and poll the clock without returning to the loop.
     host::SetFramePresenter([this] { Present(); });
@@ -52,6 +54,7 @@ class Desktop {
 
   ~Desktop() {
     host::SetFramePresenter(nullptr);
+    if (waitCursor_) SDL_FreeCursor(waitCursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -92,6 +95,12 @@ class Desktop {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    // The program's wait cursor (while it saves, say) shows over the screen.
+    const bool wait = host::CursorIsWait();
+    if (wait != waitShown_ && waitCursor_) {
+      SDL_SetCursor(wait ? waitCursor_ : SDL_GetDefaultCursor());
+      waitShown_ = wait;
+    }
   }
 
   // The keys a device has, and those of a keyboard its dialogs and edits
@@ -109,6 +118,7 @@ class Desktop {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         return VK_RETURN;
+      // A dialog's keys, and the soft keys on F1 and F2 as the device has them.
       case SDLK_TAB:
         return VK_TAB;
       case SDLK_ESCAPE:
@@ -124,6 +134,10 @@ class Desktop {
       case SDLK_LSHIFT:
       case SDLK_RSHIFT:
         return VK_SHIFT;
+      case SDLK_F1:
+        return VK_TSOFT1;
+      case SDLK_F2:
+        return VK_TSOFT2;
       default:
         return 0;
     }
@@ -154,8 +168,8 @@ class Desktop {
         }
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_F2) {
-          if (!e.key.repeat) PressSoftKey(e.key.keysym.sym == SDLK_F1);
+        if ((e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_F2) && !DialogInUse()) {
+          if (!e.key.repeat) PressTodaySoftKey(e.key.keysym.sym == SDLK_F1);
         } else if (UINT vk = DeviceKey(e.key.keysym.sym)) {
           host::KeyDown(vk);
         }
@@ -171,10 +185,9 @@ class Desktop {
     }
   }
 
-  // F1 and F2: what `softkey left|right` does in a script.
-  static void PressSoftKey(bool left) {
-    if (PressDialogSoftKey(left)) return;
-    if (DialogInUse()) return;
+  // The Today screen draws its soft keys itself: F1 and F2 tap them, as
+  // `softkey left|right` does in a script.
+  static void PressTodaySoftKey(bool left) {
     if (auto at = TodaySoftKeyPoint(left)) {
       host::StylusDown(at->x, at->y);
       host::StylusUp(at->x, at->y);
@@ -188,6 +201,8 @@ class Desktop {
   bool down_ = false;
   bool closed_ = false;
   Uint32 lastFrame_ = 0;
+  SDL_Cursor* waitCursor_ = nullptr;
+  bool waitShown_ = false;
 };
 
 }  // namespace
