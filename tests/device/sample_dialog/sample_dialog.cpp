@@ -3,11 +3,10 @@
 // control showing two pages, the colour chooser and a nested modal dialog.
 // Every notification it gets is written to its status line (IDC_STATUS), so
 // a script's dump shows what a gesture caused.
-#include <cstdio>
-
+#include "platform/gdi/gdi.h"
 #include "platform/modules/exports.h"
+#include "platform/shell/shell_dialogs.h"
 #include "platform/text/text.h"
-#include "platform/ui/commdlg.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/window/window.h"
@@ -18,8 +17,6 @@ namespace {
 struct SampleState {
   HINSTANCE instance;
   HWND pages[2];
-  COLORREF color;
-  COLORREF customColors[16];
 };
 
 SampleState g_sample = {};
@@ -114,7 +111,8 @@ void InitDialog(HWND dialog) {
   }
   for (LPCWSTR name : kSwatchNames)
     SendDlgItemMessage(dialog, IDC_SWATCHES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  for (LPCWSTR size : {TEXT("Small"), TEXT("Medium"), TEXT("Large")})
+  const LPCWSTR sizes[] = {TEXT("Small"), TEXT("Medium"), TEXT("Large")};
+  for (LPCWSTR size : sizes)
     SendDlgItemMessage(dialog, IDC_SIZE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(size));
   SendDlgItemMessage(dialog, IDC_SIZE, CB_SETCURSEL, 1, 0);
   InitPages(dialog);
@@ -141,21 +139,6 @@ void DrawSwatch(const DRAWITEMSTRUCT* draw) {
   DrawText(draw->hDC, kSwatchNames[draw->itemID], -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-void ChooseSampleColor(HWND dialog) {
-  CHOOSECOLOR cc = {};
-  cc.lStructSize = sizeof(cc);
-  cc.hwndOwner = dialog;
-  cc.rgbResult = g_sample.color;
-  cc.lpCustColors = g_sample.customColors;
-  cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (ChooseColor(&cc)) {
-    g_sample.color = cc.rgbResult;
-    SetStatus(dialog, TEXT("Color %06X"), static_cast<int>(cc.rgbResult), 0);
-  } else {
-    SetStatus(dialog, TEXT("Color cancelled"), 0, 0);
-  }
-}
-
 void OnCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDM_KEY_OK:
@@ -170,9 +153,6 @@ void OnCommand(HWND dialog, int id, int code) {
       if (code == BN_CLICKED)
         CheckDlgButton(dialog, IDC_MANUAL,
                        IsDlgButtonChecked(dialog, IDC_MANUAL) ? BST_UNCHECKED : BST_CHECKED);
-      break;
-    case IDC_COLOR:
-      if (code == BN_CLICKED) return ChooseSampleColor(dialog);
       break;
     case IDC_MORE:
       if (code == BN_CLICKED) {
@@ -246,7 +226,6 @@ INT_PTR CALLBACK SampleProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 PM_EXPORT int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   g_sample = {};
   g_sample.instance = instance;
-  g_sample.color = RGB(0, 0, 255);
   DialogBoxParam(instance, MAKEINTRESOURCE(IDD_SAMPLE), nullptr, SampleProc, 0);
   return 0;
 }
