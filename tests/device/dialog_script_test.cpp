@@ -232,15 +232,16 @@ TEST_F(DialogScriptTest, EveryWordActsAsAPersonsTapWithTheNotificationsOfOne) {
   EXPECT_TRUE(Has(lines, "dialog \"More\" closed -> 1"));
   EXPECT_EQ(Status(dumps[10]), "More 1");
 
-  // The left soft key is OK (IDOK).
-  EXPECT_EQ(lines.back(), "dialog \"Sample\" closed -> 1");
+  // The left soft key is OK: the sample ends with 100 plus its count, empty
+  // by now.
+  EXPECT_EQ(lines.back(), "dialog \"Sample\" closed -> 100");
   // Each dialog opens once and closes once, the nested one inside the other.
   std::vector<std::string> dialogLines;
   for (const std::string& line : lines)
     if (line.rfind("dialog ", 0) == 0) dialogLines.push_back(line);
   EXPECT_EQ(dialogLines, (std::vector<std::string>{"dialog \"Sample\" open", "dialog \"More\" open",
                                                    "dialog \"More\" closed -> 1",
-                                                   "dialog \"Sample\" closed -> 1"}));
+                                                   "dialog \"Sample\" closed -> 100"}));
 }
 
 TEST_F(DialogScriptTest, SoftKeysEndTheDialogThenPressTheTodayScreens) {

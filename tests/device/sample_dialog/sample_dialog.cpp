@@ -2,7 +2,8 @@
 // the configuration program's dialogs use, soft keys OK and Cancel, a tab
 // control showing two pages, the colour chooser and a nested modal dialog.
 // Every notification it gets is written to its status line (IDC_STATUS), so
-// a script's dump shows what a gesture caused.
+// a script's dump shows what a gesture caused; OK ends it with 100 plus the
+// number in IDC_COUNT.
 #include "platform/gdi/gdi.h"
 #include "platform/modules/exports.h"
 #include "platform/shell/shell_dialogs.h"
@@ -20,6 +21,9 @@ struct SampleState {
 };
 
 SampleState g_sample = {};
+
+// OK ends the dialog with this plus the count; Cancel with IDCANCEL.
+constexpr INT_PTR kOkResult = 100;
 
 const COLORREF kSwatchColors[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(0, 0, 0)};
 const LPCWSTR kSwatchNames[] = {TEXT("Red"), TEXT("Green"), TEXT("Blue"), TEXT("Black")};
@@ -77,8 +81,8 @@ void InitPages(HWND dialog) {
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<LPWSTR>(captions[i]);
     SendMessage(tabs, TCM_INSERTITEM, i, reinterpret_cast<LPARAM>(&item));
-    HWND page = CreateDialogParam(g_sample.instance, MAKEINTRESOURCE(templates[i]), tabs,
-                                  PageProc, 0);
+    HWND page =
+        CreateDialogParam(g_sample.instance, MAKEINTRESOURCE(templates[i]), tabs, PageProc, 0);
     g_sample.pages[i] = page;
     MoveWindow(page, display.left, display.top, display.right - display.left,
                display.bottom - display.top, FALSE);
@@ -142,7 +146,9 @@ void DrawSwatch(const DRAWITEMSTRUCT* draw) {
 void OnCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDM_KEY_OK:
-      EndDialog(dialog, IDOK);
+      // The result carries the count, so that a test sees what was typed.
+      EndDialog(dialog,
+                kOkResult + static_cast<INT_PTR>(GetDlgItemInt(dialog, IDC_COUNT, nullptr, FALSE)));
       return;
     case IDM_KEY_CANCEL:
     case IDCANCEL:
