@@ -262,6 +262,26 @@ TEST_F(DialogScriptTest, SoftKeysEndTheDialogThenPressTheTodayScreens) {
                        "softkey left: nothing to press", "control 1004 not found"}));
 }
 
+// A combo box's open list lies over the controls below it and holds the
+// stylus: they get the taps directly, as if tapped, and the list stays open
+// for the next choice.
+TEST_F(DialogScriptTest, AControlUnderAnOpenListGetsTheTapItself) {
+  const auto& lines = Play(
+      "run \\Windows\\SampleDialog.exe\n"
+      "control 1014 click\n"
+      "control 2001 check\n"
+      "dump\n"
+      "control 1014 select \"Small\"\n"
+      "dump\n");
+  auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(Status(dumps[0]), "BN_CLICKED 2001 checked 1");
+  EXPECT_EQ(Control(dumps[0], 1014).text, "Medium");
+  EXPECT_EQ(Status(dumps[1]), "CBN_SELCHANGE 1014 0");
+  EXPECT_EQ(Control(dumps[1], 1014).text, "Small");
+  EXPECT_EQ(Control(dumps[1], 2001).words.find(" checked"), 0u);
+}
+
 // The screen shows what the dump says, by the controls' drawing rules.
 TEST_F(DialogScriptTest, TheScreenShowsTheStatesAtTheDumpedRectangles) {
   const fs::path shot = root_ / "dialog.png";
