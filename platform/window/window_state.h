@@ -90,9 +90,8 @@ struct State {
   HWND foreground = nullptr;
   POINT lastStylus;
   bool stylusDown = false;
-  // Keys held down, as the loop has handed out their presses and releases.
-  std::array<bool, 256> keysDown{};
-  HCURSOR cursor = nullptr;  // SetCursor's; null is the arrow
+  std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
+  HCURSOR cursor = nullptr;          // SetCursor's; null is the arrow
 
   std::function<bool()> idleHandler;
   std::function<void(host::WindowEvent, HWND)> observer;
@@ -118,8 +117,9 @@ bool IsVisibleWithAncestors(HWND hwnd);
 // The client area's top-left corner in screen coordinates.
 POINT ClientOrigin(HWND hwnd);
 // What of the client area can show, in screen coordinates: the client area
-// cut by every ancestor's client area and by siblings above it (as far as a
-// single rectangle can say). Empty for hidden windows.
+// cut by every ancestor's client area and by siblings above it that are not
+// WS_EX_TRANSPARENT (as far as a single rectangle can say). Empty for hidden
+// windows.
 RECT VisibleClientRect(HWND hwnd);
 
 // The update region: add to it (client coordinates), spreading to children
