@@ -165,6 +165,8 @@ HWND ParentWithin(HWND hwnd) {
 
 }  // namespace
 
+void WatchFocus();
+
 DialogRecord* RecordOf(HWND hwnd) {
   const platform::window::Window* w = platform::window::Find(hwnd);
   return w != nullptr ? static_cast<DialogRecord*>(w->dialog.get()) : nullptr;
@@ -175,6 +177,7 @@ void SetPendingRecord(std::shared_ptr<DialogRecord> record) { Pending() = std::m
 DialogRecord* EnsureRecord(HWND hwnd) {
   platform::window::Window* w = platform::window::Find(hwnd);
   if (w == nullptr) return nullptr;
+  WatchFocus();
   if (!w->dialog) {
     std::shared_ptr<DialogRecord> record = std::move(Pending());
     if (!record) {
@@ -211,6 +214,19 @@ void UpdateDefaultLook(HWND dialog, HWND focus) {
   }
 }
 
+void WatchFocus() {
+  auto& observer = platform::window::GetState().focusObserver;
+  if (observer) return;
+  // A tap gives a control the focus without the dialog's keys: the default
+  // look and the focus to come back to follow it all the same.
+  observer = [](HWND focus) {
+    const HWND dialog = DialogOf(ParentWithin(focus));
+    if (dialog == nullptr) return;
+    RememberFocus(dialog);
+    UpdateDefaultLook(dialog, focus);
+  };
+}
+
 void RememberFocus(HWND dialog) {
   DialogRecord* d = RecordOf(dialog);
   const HWND focus = GetFocus();
@@ -220,6 +236,8 @@ void RememberFocus(HWND dialog) {
 void FocusControl(HWND dialog, HWND control) {
   SetFocus(control);
   if (GetFocus() != control) return;
+  // SetFocus told the dialog of its control (WatchFocus); a control of a
+  // page inside it has the page as its dialog instead.
   RememberFocus(dialog);
   UpdateDefaultLook(dialog, control);
   if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
