@@ -38,10 +38,18 @@ bool AnswersDirectly(UINT message) {
   }
 }
 
+// Whether the window has the DWL_MSGRESULT slot (a dialog class of one's own
+// may have fewer extra bytes); asking one that has not would leave an error.
+bool HasResultSlot(HWND dialog) {
+  const platform::window::Window* w = platform::window::Find(dialog);
+  return w != nullptr && w->extra.size() >= DWLP_MSGRESULT + sizeof(LONG_PTR);
+}
+
 // The procedure's answer through DWL_MSGRESULT. A value stored with the
 // 32-bit SetWindowLong leaves the upper half as DefDlgProc cleared it, and
 // is taken as the signed 32-bit number it was (-1 stays -1).
 LRESULT StoredResult(HWND dialog) {
+  if (!HasResultSlot(dialog)) return 0;
   const LONG_PTR full = GetWindowLongPtr(dialog, DWLP_MSGRESULT);
   if ((static_cast<std::uint64_t>(full) >> 32) == 0) return static_cast<LONG>(full);
   return full;
@@ -262,11 +270,11 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SHOWWINDOW && wParam != 0) ReportOpened(dialog);
   if (message == WM_DESTROY) ReportClosed(dialog);
   if (const DLGPROC proc = d->proc) {
-    SetWindowLongPtr(dialog, DWLP_MSGRESULT, 0);
+    if (HasResultSlot(dialog)) SetWindowLongPtr(dialog, DWLP_MSGRESULT, 0);
     const INT_PTR handled = proc(dialog, message, wParam, lParam);
     if (handled != 0) {
       if (AnswersDirectly(message)) return handled;
-      return IsWindow(dialog) ? StoredResult(dialog) : 0;
+      return StoredResult(dialog);
     }
     // The procedure may have ended the window meanwhile.
     if (RecordOf(dialog) == nullptr) return 0;

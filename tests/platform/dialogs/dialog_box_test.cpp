@@ -175,13 +175,13 @@ TEST_F(DialogTest, TheProcedureAnswersThroughDwlMsgResultExceptForItsOwnValueMes
   const HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
   procs.outer = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
     switch (message) {
-      case WM_USER + 1:
+      case WM_APP + 1:
         SetWindowLong(dialog, DWL_MSGRESULT, -5);
         return TRUE;
-      case WM_USER + 2:
+      case WM_APP + 2:
         SetWindowLongPtr(dialog, DWLP_MSGRESULT, static_cast<LONG_PTR>(0x123456789ABCLL));
         return TRUE;
-      case WM_USER + 3:
+      case WM_APP + 3:
         return TRUE;  // handled, nothing stored: 0, not what the last message left
       case WM_CTLCOLORDLG:
         return reinterpret_cast<INT_PTR>(red);
@@ -192,10 +192,10 @@ TEST_F(DialogTest, TheProcedureAnswersThroughDwlMsgResultExceptForItsOwnValueMes
   const HWND dialog =
       CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 1, 0, 0), -5);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 2, 0, 0), 0x123456789ABCLL);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 3, 0, 0), 0);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 4, 0, 0), 0);  // not handled: the default
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 1, 0, 0), -5);
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 2, 0, 0), 0x123456789ABCLL);
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 3, 0, 0), 0);
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 4, 0, 0), 0);  // not handled: the default
   EXPECT_EQ(SendMessage(dialog, WM_CTLCOLORDLG, 0, 0), reinterpret_cast<LRESULT>(red));
   // The background is the brush WM_CTLCOLORDLG gave.
   platform::host::RunUntilIdle();
@@ -251,6 +251,44 @@ TEST_F(DialogTest, AModelessPageIsMadeHiddenAndBecomesAChildOfAnotherDialog) {
   DestroyWindow(main);
   EXPECT_FALSE(IsWindow(popup));
   EXPECT_FALSE(IsWindow(page));
+}
+
+int ownClassMessages = 0;
+LRESULT CALLBACK OwnDialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ++ownClassMessages;
+  return DefDlgProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, ATemplateMayNameADialogClassOfItsOwn) {
+  for (int extra : {DLGWINDOWEXTRA, 0}) {
+    Start(240, 320);
+    procs.outer = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+      if (message == WM_APP + 50) SetWindowLong(dialog, DWL_MSGRESULT, 11);
+      return message == WM_APP + 50 || message == WM_APP + 51;
+    };
+    WNDCLASS wc{};
+    wc.lpfnWndProc = OwnDialogClassProc;
+    wc.cbWndExtra = extra;
+    wc.lpszClassName = u"OwnDialog";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    ownClassMessages = 0;
+    const HWND dialog =
+        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_OWN_CLASS), nullptr, OuterProc, 3);
+    ASSERT_NE(dialog, nullptr);
+    WCHAR name[16];
+    GetClassName(dialog, name, 16);
+    EXPECT_EQ(std::u16string(name), u"OwnDialog");
+    EXPECT_GT(ownClassMessages, 0);
+    EXPECT_THAT(procs.initParams, ElementsAre(3));
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), 0);
+    // Without the extra bytes there is no message result, and DefDlgProc
+    // leaves no error behind for want of it.
+    EXPECT_EQ(SendMessage(dialog, WM_APP + 50, 0, 0), extra != 0 ? 11 : 0);
+    SetLastError(0);
+    EXPECT_EQ(SendMessage(dialog, WM_APP + 51, 0, 0), 0);
+    EXPECT_EQ(GetLastError(), 0u);
+    DestroyWindow(dialog);
+  }
 }
 
 TEST_F(DialogTest, DefDlgProcKeepsTheFontAndTheDefaultButton) {
