@@ -55,7 +55,9 @@ LRESULT StoredResult(HWND dialog) {
   return full;
 }
 
-bool IsUsable(HWND hwnd) { return IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+bool IsUsable(HWND hwnd) {
+  return IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
 
 // Where the focus goes when the dialog gets it back.
 HWND FocusTarget(HWND dialog, const DialogRecord& d) {
@@ -72,8 +74,8 @@ void RestoreFocus(HWND dialog) {
 }
 
 bool IsPushButton(HWND hwnd) {
-  return hwnd != nullptr &&
-         (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+  return hwnd != nullptr && (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) &
+                             (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
 void SetDefaultId(HWND dialog, WORD id) {
@@ -124,7 +126,8 @@ LRESULT DefaultAnswer(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return d != nullptr ? reinterpret_cast<LRESULT>(d->font) : 0;
     case DM_GETDEFID:
-      return d != nullptr && d->hasDefId ? static_cast<LRESULT>(MAKELONG(d->defId, DC_HASDEFID)) : 0;
+      return d != nullptr && d->hasDefId ? static_cast<LRESULT>(MAKELONG(d->defId, DC_HASDEFID))
+                                         : 0;
     case DM_SETDEFID:
       SetDefaultId(dialog, static_cast<WORD>(wParam));
       return TRUE;

@@ -25,18 +25,18 @@ TEST_F(DialogTest, AModalDialogRunsItsOwnLoopUntilEndDialogAndAnswersItsValue) {
   const HWND owner = MakeOwner();
   HWND seen = nullptr;
   Steps({[&] {
-           seen = platform::host::TopmostDialog();
-           EXPECT_TRUE(IsWindowVisible(seen));
-           EXPECT_FALSE(IsWindowEnabled(owner));  // the owner waits
-           EXPECT_EQ(GetParent(seen), owner);
-           // WM_INITDIALOG answered TRUE: the focus is on the first tab stop.
-           EXPECT_EQ(GetFocus(), GetDlgItem(seen, IDC_EDIT));
-           EXPECT_EQ(SelectionOf(GetFocus()), MAKELONG(0, 0xFFFF));
-           EndDialog(seen, 42);
-           // Ended, but the window goes only when the loop sees it.
-           EXPECT_TRUE(IsWindow(seen));
-           EXPECT_FALSE(IsWindowVisible(seen));
-         }});
+    seen = platform::host::TopmostDialog();
+    EXPECT_TRUE(IsWindowVisible(seen));
+    EXPECT_FALSE(IsWindowEnabled(owner));  // the owner waits
+    EXPECT_EQ(GetParent(seen), owner);
+    // WM_INITDIALOG answered TRUE: the focus is on the first tab stop.
+    EXPECT_EQ(GetFocus(), GetDlgItem(seen, IDC_EDIT));
+    EXPECT_EQ(SelectionOf(GetFocus()), MAKELONG(0, 0xFFFF));
+    EndDialog(seen, 42);
+    // Ended, but the window goes only when the loop sees it.
+    EXPECT_TRUE(IsWindow(seen));
+    EXPECT_FALSE(IsWindowVisible(seen));
+  }});
   EXPECT_EQ(RunModal(IDD_FONTED, owner, 1234), 42);
   EXPECT_THAT(procs.initParams, ElementsAre(1234));
   EXPECT_FALSE(IsWindow(seen));
@@ -225,8 +225,8 @@ TEST_F(DialogTest, WithoutAnAnswerToWmCtlColorDlgTheBackgroundIsTheWindowColour)
 }
 
 TEST_F(DialogTest, AModelessPageIsMadeHiddenAndBecomesAChildOfAnotherDialog) {
-  const HWND main = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr,
-                                      OuterProc, 0);
+  const HWND main =
+      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
   const HWND page = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_CHILD), main, OuterProc, 5);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(GetParent(page), main);
@@ -295,14 +295,16 @@ TEST_F(DialogTest, DefDlgProcKeepsTheFontAndTheDefaultButton) {
   const HWND dialog =
       CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
-  const HWND system = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
+  const HWND system =
+      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
   EXPECT_EQ(SendMessage(system, DM_GETDEFID, 0, 0), 0);  // no BS_DEFPUSHBUTTON
   EXPECT_EQ(SendMessage(system, WM_GETFONT, 0, 0),
             reinterpret_cast<LRESULT>(GetStockObject(SYSTEM_FONT)));
   // The default look moves with DM_SETDEFID.
   SendMessage(dialog, DM_SETDEFID, IDC_APPLY, 0);
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDC_APPLY, DC_HASDEFID));
-  EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDC_APPLY), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDC_APPLY), GWL_STYLE) & BS_TYPEMASK,
+            BS_DEFPUSHBUTTON);
   EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDOK), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
   // A close request asks for Cancel.
   SendMessage(dialog, WM_CLOSE, 0, 0);

@@ -13,7 +13,9 @@ class RealControlsTest : public DialogTest {
 
 HWND Dialog() { return platform::host::TopmostDialog(); }
 HWND Item(int id) { return GetDlgItem(Dialog(), id); }
-DWORD TypeOf(int id) { return static_cast<DWORD>(GetWindowLong(Item(id), GWL_STYLE)) & BS_TYPEMASK; }
+DWORD TypeOf(int id) {
+  return static_cast<DWORD>(GetWindowLong(Item(id), GWL_STYLE)) & BS_TYPEMASK;
+}
 
 TEST_F(RealControlsTest, KeysTapsAndNumbersWorkWithTheRealControls) {
   std::vector<int> clicks;
