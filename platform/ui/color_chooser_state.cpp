@@ -48,6 +48,20 @@ int ColorChoice::SetChannel(Channel channel, int value) {
   return v;
 }
 
+TypedChannel ReadChannel(std::u16string_view text) {
+  if (text.empty()) return {};
+  const bool negative = text.front() == u'-';
+  std::u16string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty()) return {0, true};
+  int value = 0;
+  for (const char16_t c : digits) {
+    if (c < u'0' || c > u'9') return {0, true};
+    value = std::min(value * 10 + (c - u'0'), 256);  // anything above 255 is held alike
+  }
+  if (negative) return {0, value != 0};
+  return {std::min(value, 255), value > 255};
+}
+
 CustomColors::CustomColors(const COLORREF* caller, COLORREF start) {
   std::copy_n(caller, kCustomCount, colors_.begin());
   const auto found = std::find_if(colors_.begin(), colors_.end(), [&](COLORREF c) {

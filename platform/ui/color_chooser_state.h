@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/base/types.h"
 #include "platform/ui/color_chooser_model.h"
@@ -39,6 +40,16 @@ class ColorChoice {
   COLORREF rgb_;
   Hsl hsl_;
 };
+
+// What a channel's edit says. An empty text (someone about to type) counts
+// as 0 and stays; a number in 0..255 is taken as it is; a number beyond the
+// range is held to it and anything else counts as 0, and both are then
+// written back (`rewrite`), so the field shows the value taken.
+struct TypedChannel {
+  int value = 0;
+  bool rewrite = false;
+};
+TypedChannel ReadChannel(std::u16string_view text);
 
 // The working custom colours and the slot "Add" writes next. The slot
 // starts at the first custom colour equal to the starting colour (else 0),

@@ -128,3 +128,27 @@ TEST(ColorStateTest, TheBasicPaletteHoldsEachColourOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorStateTest, ChannelTextsAreReadAndHeldToTheirRange) {
+  using platform::ui::color::ReadChannel;
+  struct Case {
+    const char16_t* text;
+    int value;
+    bool rewrite;
+  };
+  const Case cases[] = {
+      {u"", 0, false},     {u"0", 0, false},     {u"255", 255, false}, {u"007", 7, false},
+      {u"256", 255, true}, {u"300", 255, true},  {u"99999999999", 255, true},
+      {u"-5", 0, true},    {u"-0", 0, false},    {u"-", 0, true},      {u"12a", 0, true},
+      {u" 1", 0, true},    {u"abc", 0, true},
+  };
+  for (const Case& c : cases) {
+    const auto got = ReadChannel(c.text);
+    EXPECT_EQ(got.value, c.value);
+    EXPECT_EQ(got.rewrite, c.rewrite);
+  }
+}
+
+}  // namespace
