@@ -6,6 +6,7 @@
 #include "platform/ui/color_chooser_part_support.h"
 #include "platform/ui/color_chooser_parts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/control_drawing.h"
 #include "platform/window/window.h"
 
 namespace platform::ui::color::detail {
@@ -28,7 +29,7 @@ void Paint(HWND hwnd, const LightnessState& s, HDC dc) {
     FillColor(dc, RECT{0, y, barRight, y + 1}, HslToRgb(row));
   }
   const RECT rest{barRight, 0, client.right, client.bottom};
-  if (rest.right > rest.left) FillRect(dc, &rest, BackgroundBrush(hwnd, dc));
+  if (rest.right > rest.left) FillRect(dc, &rest, ControlColors(hwnd, dc, WM_CTLCOLORSTATIC));
   const int r = RowOfLevel(s.hsl.lightness, client.bottom);
   for (int i = 0; i < kArrowLength; ++i) {
     const int x = barRight + 1 + i;

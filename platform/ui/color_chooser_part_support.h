@@ -30,10 +30,6 @@ class PartTable {
   std::map<HWND, std::unique_ptr<State>> states_;
 };
 
-// The parent's answer to WM_CTLCOLORSTATIC, or the window colour's brush.
-HBRUSH BackgroundBrush(HWND part, HDC dc);
-// [left, right) x [top, bottom) in one colour; nothing for an empty box.
-void FillColor(HDC dc, const RECT& rect, COLORREF color);
 void ReportPick(HWND part);
 RECT ClientOf(HWND hwnd);
 // Stylus points come as signed halves of lParam.

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/ui/color_chooser_part_support.h"
+#include "platform/ui/controls/control_window.h"
 #include "platform/window/window.h"
 
 namespace platform::ui::color {
@@ -52,29 +53,7 @@ int SwatchAt(const RECT& client, int columns, int rows, POINT point) {
 
 namespace detail {
 
-HBRUSH BackgroundBrush(HWND part, HDC dc) {
-  const HWND parent = GetParent(part);
-  const LRESULT answer =
-      parent ? SendMessage(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                           reinterpret_cast<LPARAM>(part))
-             : 0;
-  return answer ? reinterpret_cast<HBRUSH>(answer) : GetSysColorBrush(COLOR_WINDOW);
-}
-
-void FillColor(HDC dc, const RECT& rect, COLORREF color) {
-  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  const HBRUSH brush = CreateSolidBrush(color & 0x00FFFFFF);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
-void ReportPick(HWND part) {
-  const HWND parent = GetParent(part);
-  if (!parent) return;
-  SendMessage(parent, WM_COMMAND,
-              MAKELONG(static_cast<WORD>(GetDlgCtrlID(part)), CPN_CHANGED),
-              reinterpret_cast<LPARAM>(part));
-}
+void ReportPick(HWND part) { NotifyCommand(part, CPN_CHANGED); }
 
 RECT ClientOf(HWND hwnd) {
   RECT r{};

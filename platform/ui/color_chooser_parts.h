@@ -55,10 +55,11 @@ constexpr Hsl UnpackHsl(LRESULT packed) {
 //
 // Swatches tile the client area: swatch (column c, row r) of a C x R grid
 // covers [c W / C, (c + 1) W / C) x [r H / R, (r + 1) H / R) (integer
-// division), index r C + c. Its outermost ring of pixels is the background
-// (the marked swatch: the frame colour), the next ring the shadow colour (the
-// marked swatch: the frame colour), the inside its colour. A swatch beyond
-// the count is background. The background is the brush the parent answers
+// division), index r C + c. Its outermost ring, t = ControlScale() pixels
+// wide (controls/control_drawing.h), is the background (the marked swatch:
+// the frame colour), the next ring of t the shadow colour (the marked
+// swatch: the frame colour), the inside its colour. A swatch beyond the
+// count is background. The background is the brush the parent answers
 // to WM_CTLCOLORSTATIC, or the window colour when it answers none.
 RECT SwatchRect(const RECT& client, int columns, int rows, int index);
 int SwatchAt(const RECT& client, int columns, int rows, POINT point);  // -1 outside

@@ -7,6 +7,7 @@
 #include "platform/ui/color_chooser_part_support.h"
 #include "platform/ui/color_chooser_parts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/control_drawing.h"
 #include "platform/window/window.h"
 
 namespace platform::ui::color::detail {
@@ -28,18 +29,19 @@ PartTable<SwatchesState>& Table() {
 
 void Paint(HWND hwnd, const SwatchesState& s, HDC dc) {
   const RECT client = ClientOf(hwnd);
-  const HBRUSH background = BackgroundBrush(hwnd, dc);
+  const HBRUSH background = ControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
   FillRect(dc, &client, background);
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const int t = ControlScale();
+  auto inset = [t](RECT r) { return RECT{r.left + t, r.top + t, r.right - t, r.bottom - t}; };
   for (int i = 0; i < s.Shown(); ++i) {
     RECT r = SwatchRect(client, s.columns, s.rows, i);
     const bool marked = i == s.mark;
     if (marked) FillColor(dc, r, frame);
-    r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    r = inset(r);
     FillColor(dc, r, marked ? frame : shadow);
-    r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-    FillColor(dc, r, s.colors[i]);
+    FillColor(dc, inset(r), s.colors[i]);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
 #include "platform/ui/color_chooser_parts.h"
+#include "platform/ui/controls/control_drawing.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -41,9 +42,15 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class ColorPartsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::host::Boot();
-    picks.clear();
     background = CreateSolidBrush(kBackground);
+    Start(240, 320);
+  }
+  void Start(int screenWidth, int screenHeight) {
+    platform::host::BootOptions options;
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
+    platform::host::Boot(options);
+    picks.clear();
     RegisterColorChooserParts();
     WNDCLASS wc;
     wc.lpfnWndProc = ParentProc;
@@ -80,11 +87,22 @@ class ColorPartsTest : public ::testing::Test {
     platform::host::StylusUp(origin_.x + x, origin_.y + y);
   }
 
+  void CheckSwatchPixels(int ringWidth);
+
   HWND parent_ = nullptr;
   POINT origin_;
 };
 
 TEST_F(ColorPartsTest, SwatchPixelsFollowTheGridFramesAndMark) {
+  for (const int screenWidth : {240, 480}) {  // rings of 1 pixel, and of 2 on a VGA screen
+    SCOPED_TRACE(screenWidth);
+    Start(screenWidth, screenWidth * 4 / 3);
+    CheckSwatchPixels(screenWidth / 240);
+  }
+}
+
+void ColorPartsTest::CheckSwatchPixels(int ringWidth) {
+  ASSERT_EQ(platform::ui::ControlScale(), ringWidth);
   // A size that the grid does not divide, and fewer colours than cells.
   const int width = 53, height = 23, columns = 5, rows = 2;
   const COLORREF colors[] = {RGB(255, 0, 0),   RGB(0, 255, 0),    RGB(0, 0, 255),
@@ -105,7 +123,8 @@ TEST_F(ColorPartsTest, SwatchPixelsFollowTheGridFramesAndMark) {
       const int i = SwatchAt(client, columns, rows, POINT{x, y});
       const RECT r = SwatchRect(client, columns, rows, i);
       ASSERT_TRUE(x >= r.left && x < r.right && y >= r.top && y < r.bottom);
-      const int ring = std::min({x - r.left, r.right - 1 - x, y - r.top, r.bottom - 1 - y});
+      const int ring =
+          std::min({x - r.left, r.right - 1 - x, y - r.top, r.bottom - 1 - y}) / ringWidth;
       COLORREF expected = kBackground;
       if (i < count) {
         if (ring == 0) {
