@@ -69,9 +69,14 @@ LRESULT LightnessProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       PAINTSTRUCT ps;
       const HDC dc = BeginPaint(hwnd, &ps);
       Paint(hwnd, *s, dc);
+      DrawFocus(hwnd, dc);
       EndPaint(hwnd, &ps);
       return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:

@@ -36,5 +36,8 @@ RECT ClientOf(HWND hwnd);
 POINT PointOf(LPARAM lParam);
 // A part in the tab order takes the focus when tapped, as controls do.
 void FocusOnTap(HWND part);
+// A part with the focus shows the focus frame on its outline, over what it
+// drew (controls/control_drawing.h, in the window-text colour).
+void DrawFocus(HWND part, HDC dc);
 
 }  // namespace platform::ui::color::detail

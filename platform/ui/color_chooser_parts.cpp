@@ -4,6 +4,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/ui/color_chooser_part_support.h"
+#include "platform/ui/controls/control_drawing.h"
 #include "platform/ui/controls/control_window.h"
 #include "platform/window/window.h"
 
@@ -65,6 +66,10 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 void FocusOnTap(HWND part) {
   if ((GetWindowLong(part, GWL_STYLE) & WS_TABSTOP) != 0 && GetFocus() != part) SetFocus(part);
+}
+
+void DrawFocus(HWND part, HDC dc) {
+  if (GetFocus() == part) DrawFocusFrame(dc, ClientOf(part), GetSysColor(COLOR_WINDOWTEXT));
 }
 
 }  // namespace detail

@@ -51,7 +51,9 @@ constexpr Hsl UnpackHsl(LRESULT packed) {
              static_cast<int>((packed >> 16) & 0xFF)};
 }
 
-// Drawing rules, for the parts and for whoever checks their pixels.
+// Drawing rules, for the parts and for whoever checks their pixels. Over
+// them, a part with the focus shows the focus frame on its client outline
+// (DrawFocusFrame of controls/control_drawing.h, window-text colour).
 //
 // Swatches tile the client area: swatch (column c, row r) of a C x R grid
 // covers [c W / C, (c + 1) W / C) x [r H / R, (r + 1) H / R) (integer

@@ -186,6 +186,27 @@ TEST_F(ColorPartsTest, ATapMarksAndReportsTheSwatchUnderIt) {
   EXPECT_TRUE(picks.empty());
 }
 
+TEST_F(ColorPartsTest, APartWithTheFocusShowsTheFocusFrameOnItsOutline) {
+  const int width = 20, height = 9;
+  const COLORREF red = RGB(255, 0, 0);
+  const HWND part = Part(kSwatchesClass, {3, 4}, width, height);
+  SendMessage(part, CPM_SETCOLORS, 1, reinterpret_cast<LPARAM>(&red));
+  for (const bool focused : {true, false}) {
+    SetFocus(focused ? part : parent_);
+    platform::host::RunUntilIdle();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool outline = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+        if (!outline) continue;
+        // Logical coordinates of the part's own context decide the dots.
+        const bool dot = focused && (x + y) % 2 == 0;
+        ASSERT_EQ(At(x, y), dot ? GetSysColor(COLOR_WINDOWTEXT) : kBackground) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(At(2, 2), red);
+  }
+}
+
 bool OnFieldMark(int x, int y, int cx, int cy) {
   const int dx = std::abs(x - cx), dy = std::abs(y - cy);
   return (dy == 0 && dx >= kMarkInner && dx <= kMarkOuter) ||
