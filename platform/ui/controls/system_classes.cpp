@@ -5,6 +5,8 @@
 #include "platform/modules/modules.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/edit_control.h"
 #include "platform/ui/controls/static_control.h"
 #include "platform/window/window.h"
 
@@ -19,6 +21,8 @@ struct SystemClass {
 
 constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
+    {WC_BUTTON, RegisterButtonClass},
+    {WC_EDIT, RegisterEditClass},
 };
 
 }  // namespace
