@@ -8,6 +8,7 @@
 #include "platform/ui/controls/button_control.h"
 #include "platform/ui/controls/edit_control.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -23,6 +24,7 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
+    {UPDOWN_CLASS, RegisterUpDownClass},
 };
 
 }  // namespace
