@@ -10,6 +10,7 @@
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
+#include "platform/ui/dialog_record.h"
 
 namespace platform::ui {
 namespace {
@@ -25,18 +26,23 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
     {UPDOWN_CLASS, RegisterUpDownClass},
+    {WC_DIALOG, RegisterDialogClass},
 };
 
 }  // namespace
 
 bool RegisterSystemClass(LPCWSTR name) {
-  if (name == nullptr || IS_INTRESOURCE(name)) return false;
+  // GetClassInfo below asks the window manager, which asks here again for a
+  // class it does not know: that inner question finds nothing to do.
+  static bool looking = false;
+  if (name == nullptr || IS_INTRESOURCE(name) || looking) return false;
   for (const SystemClass& c : kSystemClasses) {
     if (c.registerClass == nullptr || lstrcmpi(name, c.name) != 0) continue;
-    // The window manager asks only when it found no such class, and asking it
-    // (GetClassInfo) would come straight back here; registering a class that
-    // exists merely fails.
-    c.registerClass();
+    WNDCLASS existing{};
+    looking = true;
+    const bool registered = GetClassInfo(nullptr, c.name, &existing) != 0;
+    looking = false;
+    if (!registered) c.registerClass();
     return true;
   }
   return false;
