@@ -1,9 +1,6 @@
 // ChooseColor: the colour chooser common dialog, from the platform's own
 // template (or the caller's), driven by the working state of
 // color_chooser_state.h.
-#include <array>
-#include <string>
-
 #include "platform/modules/resources.h"
 #include "platform/shell/shell_dialogs.h"
 #include "platform/ui/color_chooser_palette.h"
@@ -30,13 +27,12 @@ struct Session {
 struct ChannelControls {
   int edit;
   int spin;
-  int label;
   Channel channel;
 };
 constexpr ChannelControls kChannels[] = {
-    {COLOR_RED, COLOR_REDSPIN, COLOR_REDACCEL, Channel::Red},
-    {COLOR_GREEN, COLOR_GREENSPIN, COLOR_GREENACCEL, Channel::Green},
-    {COLOR_BLUE, COLOR_BLUESPIN, COLOR_BLUEACCEL, Channel::Blue},
+    {COLOR_RED, COLOR_REDSPIN, Channel::Red},
+    {COLOR_GREEN, COLOR_GREENSPIN, Channel::Green},
+    {COLOR_BLUE, COLOR_BLUESPIN, Channel::Blue},
 };
 
 int ChannelValue(COLORREF rgb, Channel channel) {
@@ -204,8 +200,6 @@ INT_PTR CALLBACK ChooserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   return FALSE;
 }
 
-}  // namespace
-
 // Runs the dialog modally on the caller's record; the dialog's answer.
 INT_PTR RunChooser(HINSTANCE instance, LPCWSTR name, CHOOSECOLOR& cc) {
   Session session(cc, (cc.Flags & CC_RGBINIT) ? cc.rgbResult : RGB(0, 0, 0));
@@ -213,6 +207,7 @@ INT_PTR RunChooser(HINSTANCE instance, LPCWSTR name, CHOOSECOLOR& cc) {
                         reinterpret_cast<LPARAM>(&session));
 }
 
+}  // namespace
 }  // namespace platform::ui::color
 
 BOOL ChooseColor(LPCHOOSECOLOR cc) {
