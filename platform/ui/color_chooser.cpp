@@ -56,8 +56,7 @@ void WriteEdit(HWND dialog, Session& s, int id, int value) {
 void ShowCustomColors(HWND dialog, const Session& s) {
   SendDlgItemMessage(dialog, COLOR_CUSTOM1, CPM_SETCOLORS, kCustomCount,
                      reinterpret_cast<LPARAM>(s.custom.colors().data()));
-  SendDlgItemMessage(dialog, COLOR_CUSTOM1, CPM_SETMARK, static_cast<WPARAM>(s.custom.target()),
-                     0);
+  SendDlgItemMessage(dialog, COLOR_CUSTOM1, CPM_SETMARK, static_cast<WPARAM>(s.custom.target()), 0);
 }
 
 // Every control shows the current colour, except the edit being typed in
@@ -87,10 +86,9 @@ void Initialise(HWND dialog, Session& s) {
   ShowChoice(dialog, s);
   if (s.cc.Flags & CC_PREVENTFULLOPEN) {
     // Only the basic and custom colours remain to choose from.
-    const int defining[] = {COLOR_RAINBOW, COLOR_LUMSCROLL, COLOR_ADD,
-                            COLOR_RED,     COLOR_GREEN,     COLOR_BLUE,
-                            COLOR_REDSPIN, COLOR_GREENSPIN, COLOR_BLUESPIN,
-                            COLOR_REDACCEL, COLOR_GREENACCEL, COLOR_BLUEACCEL};
+    const int defining[] = {COLOR_RAINBOW,  COLOR_LUMSCROLL, COLOR_ADD,        COLOR_RED,
+                            COLOR_GREEN,    COLOR_BLUE,      COLOR_REDSPIN,    COLOR_GREENSPIN,
+                            COLOR_BLUESPIN, COLOR_REDACCEL,  COLOR_GREENACCEL, COLOR_BLUEACCEL};
     for (int id : defining) {
       if (const HWND control = GetDlgItem(dialog, id)) {
         ShowWindow(control, SW_HIDE);

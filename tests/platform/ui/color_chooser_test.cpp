@@ -14,10 +14,10 @@
 #include "platform/headless/host.h"
 #include "platform/ui/color_chooser_model.h"
 #include "platform/ui/color_chooser_palette.h"
-#include "platform/ui/color_chooser_resources.h"
 #include "platform/ui/color_chooser_parts.h"
-#include "platform/ui/controls/control_drawing.h"
+#include "platform/ui/color_chooser_resources.h"
 #include "platform/ui/commdlg.h"
+#include "platform/ui/controls/control_drawing.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_host.h"
 
@@ -99,7 +99,6 @@ class ColorChooserTest : public ::testing::Test {
   std::deque<std::function<void()>> steps_;
 };
 
-
 // The centre of swatch `index` of a control's grid.
 POINT SwatchCentre(const RECT& client, int columns, int rows, int index) {
   const RECT r = SwatchRect(client, columns, rows, index);
@@ -110,26 +109,24 @@ TEST_F(ColorChooserTest, StartsAtRgbResultWithRgbInitAndEndsWithOk) {
   cc_.Flags |= CC_RGBINIT;
   cc_.rgbResult = RGB(10, 200, 30);
   const Hsl hsl = RgbToHsl(RGB(10, 200, 30));
-  EXPECT_TRUE(Run({[&] {
-                     EXPECT_EQ(Text(COLOR_RED), u"10");
-                     EXPECT_EQ(Text(COLOR_GREEN), u"200");
-                     EXPECT_EQ(Text(COLOR_BLUE), u"30");
-                     EXPECT_EQ(At(COLOR_CURRENT, 10, 10), RGB(10, 200, 30));
-                     const Hsl field = UnpackHsl(
-                         SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
-                     EXPECT_EQ(field.hue, hsl.hue);
-                     EXPECT_EQ(field.saturation, hsl.saturation);
-                     EXPECT_EQ(UnpackHsl(SendDlgItemMessage(dialog_, COLOR_LUMSCROLL, CPM_GETHSL,
-                                                            0, 0)),
-                               hsl);
-                     // The shell's full-screen dialog with OK and Cancel on the soft keys.
-                     RECT r;
-                     GetWindowRect(dialog_, &r);
-                     EXPECT_EQ(r.right - r.left, 240);
-                     EXPECT_EQ(platform::host::SoftKeyLabels(),
-                               (std::vector<std::u16string>{u"OK", u"Cancel"}));
-                   },
-                   Ok}));
+  EXPECT_TRUE(Run(
+      {[&] {
+         EXPECT_EQ(Text(COLOR_RED), u"10");
+         EXPECT_EQ(Text(COLOR_GREEN), u"200");
+         EXPECT_EQ(Text(COLOR_BLUE), u"30");
+         EXPECT_EQ(At(COLOR_CURRENT, 10, 10), RGB(10, 200, 30));
+         const Hsl field = UnpackHsl(SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
+         EXPECT_EQ(field.hue, hsl.hue);
+         EXPECT_EQ(field.saturation, hsl.saturation);
+         EXPECT_EQ(UnpackHsl(SendDlgItemMessage(dialog_, COLOR_LUMSCROLL, CPM_GETHSL, 0, 0)), hsl);
+         // The shell's full-screen dialog with OK and Cancel on the soft keys.
+         RECT r;
+         GetWindowRect(dialog_, &r);
+         EXPECT_EQ(r.right - r.left, 240);
+         EXPECT_EQ(platform::host::SoftKeyLabels(),
+                   (std::vector<std::u16string>{u"OK", u"Cancel"}));
+       },
+       Ok}));
   EXPECT_EQ(cc_.rgbResult, RGB(10, 200, 30));
   EXPECT_EQ(custom_, caller_);
   EXPECT_EQ(CommDlgExtendedError(), 0u);
@@ -165,8 +162,7 @@ TEST_F(ColorChooserTest, BadRecordsFailWithoutADialog) {
       {"size too small", [](CHOOSECOLOR& c) { c.lStructSize = sizeof(CHOOSECOLOR) - 4; },
        CDERR_STRUCTSIZE},
       {"size zero", [](CHOOSECOLOR& c) { c.lStructSize = 0; }, CDERR_STRUCTSIZE},
-      {"no custom colours", [](CHOOSECOLOR& c) { c.lpCustColors = nullptr; },
-       CDERR_INITIALIZATION},
+      {"no custom colours", [](CHOOSECOLOR& c) { c.lpCustColors = nullptr; }, CDERR_INITIALIZATION},
       {"hook flag without hook", hookless, CDERR_NOHOOK},
       {"template in memory", [](CHOOSECOLOR& c) { c.Flags |= CC_ENABLETEMPLATEHANDLE; },
        CDERR_NOTEMPLATE},
@@ -320,8 +316,7 @@ TEST_P(ColorPickTest, TheStylusPicksOnThePaletteTheFieldAndTheBar) {
       [&] {
         ExpectShown(HslToRgb(picked));
         // The field keeps its mark: same hue and saturation.
-        const Hsl field =
-            UnpackHsl(SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
+        const Hsl field = UnpackHsl(SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
         EXPECT_EQ(field.hue, picked.hue);
         EXPECT_EQ(field.saturation, picked.saturation);
         const POINT p = SwatchCentre(Client(COLOR_BOX1), kBasicColumns, kBasicRows, 35);
@@ -393,7 +388,8 @@ TEST_P(ColorPickTest, TypedValuesAreHeldToTheirRange) {
   EXPECT_EQ(cc_.rgbResult, RGB(255, 1, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ColorPickTest, ::testing::Values(Screen{240, 320}, Screen{480, 640}),
+INSTANTIATE_TEST_SUITE_P(Screens, ColorPickTest,
+                         ::testing::Values(Screen{240, 320}, Screen{480, 640}),
                          [](const auto& info) { return std::to_string(info.param.width); });
 
 // The swatch rule of color_chooser_parts.h at one pixel.
@@ -429,10 +425,9 @@ TEST_F(ColorChooserTest, SwatchesAndPreviewShowTheirColours) {
                         const RECT client = Client(g.id);
                         for (int y = 0; y < client.bottom; ++y) {
                           for (int x = 0; x < client.right; ++x) {
-                            const bool outline = x == 0 || y == 0 || x == client.right - 1 ||
-                                                 y == client.bottom - 1;
-                            const bool focusDot =
-                                g.id == COLOR_BOX1 && outline && (x + y) % 2 == 0;
+                            const bool outline =
+                                x == 0 || y == 0 || x == client.right - 1 || y == client.bottom - 1;
+                            const bool focusDot = g.id == COLOR_BOX1 && outline && (x + y) % 2 == 0;
                             ASSERT_EQ(At(g.id, x, y),
                                       focusDot ? GetSysColor(COLOR_WINDOWTEXT)
                                                : SwatchPixel(client, g.columns, g.rows, g.colors,
@@ -458,7 +453,8 @@ UINT_PTR CALLBACK RecordingHook(HWND, UINT message, WPARAM wParam, LPARAM lParam
     hookLog.custData = reinterpret_cast<CHOOSECOLOR*>(lParam)->lCustData;
     return TRUE;
   }
-  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) return ++hookLog.oks == 1;  // the first OK is kept
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK)
+    return ++hookLog.oks == 1;  // the first OK is kept
   return 0;
 }
 
