@@ -6,11 +6,14 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_control.h"
+#include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
-#include "platform/window/window.h"
 #include "platform/ui/dialog_record.h"
+#include "platform/window/window.h"
 
 namespace platform::ui {
 namespace {
@@ -26,23 +29,22 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
     {UPDOWN_CLASS, RegisterUpDownClass},
+    {WC_LISTBOX, RegisterListBoxClass},
+    {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_TABCONTROL, RegisterTabControlClass},
     {WC_DIALOG, RegisterDialogClass},
 };
 
 }  // namespace
 
 bool RegisterSystemClass(LPCWSTR name) {
-  // GetClassInfo below asks the window manager, which asks here again for a
-  // class it does not know: that inner question finds nothing to do.
-  static bool looking = false;
-  if (name == nullptr || IS_INTRESOURCE(name) || looking) return false;
+  if (name == nullptr || IS_INTRESOURCE(name)) return false;
   for (const SystemClass& c : kSystemClasses) {
     if (c.registerClass == nullptr || lstrcmpi(name, c.name) != 0) continue;
-    WNDCLASS existing{};
-    looking = true;
-    const bool registered = GetClassInfo(nullptr, c.name, &existing) != 0;
-    looking = false;
-    if (!registered) c.registerClass();
+    // The window manager asks only when it found no such class, and asking it
+    // (GetClassInfo) would come straight back here; registering a class that
+    // exists merely fails.
+    c.registerClass();
     return true;
   }
   return false;
