@@ -1,5 +1,6 @@
 #include "config/config_strings.h"
 
+#include "config/editor_strings.h"
 #include "model/string_module.h"
 
 namespace {
@@ -71,6 +72,46 @@ constexpr PmString kConfigStrings[] = {
     {IDS_ERROR, TEXT("Error")},
 
     // Tab management and the editors.
+    {IDS_PAGE_TODAY_PLUGIN, TEXT("Today-Plugin")},
+    {IDS_NO_ICON, TEXT("no icon")},
+    {IDS_PAGE_TAB, TEXT("Tab")},
+    {IDS_PAGE_GESTURES, TEXT("Gestures")},
+    {IDS_PAGE_CHOOSE_APPLICATION, TEXT("Choose application")},
+    {IDS_PAGE_TEXT, TEXT("Text")},
+    {IDS_COMBINE, TEXT("Combine")},
+    {IDS_REPLACE_START_TAB,
+     TEXT("Another tab will already be opened on startup, do you want to open this tab on "
+          "startup instead?")},
+    {IDS_REPLACE_START_TAB_CAPTION, TEXT("Open on startup")},
+    {IDS_SELECT_TAB, TEXT("Select the tab, you want to change, in the list.")},
+    {IDS_SELECT_TAB_CAPTION, TEXT("Selection")},
+    {IDS_PAGE_NEW_TAB, TEXT("New tab")},
+    {IDS_DELETE_TAB, TEXT("Do you realy want to delete the whole tab?")},
+    {IDS_DELETE_TAB_CAPTION, TEXT("Delete tab?")},
+    {IDS_COMBINE_TAB, TEXT("Do you want to transform the tab into a combined tab?")},
+    {IDS_TRANSFORM_CAPTION, TEXT("Transform?")},
+    {IDS_ALREADY_COMBINED, TEXT("The tab is already a combined tab.")},
+    {IDS_ALREADY_COMBINED_CAPTION, TEXT("Already combined")},
+    {IDS_UNHINGE, TEXT("Unhinge")},
+    {IDS_MANAGE_COMBINED_TABS, TEXT("Manage combined tabs")},
+    {IDS_UNHINGE_TAB, TEXT("Do you want to unhinge the selected tab from the combination?")},
+    {IDS_INVALID_ICON, TEXT("invalid icon")},
+    {IDS_PAGE_ICON_XP, TEXT("XP-Icon")},
+    {IDS_PAGE_SEPARATOR, TEXT("Seperator")},
+    {IDS_PAGE_ICON, TEXT("Icon")},
+    {IDS_PAGE_MARGIN, TEXT("Margin")},
+    {IDS_NO_BACKGROUND, TEXT("no\r\nbackground")},
+    {IDS_PAGE_NEW_ITEM, TEXT("Select a new item:")},
+    {IDS_ITEM_NOT_SUPPORTED, TEXT("The type of the new item is not supported, yet.")},
+    {IDS_ITEM_NOT_SUPPORTED_CAPTION, TEXT("Not supported")},
+    {IDS_DELETE_ITEM, TEXT("Do you realy want to delete the item?")},
+    {IDS_DELETE_ITEM_CAPTION, TEXT("Delete item?")},
+    {IDS_ALIGN_LEFT, TEXT("Left")},
+    {IDS_ALIGN_CENTER, TEXT("Center")},
+    {IDS_ALIGN_RIGHT, TEXT("Right")},
+    {IDS_PAGE_ITEMS, TEXT("Items")},
+    {IDS_PAGE_COMMAND, TEXT("Command")},
+    {IDS_PAGE_BATTERY, TEXT("Battery")},
 };
 
 }  // namespace
