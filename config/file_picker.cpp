@@ -5,6 +5,7 @@
 #include "config/tab_dialog.h"
 #include "model/paths.h"
 #include "model/values.h"
+#include "platform/text/text.h"
 #include "platform/files/files.h"
 #include "platform/gdi/gdi.h"
 #include "platform/shell/shell.h"

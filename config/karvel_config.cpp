@@ -4,8 +4,9 @@
 #include "config/main_pages.h"
 #include "config/resource.h"
 #include "config/today_windows.h"
+#include "config/writers/configuration_writer.h"
+#include "config/writers/relative_path.h"
 #include "model/paths.h"
-#include "model/settings_writer.h"
 #include "model/values.h"
 #include "pages/page_makers.h"
 #include "platform/base/error.h"
@@ -70,7 +71,7 @@ KarvelConfig::KarvelConfig(HINSTANCE instance) : TabDialog(instance, TEXT("Pelmo
 
 KarvelConfig::~KarvelConfig() {
   // The pages' own clean-up still finds the owner.
-  for (Page& page : pages) {
+  for (Page& page : dialogPages) {
     if (page.window != nullptr) DestroyWindow(page.window);
     page.window = nullptr;
   }
@@ -79,20 +80,12 @@ KarvelConfig::~KarvelConfig() {
 
 bool KarvelConfig::Load(HINSTANCE module) {
   for (bool& isDefault : colorIsDefault) isDefault = true;
-  selectionIconRelative = true;
   newPageKind = TEXT("IconField");
   return KarvelData::Load(module);
 }
 
 std::unique_ptr<LoadablePage> KarvelConfig::CreatePage(const WCHAR* name, int nameLength) {
   return KarvelData::CreatePage(name, nameLength);
-}
-
-void KarvelConfig::SetSelectionIcon(const WCHAR* fileName) {
-  KarvelData::SetSelectionIcon(fileName);
-  if (fileName != nullptr && fileName[0] != 0) {
-    selectionIconRelative = !IsPathSeparator(fileName[0]);
-  }
 }
 
 void KarvelConfig::SetColor(int index, COLORREF color) {
@@ -155,8 +148,13 @@ bool KarvelConfig::SaveFile() {
 void KarvelConfig::SaveSettings() {
   SettingsWriteOptions options;
   for (int i = 0; i < kColorCount; ++i) options.colorIsDefault[i] = colorIsDefault[i];
-  WriteSettingsSection(*this, *this, options);
-  WriteIconAttributeSections(*this, *this);
+  WCHAR folder[kPathCapacity] = {};
+  WCHAR selectionIcon[kPathCapacity] = {};
+  if (selectionIconPath && selectionIconRelative && ModuleFilePath(instance, TEXT(""), folder) != 0) {
+    MakeRelativePath(folder, selectionIconPath.get(), selectionIcon);
+    options.selectionIcon = selectionIcon;
+  }
+  WriteConfiguration(*this, *this, options);
 }
 
 void KarvelConfig::AddMainPages() {
