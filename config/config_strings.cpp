@@ -70,6 +70,7 @@ constexpr PmString kConfigStrings[] = {
     // "Open file..." picker.
     {IDS_SELECT_FILE, TEXT("Select a file.")},
     {IDS_ERROR, TEXT("Error")},
+    {IDS_PATH_TOO_LONG, TEXT("The path is too long.")},
 
     // Tab management and the editors.
     {IDS_PAGE_TODAY_PLUGIN, TEXT("Today-Plugin")},

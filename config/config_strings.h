@@ -56,6 +56,7 @@ inline constexpr UINT IDS_COLOR_CAPTION = 384;
 // "Open file..." picker.
 inline constexpr UINT IDS_SELECT_FILE = 352;
 inline constexpr UINT IDS_ERROR = 353;
+inline constexpr UINT IDS_PATH_TOO_LONG = 394;
 
 std::span<const PmString> ConfigStrings();
 

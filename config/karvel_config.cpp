@@ -3,11 +3,12 @@
 #include "config/config_strings.h"
 #include "config/main_pages.h"
 #include "config/resource.h"
+#include "config/tab_adapters.h"
 #include "config/today_windows.h"
+#include "config/writers/configuration_writer.h"
+#include "config/writers/relative_path.h"
 #include "model/paths.h"
-#include "model/settings_writer.h"
 #include "model/values.h"
-#include "pages/page_makers.h"
 #include "platform/base/error.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
@@ -64,13 +65,11 @@ int ConfigurationFilePath(HINSTANCE instance, WCHAR* path) {
   return ModuleFilePath(instance, kConfigurationFile, path);
 }
 
-KarvelConfig::KarvelConfig(HINSTANCE instance) : TabDialog(instance, TEXT("Pelmora")) {
-  RegisterPageMakers(*this);
-}
+KarvelConfig::KarvelConfig(HINSTANCE instance) : TabDialog(instance, TEXT("Pelmora")) {}
 
 KarvelConfig::~KarvelConfig() {
   // The pages' own clean-up still finds the owner.
-  for (Page& page : pages) {
+  for (Page& page : dialogPages) {
     if (page.window != nullptr) DestroyWindow(page.window);
     page.window = nullptr;
   }
@@ -79,20 +78,18 @@ KarvelConfig::~KarvelConfig() {
 
 bool KarvelConfig::Load(HINSTANCE module) {
   for (bool& isDefault : colorIsDefault) isDefault = true;
-  selectionIconRelative = true;
   newPageKind = TEXT("IconField");
-  return KarvelData::Load(module);
+  const bool loaded = KarvelData::Load(module);
+  // The command fields measure their items here and keep every one.
+  for (const auto& page : pages) page->AsTitlePage()->Prepare();
+  return loaded;
 }
 
 std::unique_ptr<LoadablePage> KarvelConfig::CreatePage(const WCHAR* name, int nameLength) {
-  return KarvelData::CreatePage(name, nameLength);
-}
-
-void KarvelConfig::SetSelectionIcon(const WCHAR* fileName) {
-  KarvelData::SetSelectionIcon(fileName);
-  if (fileName != nullptr && fileName[0] != 0) {
-    selectionIconRelative = !IsPathSeparator(fileName[0]);
-  }
+  // Every tab is editable; the model is host and provider of each.
+  std::unique_ptr<TitlePageAdapter> tab = CreateTabAdapter(name, nameLength, *this, *this);
+  if (tab) pageToken = PageKindToken(tab->kind);
+  return tab;
 }
 
 void KarvelConfig::SetColor(int index, COLORREF color) {
@@ -155,8 +152,13 @@ bool KarvelConfig::SaveFile() {
 void KarvelConfig::SaveSettings() {
   SettingsWriteOptions options;
   for (int i = 0; i < kColorCount; ++i) options.colorIsDefault[i] = colorIsDefault[i];
-  WriteSettingsSection(*this, *this, options);
-  WriteIconAttributeSections(*this, *this);
+  WCHAR folder[kPathCapacity] = {};
+  WCHAR selectionIcon[kPathCapacity] = {};
+  if (selectionIconPath && selectionIconRelative && ModuleFilePath(instance, TEXT(""), folder) != 0) {
+    MakeRelativePath(folder, selectionIconPath.get(), selectionIcon);
+    options.selectionIcon = selectionIcon;
+  }
+  WriteConfiguration(*this, *this, options);
 }
 
 void KarvelConfig::AddMainPages() {

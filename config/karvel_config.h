@@ -13,10 +13,12 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   explicit KarvelConfig(HINSTANCE instance);
   ~KarvelConfig() override;
 
+  // The tabs; the dialog's own pages are TabDialog::dialogPages.
+  using KarvelData::pages;
+
   // KarvelData.
   bool Load(HINSTANCE module) override;
   std::unique_ptr<LoadablePage> CreatePage(const WCHAR* name, int nameLength) override;
-  void SetSelectionIcon(const WCHAR* fileName) override;
   void SetColor(int index, COLORREF color) override;
   // The Today screen's colours, asked of its Worker window; the model's
   // neutral answers when the Today screen is not running.
@@ -31,7 +33,9 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   // names the file and the reason, when the file could not be replaced; the
   // old file is then left as it was.
   bool SaveFile();
-  // The whole configuration, in the written form the reader takes back.
+  // The whole configuration, in the written form the reader takes back;
+  // a SelectionIcon the file named relatively (selectionIconRelative) is
+  // named relative to the program's folder again.
   void SaveSettings();
 
   // Makes the main pages from their templates and adds them in tab order.
@@ -41,9 +45,6 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   // Today screen's: it is then not written, and the plug-in follows the
   // Today screen's theme.
   bool colorIsDefault[kColorCount] = {true, true, true, true, true};
-  // The SelectionIcon of the file was relative: it is written relative to
-  // the program's folder again.
-  bool selectionIconRelative = true;
   // Section name of the kind of the next new tab.
   const WCHAR* newPageKind = TEXT("IconField");
 

@@ -2,29 +2,34 @@
 
 #include <algorithm>
 
-#include "config/title_page_adapter.h"
-#include "model/ini_writer.h"
 #include "model/values.h"
 #include "platform/gdi/gdi.h"
 
-void RememberedPath::Set(const WCHAR* newPath) {
-  std::unique_ptr<WCHAR[]> kept = CopyNonEmpty(newPath);
-  if (!remembered) {
-    previous = std::move(path);
-    remembered = true;
-  }
-  path = std::move(kept);
+void PreviousPath::Remember(const WCHAR* current) {
+  if (remembered) return;
+  path = CopyName(current);
+  remembered = true;
 }
 
-void RememberedPath::Forget() {
-  previous.reset();
+void PreviousPath::Forget() {
+  path.reset();
   remembered = false;
 }
 
+std::unique_ptr<WCHAR[]> PreviousPath::Take() {
+  std::unique_ptr<WCHAR[]> taken = std::move(path);
+  Forget();
+  return taken;
+}
+
+// Every load goes through a copy of the name: the item replaces the kept
+// name before it reads the file, and the name given may be that one.
+
 void IconXPAdapter::LoadIcon(int state, const WCHAR* path) {
   if (state != 0 && state != 1) return;
-  iconPath[state].Set(path);
-  IconXPItem::LoadIcon(state, iconPath[state].path.get());
+  std::unique_ptr<WCHAR[]> name = CopyName(path);
+  previousIconPath[state].Remember(IconPath(state));
+  IconXPItem::LoadIcon(state, name.get());
 }
 
 bool IconXPAdapter::Measure() {
@@ -40,49 +45,48 @@ bool IconXPAdapter::Measure() {
 }
 
 void IconXPAdapter::ForgetPreviousPaths() {
-  iconPath[0].Forget();
-  iconPath[1].Forget();
+  previousIconPath[0].Forget();
+  previousIconPath[1].Forget();
 }
 
 void IconXPAdapter::RestorePreviousPaths() {
   for (int state = 0; state < 2; ++state) {
-    RememberedPath& slot = iconPath[state];
-    if (!slot.HasPrevious()) continue;
-    std::unique_ptr<WCHAR[]> before = std::move(slot.previous);
-    slot.Forget();
+    if (!previousIconPath[state].HasPrevious()) continue;
+    std::unique_ptr<WCHAR[]> before = previousIconPath[state].Take();
     LoadIcon(state, before.get());
-    slot.Forget();
+    previousIconPath[state].Forget();
   }
 }
 
 void IconAdapter::LoadIcon(const WCHAR* path) {
-  exePath.Set(path);
-  IconItem::LoadIcon(exePath.path.get());
+  std::unique_ptr<WCHAR[]> name = CopyName(path);
+  previousExePath.Remember(ExePath());
+  IconItem::LoadIcon(name.get());
 }
 
 void IconAdapter::RestorePreviousPath() {
-  if (!exePath.HasPrevious()) return;
-  std::unique_ptr<WCHAR[]> before = std::move(exePath.previous);
-  exePath.Forget();
+  if (!previousExePath.HasPrevious()) return;
+  std::unique_ptr<WCHAR[]> before = previousExePath.Take();
   LoadIcon(before.get());
-  exePath.Forget();
+  previousExePath.Forget();
 }
 
 void StaticTextAdapter::SetText(const WCHAR* newText) {
   const bool measured = text != nullptr;
-  buffer = CopyNonEmpty(newText);
+  buffer = CopyName(newText);
   // `text` points into the buffer once measured; it must never outlive it.
   text = measured ? buffer.get() : nullptr;
 }
 
 void AnalogClockAdapter::LoadBackground(const WCHAR* path) {
-  backgroundPath.Set(path);
-  AnalogClockItem::LoadBackground(backgroundPath.path.get());
+  std::unique_ptr<WCHAR[]> name = CopyName(path);
+  previousBackgroundPath.Remember(BackgroundPath());
+  AnalogClockItem::LoadBackground(name.get());
 }
 
 void AnalogClockAdapter::RemoveBackground() {
   background.reset();
-  backgroundPath.path.reset();
+  backgroundPath.reset();
 }
 
 void AnalogClockAdapter::DropDrawingObjects() {

@@ -2,9 +2,9 @@
 // with the editor interface. Parts write only their own keys; the button
 // around them writes the section header.
 //
-// The parts that load files keep the path as given (a relative path stays
-// relative) and remember the path they had before the first change of an
-// editor session, so that Cancel can put it back.
+// The parts that load files keep the path as given (the plug-in's items do
+// that themselves) and remember, here, the path they had before the first
+// change of an editor session, so that Cancel can put it back.
 #pragma once
 
 #include <memory>
@@ -16,19 +16,19 @@
 #include "items/icon_xp_item.h"
 #include "items/static_text_item.h"
 
-// One file slot's path, and what it was when the editor session began.
-struct RememberedPath {
-  // Stores a copy of `path` (none when empty), remembering the old one
-  // first if this is the first change since Forget.
-  void Set(const WCHAR* path);
+// What a file slot held when the editor session began.
+struct PreviousPath {
+  // Called before each change: only the first since Forget keeps `current`.
+  void Remember(const WCHAR* current);
   // Starts a new editor session: nothing is remembered.
   void Forget();
   bool HasPrevious() const { return remembered; }
+  // Hands the remembered path (which may be none) over, forgetting it.
+  std::unique_ptr<WCHAR[]> Take();
 
   std::unique_ptr<WCHAR[]> path;
-  std::unique_ptr<WCHAR[]> previous;
-  // Set by the first change: `previous` is then the path before it, which
-  // may have been none.
+  // Set by the first change: `path` is then what the slot held before it,
+  // which may have been nothing.
   bool remembered = false;
 };
 
@@ -48,9 +48,8 @@ class IconXPAdapter : public IconXPItem, public virtual ItemAdapter {
   void ForgetPreviousPaths();
   // Loads again what each changed state had before the session.
   void RestorePreviousPaths();
-  const WCHAR* IconPath(int state) const { return iconPath[state].path.get(); }
 
-  RememberedPath iconPath[2];
+  PreviousPath previousIconPath[2];
 };
 
 class IconAdapter : public IconItem, public virtual ItemAdapter {
@@ -63,11 +62,10 @@ class IconAdapter : public IconItem, public virtual ItemAdapter {
   // "Icon".
   void AddEditorPages(TabDialog& dialog) override;
 
-  void ForgetPreviousPath() { exePath.Forget(); }
+  void ForgetPreviousPath() { previousExePath.Forget(); }
   void RestorePreviousPath();
-  const WCHAR* ExePath() const { return exePath.path.get(); }
 
-  RememberedPath exePath;
+  PreviousPath previousExePath;
 };
 
 class StaticTextAdapter : public virtual StaticTextItem, public virtual ItemAdapter {
@@ -108,7 +106,5 @@ class AnalogClockAdapter : public AnalogClockItem, public virtual ItemAdapter {
   // "Analoguhr".
   void AddEditorPages(TabDialog& dialog) override;
 
-  const WCHAR* BackgroundPath() const { return backgroundPath.path.get(); }
-
-  RememberedPath backgroundPath;
+  PreviousPath previousBackgroundPath;
 };

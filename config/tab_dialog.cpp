@@ -33,7 +33,7 @@ TabDialog::TabDialog(HINSTANCE instance, const WCHAR* title) : instance(instance
 TabDialog::TabDialog(HINSTANCE instance) : TabDialog(instance, nullptr) {}
 
 TabDialog::~TabDialog() {
-  for (Page& page : pages) {
+  for (Page& page : dialogPages) {
     if (page.window != nullptr) DestroyWindow(page.window);
   }
   if (window != nullptr) DestroyWindow(window);
@@ -44,8 +44,8 @@ int TabDialog::AddPage(const WCHAR* caption, HWND page) {
   const int length = TextLength(caption);
   entry.caption = std::make_unique<WCHAR[]>(static_cast<std::size_t>(length) + 1);
   CopyString(caption, entry.caption.get(), length + 1);
-  pages.push_back(std::move(entry));
-  return static_cast<int>(pages.size()) - 1;
+  dialogPages.push_back(std::move(entry));
+  return static_cast<int>(dialogPages.size()) - 1;
 }
 
 INT_PTR TabDialog::Run(HWND parent) {
@@ -64,7 +64,7 @@ bool TabDialog::OnCancel() {
 }
 
 void TabDialog::SendToPages(UINT message) {
-  for (const Page& page : pages) SendMessage(page.window, message, 0, 0);
+  for (const Page& page : dialogPages) SendMessage(page.window, message, 0, 0);
 }
 
 INT_PTR CALLBACK TabDialog::StaticDialogProc(HWND dialog, UINT message, WPARAM wParam,
@@ -128,7 +128,7 @@ void TabDialog::OnInitDialog(HWND dialog) {
   tabControl = GetDlgItem(dialog, IDC_MAIN_TABS);
   MoveWindow(tabControl, 0, 1, client.right, client.bottom - 1, TRUE);
 
-  for (Page& page : pages) {
+  for (Page& page : dialogPages) {
     TCITEM item{};
     item.mask = TCIF_TEXT;
     item.pszText = page.caption.get();
@@ -147,8 +147,8 @@ void TabDialog::OnInitDialog(HWND dialog) {
     MoveWindow(page.window, display.left, display.top, display.right - display.left,
                display.bottom - display.top + 1, TRUE);
   }
-  if (pages.empty()) return;
-  ShowWindow(pages.front().window, SW_SHOW);
+  if (dialogPages.empty()) return;
+  ShowWindow(dialogPages.front().window, SW_SHOW);
   currentPage = 0;
 }
 

@@ -38,8 +38,8 @@ class TabDialog {
   HINSTANCE Instance() const { return instance; }
   // The dialog while it runs, else null.
   HWND Window() const { return window; }
-  int PageCount() const { return static_cast<int>(pages.size()); }
-  HWND PageWindow(int index) const { return pages[static_cast<std::size_t>(index)].window; }
+  int PageCount() const { return static_cast<int>(dialogPages.size()); }
+  HWND PageWindow(int index) const { return dialogPages[static_cast<std::size_t>(index)].window; }
   int CurrentPage() const { return currentPage; }
 
  protected:
@@ -56,7 +56,7 @@ class TabDialog {
   const WCHAR* title;  // null: the owner's text
   HWND tabControl = nullptr;
   int currentPage = -1;
-  std::vector<Page> pages;
+  std::vector<Page> dialogPages;  // in tab order
   HWND window = nullptr;
 
  private:

@@ -3,11 +3,6 @@
 #include "model/karvel_data.h"
 #include "model/values.h"
 
-std::unique_ptr<WCHAR[]> CopyNonEmpty(const WCHAR* text) {
-  if (text == nullptr || text[0] == 0) return nullptr;
-  return CopyText(text);
-}
-
 TitlePageAdapter* AsTabAdapter(TitlePage* page) { return dynamic_cast<TitlePageAdapter*>(page); }
 
 TitlePageAdapter* AsTabAdapter(LoadablePage* page) {
@@ -20,16 +15,15 @@ void TitlePageAdapter::SetActive(bool active) {
 }
 
 void TitlePageAdapter::LoadIcon(const WCHAR* fileName, int size) {
-  // Copied before the base runs: `fileName` may be this tab's own
-  // editIconPath or iconPath.
-  std::unique_ptr<WCHAR[]> kept = CopyNonEmpty(fileName);
+  // A copy: the base replaces the kept path before it reads the file, and
+  // `fileName` may be that path.
+  std::unique_ptr<WCHAR[]> name = CopyName(fileName);
   previewIcon.reset();
-  TitlePage::LoadIcon(kept.get(), size);
-  iconPath = std::move(kept);
+  TitlePage::LoadIcon(name.get(), size);
 }
 
 void TitlePageAdapter::SetEditIconPath(const WCHAR* path) {
-  std::unique_ptr<WCHAR[]> kept = CopyNonEmpty(path);
+  std::unique_ptr<WCHAR[]> kept = CopyName(path);
   editIconPath.reset();
   previewIcon.reset();
   if (!kept) return;
@@ -42,9 +36,9 @@ void TitlePageAdapter::SetEditIconPath(const WCHAR* path) {
   editIconPath = std::move(kept);
 }
 
-void TitlePageAdapter::SetTitle(const WCHAR* text) { title = CopyNonEmpty(text); }
+void TitlePageAdapter::SetTitle(const WCHAR* text) { title = CopyName(text); }
 
 void TitlePageAdapter::SetGestureCommand(int direction, const WCHAR* command) {
   if (direction < 0 || direction >= kGestureCount) return;
-  gestureCommands[direction] = CopyNonEmpty(command);
+  gestureCommands[direction] = CopyName(command);
 }

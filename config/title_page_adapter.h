@@ -1,6 +1,7 @@
-// The editable side every tab shares: what the file said about open-on-start
-// and the tab icon's path, which the plug-in's page does not keep, and the
-// tab's own editor pages ("Tab", "Gestures").
+// The editable side every tab shares: the icon chosen on the "Tab" page
+// before it is applied, whether the tab is a sub-tab, and the tab's own
+// editor pages ("Tab", "Gestures"). What is written back (the icon's path as
+// given, open-on-start) the plug-in's page keeps itself.
 #pragma once
 
 #include <memory>
@@ -22,10 +23,10 @@ class TitlePageAdapter : public virtual ItemAdapter, public virtual TitlePage {
 
   virtual int GetPageKind() = 0;
 
-  // Remembers the flag, then makes the tab the start page as the base does.
+  // False clears the open-on-start flag too (the editor's "No" and the
+  // other tabs' "Yes"); true makes the tab the start page as the base does.
   void SetActive(bool active) override;
-  // Keeps the path as given (it is written back unchanged) and drops the
-  // editor's preview.
+  // Drops the editor's preview; the base keeps the path.
   void LoadIcon(const WCHAR* fileName, int size) override;
 
   // [Page], after a blank line; the derived tabs call it after their own
@@ -48,15 +49,12 @@ class TitlePageAdapter : public virtual ItemAdapter, public virtual TitlePage {
     gestureCommands[direction] = std::move(command);
   }
 
-  const WCHAR* IconPath() const { return iconPath.get(); }
   const WCHAR* EditIconPath() const { return editIconPath.get(); }
   const XPIcon* PreviewIcon() const { return previewIcon.get(); }
 
   bool isCombinedPart = false;
-  bool openOnStart = false;  // Active
 
  protected:
-  std::unique_ptr<WCHAR[]> iconPath;
   std::unique_ptr<WCHAR[]> editIconPath;
   std::unique_ptr<XPIcon> previewIcon;
 };
@@ -65,6 +63,3 @@ class TitlePageAdapter : public virtual ItemAdapter, public virtual TitlePage {
 // one); null for anything else.
 TitlePageAdapter* AsTabAdapter(LoadablePage* page);
 TitlePageAdapter* AsTabAdapter(TitlePage* page);
-
-// A copy of a text for a field that holds none when the text is empty.
-std::unique_ptr<WCHAR[]> CopyNonEmpty(const WCHAR* text);

@@ -8,7 +8,7 @@ TodayPlugInPageAdapter::TodayPlugInPageAdapter(TitlePageHost& host, AttributesPr
       TodayPlugInPage(host, provider),
       TitlePageAdapter(host, provider) {}
 
-void TodayPlugInPageAdapter::SetPlugIn(const WCHAR* name) { plugInName = CopyNonEmpty(name); }
+void TodayPlugInPageAdapter::SetPlugIn(const WCHAR* name) { KeepPlugInName(name); }
 
 void TodayPlugInPageAdapter::AddEditorPages(TabDialog& dialog) {
   AddTodayPlugInPage(dialog, *this);

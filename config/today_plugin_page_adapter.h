@@ -3,8 +3,6 @@
 // settings and writes them back.
 #pragma once
 
-#include <memory>
-
 #include "config/title_page_adapter.h"
 #include "pages/today_plugin_page.h"
 
@@ -26,8 +24,4 @@ class TodayPlugInPageAdapter : public TodayPlugInPage, public TitlePageAdapter {
   // "Today-Plugin", then the pages every tab has.
   void AddEditorPages(TabDialog& dialog) override;
 
-  const WCHAR* PlugInName() const { return plugInName.get(); }
-
- private:
-  std::unique_ptr<WCHAR[]> plugInName;
 };

@@ -34,6 +34,7 @@ std::uint32_t AnalogClockItem::CellSize() const {
 }
 
 void AnalogClockItem::LoadBackground(const WCHAR* path) {
+  backgroundPath = CopyName(path);
   background.reset();
   UINT limit = 0;
   if (Width > 0 || Height > 0) {

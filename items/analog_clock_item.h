@@ -24,8 +24,11 @@ class AnalogClockItem : public virtual CommandFieldItem, public AttributesUser {
   AnalogClockItem(const AnalogClockItem&) = delete;
   AnalogClockItem& operator=(const AnalogClockItem&) = delete;
 
-  // Width and Height as they stand now limit the image.
+  // Width and Height as they stand now limit the image. The name is kept as
+  // given (BackgroundPath), loaded or not.
   virtual void LoadBackground(const WCHAR* path);
+  // The BackgroundIcon name exactly as given; null for none.
+  const WCHAR* BackgroundPath() const { return backgroundPath.get(); }
 
   bool OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value, int valueLength) override;
   // Creates the pens and the dot brush the first time; colour and width
@@ -56,6 +59,9 @@ class AnalogClockItem : public virtual CommandFieldItem, public AttributesUser {
   COLORREF SecondColor = 96;  // dark red
   COLORREF DotColor = 0;
   std::unique_ptr<XPIcon> background;
+
+ protected:
+  std::unique_ptr<WCHAR[]> backgroundPath;
 
  private:
   std::uint32_t CellSize() const;

@@ -31,6 +31,7 @@ void IconItem::DestroyIcons() {
 }
 
 void IconItem::LoadIcon(const WCHAR* path) {
+  exePath = CopyName(path);
   DestroyIcons();
   const int small = GetSystemMetrics(SM_CYSMICON);
   const int large = GetSystemMetrics(SM_CYICON);

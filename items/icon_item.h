@@ -2,6 +2,8 @@
 // icon sizes.
 #pragma once
 
+#include <memory>
+
 #include "items/command_field_item.h"
 #include "model/attributes_user.h"
 
@@ -15,7 +17,10 @@ class IconItem : public virtual CommandFieldItem, public AttributesUser {
   // Picks the system's small and large icons by the provider's normal size:
   // between the two, the icon grows when pushed; otherwise both states show
   // the same handle.
+  // The name is kept as given (ExePath), whatever icon it gave.
   virtual void LoadIcon(const WCHAR* path);
+  // The ExeFile name exactly as given; null for none.
+  const WCHAR* ExePath() const { return exePath.get(); }
 
   bool OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value, int valueLength) override;
   // A square cell of the larger icon size; false without both icons.
@@ -26,6 +31,9 @@ class IconItem : public virtual CommandFieldItem, public AttributesUser {
   HICON pushedIcon = nullptr;  // may be normalIcon itself
   std::uint32_t normalSize = 0;
   std::uint32_t pushedSize = 0;
+
+ protected:
+  std::unique_ptr<WCHAR[]> exePath;
 
  private:
   void DestroyIcons();

@@ -7,6 +7,7 @@
 
 void IconXPItem::LoadIcon(int state, const WCHAR* path) {
   std::unique_ptr<XPIcon>& slot = state == 0 ? normalIcon : pushedIcon;
+  iconPath[state == 0 ? 0 : 1] = CopyName(path);
   slot.reset();
   const std::uint16_t s = state == 0 ? sizeNormal : sizePushed;
   const UINT limit = s != 0 ? s : static_cast<UINT>(GetIconSize(state));

@@ -14,7 +14,8 @@ class IconXPItem : public virtual CommandFieldItem, public AttributesUser {
   ~IconXPItem() override = default;
 
   // state 0 normal, 1 pushed. The size limit and the record are those in
-  // force now; size keys read later do not touch a loaded image.
+  // force now; size keys read later do not touch a loaded image. The name is
+  // kept as given (IconPath), loaded or not.
   virtual void LoadIcon(int state, const WCHAR* path);
 
   bool OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value, int valueLength) override;
@@ -22,8 +23,14 @@ class IconXPItem : public virtual CommandFieldItem, public AttributesUser {
   bool Measure() override;
   void Draw(int pushed, Surface& surface, const RECT& rect) override;
 
+  // The file name of a state exactly as given; null for none.
+  const WCHAR* IconPath(int state) const { return iconPath[state == 0 ? 0 : 1].get(); }
+
   std::uint16_t sizeNormal = 0;  // 0: the provider's size
   std::uint16_t sizePushed = 0;
   std::unique_ptr<XPIcon> normalIcon;
   std::unique_ptr<XPIcon> pushedIcon;
+
+ protected:
+  std::unique_ptr<WCHAR[]> iconPath[2];
 };

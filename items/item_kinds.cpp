@@ -64,16 +64,33 @@ std::unique_ptr<CommandFieldItem> CreateItemOfKind(ItemKind kind, AttributesProv
   return nullptr;
 }
 
-const WCHAR* SectionNameOf(const CommandFieldItem& item) {
+bool ItemKindOf(const CommandFieldItem& item, ItemKind* kind) {
   // Most specific first: the composites and wrappers before their parts.
-  if (dynamic_cast<const BatteryTextIconXPCommand*>(&item)) return u"BatteryTextIconXPButton";
-  if (dynamic_cast<const TextIconXPCommand*>(&item)) return u"TextIconXPButton";
-  if (dynamic_cast<const TextIconCommand*>(&item)) return u"TextIconButton";
-  if (dynamic_cast<const IconXPCommand*>(&item)) return u"IconXPButton";
-  if (dynamic_cast<const IconCommand*>(&item)) return u"IconButton";
-  if (dynamic_cast<const StaticTextCommand*>(&item)) return u"TextButton";
-  if (dynamic_cast<const AnalogClockCommand*>(&item)) return u"AnalogClock";
-  if (dynamic_cast<const SeparatorItem*>(&item)) return u"Separator";
-  if (dynamic_cast<const DistanceItem*>(&item)) return u"Distance";
-  return nullptr;
+  if (dynamic_cast<const BatteryTextIconXPCommand*>(&item)) {
+    *kind = ItemKind::kBatteryTextIconXPButton;
+  } else if (dynamic_cast<const TextIconXPCommand*>(&item)) {
+    *kind = ItemKind::kTextIconXPButton;
+  } else if (dynamic_cast<const TextIconCommand*>(&item)) {
+    *kind = ItemKind::kTextIconButton;
+  } else if (dynamic_cast<const IconXPCommand*>(&item)) {
+    *kind = ItemKind::kIconXPButton;
+  } else if (dynamic_cast<const IconCommand*>(&item)) {
+    *kind = ItemKind::kIconButton;
+  } else if (dynamic_cast<const StaticTextCommand*>(&item)) {
+    *kind = ItemKind::kTextButton;
+  } else if (dynamic_cast<const AnalogClockCommand*>(&item)) {
+    *kind = ItemKind::kAnalogClock;
+  } else if (dynamic_cast<const SeparatorItem*>(&item)) {
+    *kind = ItemKind::kSeparator;
+  } else if (dynamic_cast<const DistanceItem*>(&item)) {
+    *kind = ItemKind::kDistance;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const WCHAR* SectionNameOf(const CommandFieldItem& item) {
+  ItemKind kind;
+  return ItemKindOf(item, &kind) ? SectionName(kind) : nullptr;
 }

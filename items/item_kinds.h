@@ -38,6 +38,10 @@ bool FindItemKind(const WCHAR* name, int nameLength, ItemKind* kind);
 // A new item of that kind, its parts using `provider` (a spacer takes none).
 std::unique_ptr<CommandFieldItem> CreateItemOfKind(ItemKind kind, AttributesProvider& provider);
 
+// The kind of an existing item, by what it is; false for an item of none of
+// these kinds.
+bool ItemKindOf(const CommandFieldItem& item, ItemKind* kind);
+
 // The section name of an existing item, by what it is; null for an item of
 // none of these kinds.
 const WCHAR* SectionNameOf(const CommandFieldItem& item);

@@ -63,10 +63,13 @@ void KarvelData::SetSelectionIcon(const WCHAR* fileName) {
   WCHAR resolved[kPathCapacity];
   if (ResolvePath(fileName, resolved) == 0) return;
   selectionIconPath = CopyText(resolved);
+  selectionIconRelative = !IsPathSeparator(fileName[0]);
 }
 
 void KarvelData::SetColor(int index, COLORREF color) {
-  if (index >= 0 && index < kColorCount) colors[index] = color;
+  if (index < 0 || index >= kColorCount) return;
+  colors[index] = color;
+  colorGiven[index] = true;
 }
 
 Surface* KarvelData::BeginDraw(const RECT&) { return nullptr; }
@@ -132,6 +135,8 @@ void KarvelData::ResetSettings() {
   SlidePercentVertical = 50;
   MaxExecutionMove = 256;
   selectionIconPath.reset();
+  selectionIconRelative = false;
+  for (bool& given : colorGiven) given = false;
 }
 
 void KarvelData::ClearPages() {

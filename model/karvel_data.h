@@ -72,6 +72,7 @@ class KarvelData : public AttributesProvider,
   // Remembers the image file; relative names are taken from the folder of
   // the file being read. Nothing is loaded until GetSelectionIcon.
   virtual void SetSelectionIcon(const WCHAR* fileName);
+  // Also marks the colour as chosen by the file (colorGiven).
   virtual void SetColor(int index, COLORREF color);
 
   // TitlePageHost: the model shows nothing, so it answers neutrally.
@@ -137,6 +138,12 @@ class KarvelData : public AttributesProvider,
   std::uint8_t SlidePercentVertical = 50;
   std::int32_t MaxExecutionMove = 256;  // the square of the distance written
   std::unique_ptr<WCHAR[]> selectionIconPath;
+  // What the file said beyond the values, so that saving can write it the
+  // same way: the SelectionIcon name was relative (it is written relative
+  // again), and which colours the file set (the others follow the Today
+  // screen's colours at every load and are not written).
+  bool selectionIconRelative = false;
+  bool colorGiven[kColorCount] = {};
   std::vector<std::pair<int, std::unique_ptr<XPIcon>>> selectionIcons;
 
  protected:

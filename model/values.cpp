@@ -68,3 +68,11 @@ int TextLength(const WCHAR* text) {
   while (text[length] != 0) ++length;
   return length;
 }
+
+std::unique_ptr<WCHAR[]> CopyName(const WCHAR* text) {
+  const int length = TextLength(text);
+  if (length == 0) return nullptr;
+  auto copy = std::make_unique<WCHAR[]>(static_cast<std::size_t>(length) + 1);
+  CopyString(text, copy.get(), length + 1);
+  return copy;
+}

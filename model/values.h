@@ -3,6 +3,8 @@
 // the prefix rule) and never look past a terminator.
 #pragma once
 
+#include <memory>
+
 #include "platform/base/types.h"
 
 // True when the first `count` characters of `known` and `given` agree. A name
@@ -29,3 +31,7 @@ int CopyString(const WCHAR* source, WCHAR* destination, int capacity);
 
 // Length of a terminated wide string (0 for null).
 int TextLength(const WCHAR* text);
+
+// A fresh copy of a file or item name, or null for null or an empty name:
+// an empty name is no name.
+std::unique_ptr<WCHAR[]> CopyName(const WCHAR* text);

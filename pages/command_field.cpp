@@ -36,7 +36,9 @@ CommandField::CommandField(TitlePageHost& host, AttributesProvider& provider)
     : AttributesUser(provider),
       TitlePage(host, provider),
       TextColor(host.GetDefaultTextColor()),
-      BkColor(host.GetDefaultBackColor()) {}
+      BkColor(host.GetDefaultBackColor()) {
+  kind = PageKind::IconField;
+}
 
 std::unique_ptr<CommandFieldItem> CommandField::CreateItem(const WCHAR* name, int nameLength) {
   ItemKind kind;

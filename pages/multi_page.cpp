@@ -24,7 +24,9 @@ inline constexpr UINT kKeyDown = 40;
 }  // namespace
 
 MultiPage::MultiPage(TitlePageHost& host, AttributesProvider& provider)
-    : AttributesUser(provider), TitlePage(host, provider), provider(provider) {}
+    : AttributesUser(provider), TitlePage(host, provider), provider(provider) {
+  kind = PageKind::MultiPage;
+}
 
 void MultiPage::RequestHeightUpdate() {
   if (painting) {

@@ -19,7 +19,9 @@ std::unique_ptr<WCHAR[]> CopyValue(const WCHAR* value, int valueLength) {
 }
 
 void TitlePage::SetActive(bool active) {
-  if (active) host.SetStartPage(this);
+  if (!active) return;
+  openOnStart = true;
+  host.SetStartPage(this);
 }
 
 bool TitlePage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
@@ -68,6 +70,7 @@ bool TitlePage::ExecuteGesture(int direction) {
 }
 
 void TitlePage::LoadIcon(const WCHAR* fileName, int size) {
+  iconPath = CopyName(fileName);
   icon.reset();
   const auto limit = static_cast<UINT>(size);
   icon = LoadXPIcon(fileName, limit, limit);

@@ -24,8 +24,8 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
   TitlePage(const TitlePage&) = delete;
   TitlePage& operator=(const TitlePage&) = delete;
 
-  // The [Page] key Active: true makes this the start page; false never
-  // clears an earlier choice.
+  // The [Page] key Active: true makes this the start page and marks the
+  // page openOnStart; false never clears an earlier choice.
   virtual void SetActive(bool active);
   // Called once after the whole file is read; false removes the page.
   virtual bool Prepare() { return true; }
@@ -58,12 +58,16 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
   virtual bool HasSelection() { return false; }
   // Replaces the tab icon by the largest 32-bit image of the file that fits
   // `size`, recoloured with the normal icon record; no icon when none fits.
+  // The name is kept as given (IconPath), loaded or not.
   virtual void LoadIcon(const WCHAR* fileName, int size);
 
   TitlePage* AsTitlePage() override { return this; }
 
   const WCHAR* Title() const { return title.get(); }
   const XPIcon* Icon() const { return icon.get(); }
+  // The icon's file name exactly as the file (or the editor) gave it; null
+  // for none.
+  const WCHAR* IconPath() const { return iconPath.get(); }
   const WCHAR* GestureCommand(int direction) const;
   TitlePageHost& Host() const { return host; }
 
@@ -71,9 +75,13 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
   std::int32_t originY = 0;
   std::int32_t hMargin = 0;
   std::int32_t vMargin = 0;
+  // Some Active key of this page said yes. The start page is the last such
+  // page, but the file is written with every one of them.
+  bool openOnStart = false;
 
  protected:
   std::unique_ptr<XPIcon> icon;
+  std::unique_ptr<WCHAR[]> iconPath;
   std::unique_ptr<WCHAR[]> title;
   std::unique_ptr<WCHAR[]> gestureCommands[kGestureCount];
   TitlePageHost& host;

@@ -56,7 +56,11 @@ bool ReadPath(HKEY key, const WCHAR* name, WCHAR* out, int capacity) {
 }  // namespace
 
 TodayPlugInPage::TodayPlugInPage(TitlePageHost& host, AttributesProvider& provider)
-    : AttributesUser(provider), TitlePage(host, provider) {}
+    : AttributesUser(provider), TitlePage(host, provider) {
+  // Whoever makes the page (the model's factory, a combined page, an
+  // editor), it is written back as what it is.
+  kind = PageKind::TodayPlugIn;
+}
 
 TodayPlugInPage::~TodayPlugInPage() { FreePlugIn(); }
 
@@ -85,7 +89,12 @@ void TodayPlugInPage::DestroyHostedWindow() {
   hasSelection = false;
 }
 
+void TodayPlugInPage::KeepPlugInName(const WCHAR* name) {
+  plugInName = CopyName(name);
+}
+
 void TodayPlugInPage::SetPlugIn(const WCHAR* name) {
+  KeepPlugInName(name);
   // A second PlugIn line replaces the first one's library instead of
   // leaking it, and nothing of the first one's record stays.
   FreePlugIn();

@@ -35,7 +35,8 @@ class TodayPlugInPage : public virtual TitlePage {
   ~TodayPlugInPage() override;
 
   // Reads the item's registry key and loads its library now, while the file
-  // is read; the window is made later. A failure leaves an error text.
+  // is read; the window is made later. A failure leaves an error text. The
+  // name is kept as given (PlugInName), whether it loaded or not.
   virtual void SetPlugIn(const WCHAR* name);
 
   bool Prepare() override;
@@ -58,6 +59,9 @@ class TodayPlugInPage : public virtual TitlePage {
   HWND HostedWindow() const { return item.hwndCustom; }
   const WCHAR* ErrorText() const { return errorText.get(); }
   const TODAYLISTITEM& Record() const { return item; }
+  // The Today item's registry key name as given, quotes included; null for
+  // none.
+  const WCHAR* PlugInName() const { return plugInName.get(); }
   bool IsSubclassed() const { return previousWindowProc != nullptr; }
 
   DWORD inputDelay = 500;  // ms a press is held back
@@ -71,6 +75,9 @@ class TodayPlugInPage : public virtual TitlePage {
   void Reposition();
   void CaptureImage();
   void SetError(UINT id);
+  // What PlugInName answers; a setter that never loads the item (the
+  // configuration program's) keeps the name here.
+  void KeepPlugInName(const WCHAR* name);
   // Where the hosted window sits in the plug-in's window.
   int HostedX() const { return originX + hMargin; }
   int HostedY() const { return originY + vMargin; }
@@ -97,6 +104,7 @@ class TodayPlugInPage : public virtual TitlePage {
   HINSTANCE library = nullptr;
   TODAYLISTITEM item{};
   std::unique_ptr<WCHAR[]> errorText;
+  std::unique_ptr<WCHAR[]> plugInName;
   UINT width = 0;
   bool selectable = false;
   bool hasSelection = false;
