@@ -23,5 +23,4 @@ class TodayPlugInPageAdapter : public TodayPlugInPage, public TitlePageAdapter {
   void Write(IniWriter& writer) override;
   // "Today-Plugin", then the pages every tab has.
   void AddEditorPages(TabDialog& dialog) override;
-
 };
