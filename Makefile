@@ -8,7 +8,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake ninja-build pkg-config clang \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libsdl2-dev \
-  libinih-dev libpixman-1-dev xvfb xauth xdotool
+  libinih-dev libpixman-1-dev xvfb xauth xdotool \
+  binutils-mingw-w64-x86-64
 
 .PHONY: run test deps build build-sanitize bench fuzz clean
 

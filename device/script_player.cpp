@@ -102,6 +102,10 @@ std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& command
       case ScriptOp::Run:
         add(ScriptAction::Run, 0, 0, 0, c.text);
         break;
+      case ScriptOp::Control:
+      case ScriptOp::SoftKey:
+      case ScriptOp::Dump:
+        break;
     }
   }
   return out;

@@ -6,6 +6,7 @@
 
 #include "platform/base/types.h"
 #include "platform/modules/modules.h"
+#include "platform/modules/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/messagebox.h"  // IDOK, IDCANCEL
 #include "platform/window/window.h"
@@ -34,10 +35,9 @@ inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
-inline constexpr DWORD ERROR_RESOURCE_DATA_NOT_FOUND = 1812;
-inline constexpr DWORD ERROR_RESOURCE_TYPE_NOT_FOUND = 1813;
+// ERROR_RESOURCE_DATA_NOT_FOUND and ERROR_RESOURCE_TYPE_NOT_FOUND are in
+// modules/resources.h, ERROR_INVALID_DATA in base/error.h.
 inline constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
-inline constexpr DWORD ERROR_INVALID_DATA = 13;
 
 // The template `name` (MAKEINTRESOURCE(id) or a name) of `instance`. The
 // procedure gets WM_INITDIALOG with `param`; a TRUE answer puts the focus on

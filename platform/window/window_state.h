@@ -4,6 +4,7 @@
 // procedure, since the procedure may have destroyed the window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -86,6 +87,7 @@ struct State {
   HWND foreground = nullptr;
   POINT lastStylus;
   bool stylusDown = false;
+  std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
 
   std::function<bool()> idleHandler;
   std::function<void(host::WindowEvent, HWND)> observer;

@@ -2,8 +2,11 @@
 
 #include <iterator>
 
-#include "platform/text/text.h"
 #include "platform/modules/modules.h"
+#include "platform/text/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/static_control.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -16,7 +19,8 @@ struct SystemClass {
 };
 
 constexpr SystemClass kSystemClasses[] = {
-    {u"", nullptr},  // placeholder so the table is never empty
+    {WC_STATIC, RegisterStaticClass},
+    {WC_LISTBOX, RegisterListBoxClass},
 };
 
 }  // namespace
@@ -25,8 +29,10 @@ bool RegisterSystemClass(LPCWSTR name) {
   if (name == nullptr || IS_INTRESOURCE(name)) return false;
   for (const SystemClass& c : kSystemClasses) {
     if (c.registerClass == nullptr || lstrcmpi(name, c.name) != 0) continue;
-    WNDCLASS existing{};
-    if (!GetClassInfo(nullptr, c.name, &existing)) c.registerClass();
+    // The window manager asks only when it found no such class, and asking it
+    // (GetClassInfo) would come straight back here; registering a class that
+    // exists merely fails.
+    c.registerClass();
     return true;
   }
   return false;
