@@ -5,6 +5,7 @@
 #include "platform/modules/modules.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/button_control.h"
 #include "platform/ui/controls/edit_control.h"
@@ -27,6 +28,7 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
     {UPDOWN_CLASS, RegisterUpDownClass},
+    {WC_COMBOBOX, RegisterComboBoxClass},
 };
 
 }  // namespace
