@@ -38,7 +38,9 @@ void Apply(HWND page, const CommandPage& state) {
   const EditText parameters(page, IDC_COMMAND_PARAMETERS);
   state.command->SetCommand(file.text, parameters.text);
   // The button takes its icon from the program it starts.
-  if (state.icon != nullptr) state.icon->LoadIcon(state.command->File());
+  if (state.icon != nullptr && state.command->File() != nullptr) {
+    state.icon->LoadIcon(state.command->File());
+  }
 }
 
 INT_PTR CALLBACK CommandPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
