@@ -1,0 +1,204 @@
+// The tab and item editors as a person uses them: the configuration
+// program runs on a simulated device, a script taps its controls, and the
+// file it saves on OK is read back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor_device.h"
+
+namespace config_test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The saved file from its first page section on: [Settings] and the icon
+// attribute sections are the settings pages' business.
+std::string Tabs(const EditorDevice& device) {
+  const std::string text = Narrow(device.Ini());
+  const std::size_t first = text.find("\r\n\r\n\r\n");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+constexpr char kOk[] = "softkey left\n";
+constexpr char kCancel[] = "softkey right\n";
+
+TEST(EditorDevice, MoveCombineAndDeleteTabs) {
+  EditorDevice device;
+  device.WriteIni(
+      u"[IconField]\r\n[Page]\r\nTitle=A\r\n"
+      u"[IconField]\r\n[Page]\r\nTitle=B\r\nActive=yes\r\nCmdGestureLeft=left.exe\r\n"
+      u"[TodayPlugIn]\r\nPlugIn=Date\r\n[Page]\r\nTitle=C\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 1\ncontrol 1015 click\n"                // B moves up
+      "control 1028 select 0\nanswer Yes\ncontrol 1249 click\n"    // B is combined
+      "control 1028 select 2\nanswer Yes\ncontrol 1022 click\n" +  // C goes
+      std::string(kOk));
+  EXPECT_THAT(DialogLines(log), HasSubstr("messagebox \"Transform?\" "
+                                          "\"Do you want to transform the tab into a combined "
+                                          "tab?\" -> Yes"));
+  EXPECT_THAT(DialogLines(log), HasSubstr("messagebox \"Delete tab?\""));
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n\r\n[MultiPage]\r\nCount = 1\r\n\r\n[Page]\r\nTitle = B\r\n"
+            "CmdGestureLeft = left.exe\r\nActive = yes\r\n\r\n\r\n[IconField]\r\n\r\n[Page]\r\n"
+            "Title = B\r\nActive = yes\r\n\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n")
+      << log;
+}
+
+TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
+  device.RunProgram("control 1028 select 0\ncontrol 1015 click\n"
+                    "control 1028 select 1\ncontrol 1017 click\n" + std::string(kOk));
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
+            "[Page]\r\nTitle = B\r\n");
+}
+
+TEST(EditorDevice, UnhingingAppendsTheTabWithTheCombinedTabsGestures) {
+  EditorDevice device;
+  device.WriteIni(u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\nCmdGestureDown=down.exe\r\n"
+                  u"[IconField]\r\n[Page]\r\nTitle=Up\r\n[TodayPlugIn]\r\nPlugIn=Date\r\n"
+                  u"[IconField]\r\n[Page]\r\nTitle=Last\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\n"                 // the combined tab's editor
+      "control 1028 select 0\nanswer Yes\ncontrol 1249 click\n" +  // "Up" leaves it
+      std::string(kOk) + kOk);
+  EXPECT_THAT(DialogLines(log),
+              HasSubstr("\"Do you want to unhinge the selected tab from the combination?\""));
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n\r\n[MultiPage]\r\nCount = 1\r\n\r\n[Page]\r\nTitle = Both\r\n"
+            "CmdGestureDown = down.exe\r\n\r\n\r\n[TodayPlugIn]\r\nPlugIn = Date\r\n\r\n[Page]\r\n"
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = Last\r\n"
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = Up\r\nCmdGestureDown = down.exe\r\n")
+      << log;
+}
+
+struct StartCase {
+  const char* answer;
+  const char* written;
+};
+
+class OpenOnStart : public ::testing::TestWithParam<StartCase> {};
+
+// "Change" asks when another tab opens on start already; "No" takes the
+// changed tab's flag back, "Yes" the other tab's.
+TEST_P(OpenOnStart, ChangeAsksAboutTheOtherTab) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n"
+                  u"[IconField]\r\n[Page]\r\nTitle=B\r\n");
+  const std::string log = device.RunProgram(
+      std::string("control 1028 select 1\ncontrol 1009 click\n") +
+      "control 1004 select \"Tab\"\ncontrol 1041 check\nanswer " + GetParam().answer + "\n" +
+      kOk + kOk);
+  EXPECT_THAT(DialogLines(log), HasSubstr("messagebox \"Open on startup\""));
+  EXPECT_EQ(Tabs(device), GetParam().written) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OpenOnStart,
+    ::testing::Values(
+        StartCase{"No",
+                  "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\nActive = yes\r\n\r\n\r\n"
+                  "[IconField]\r\n\r\n[Page]\r\nTitle = B\r\n"},
+        StartCase{"Yes",
+                  "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n"
+                  "[IconField]\r\n\r\n[Page]\r\nTitle = B\r\nActive = yes\r\n"}));
+
+TEST(EditorDevice, ANewTabIsNotComparedWithTheOthers) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n");
+  const std::string log = device.RunProgram(
+      "control 1001 click\ncontrol 1216 click\n"
+      "control 1004 select \"Tab\"\ncontrol 1003 text \"New\"\ncontrol 1041 check\n" +
+      std::string(kOk) + kOk);
+  EXPECT_THAT(DialogLines(log), Not(HasSubstr("Open on startup")));
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\nActive = yes\r\n\r\n\r\n"
+            "[IconField]\r\n\r\n[Page]\r\nTitle = New\r\nActive = yes\r\n")
+      << log;
+}
+
+TEST(EditorDevice, ACancelledNewTabLeavesNothing) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
+  device.RunProgram("control 1001 click\ncontrol 1217 click\n" + std::string(kCancel) + kOk);
+  EXPECT_EQ(Tabs(device), "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n");
+}
+
+// The Today items the device has: the date item (on the Today screen) and
+// the messaging item (installed, switched off), whose key is in quotes.
+TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
+  EditorDevice device;
+  device.WriteIni(u"");
+  const std::string log = device.RunProgram(
+      "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Messaging\"\n"
+      "control 1220 click\n" + std::string(kOk) + kOk);
+  EXPECT_THAT(log, HasSubstr("entries 2"));
+  EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = \"Messaging\"\r\n\r\n[Page]\r\n")
+      << log;
+}
+
+TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\n"   // the tab's editor, "Items" first
+      "control 1002 click\ncontrol 1205 click\ndump\n"  // a new program-icon button
+      "control 1036 text \"\\Windows\\calc.exe\"\n" +
+      std::string(kOk) + "control 1002 click\ncontrol 1206 click\n" +  // and a text button
+      "control 1036 text \"fexplore.exe\"\ncontrol 1004 select \"Text\"\n"
+      "control 1058 text \"Files\"\n" +
+      kOk + "control 1016 select 0\ncontrol 1018 click\ndump\n" + kCancel + kOk + kOk);
+  // The first dump is the new button's editor, the second the same button's
+  // when it is changed later.
+  const std::size_t first = log.find("control 1004 SysTabControl32");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_THAT(log.substr(first, log.find('\n', first) - first),
+              HasSubstr("selected 0 \"Choose application\" entries 1"));
+  const std::size_t second = log.find("control 1004 SysTabControl32", first + 1);
+  ASSERT_NE(second, std::string::npos) << log;
+  EXPECT_THAT(log.substr(second, log.find('\n', second) - second),
+              HasSubstr("selected 0 \"Command\" entries 2"));
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n\r\n[IconButton]\r\n"
+            "Command = \\Windows\\calc.exe\r\nExeFile = \\Windows\\calc.exe\r\n\r\n[TextButton]\r\n"
+            "Command = fexplore.exe\r\nText = Files\r\n")
+      << log;
+}
+
+// Browsing a new icon loads it at once; leaving the item's editor with
+// Cancel brings back the icons it had.
+TEST(EditorDevice, CancelRestoresThePreviousIcons) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
+                  u"Command=a.exe\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n"
+      "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n"  // the picker, in \Program Files\Pelmora\Icons
+      "control 1050 select \"Mail.ico\"\n" +
+      std::string(kCancel) + kOk + kOk);
+  EXPECT_THAT(DialogLines(log), HasSubstr("dialog \"Open file...\" closed -> 1"));
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n\r\n[IconXPButton]\r\nCommand = a.exe\r\n"
+            "Icon = \\Program Files\\Pelmora\\Icons\\PM.ico\r\n")
+      << log;
+}
+
+TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
+  EditorDevice device;
+  device.WriteIni(u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n"
+      "control 1004 select \"XP-Icon\"\ncontrol 1021 click\ncontrol 1050 select \"Mail.ico\"\n" +
+      std::string(kOk) + kOk + kOk);
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n\r\n[IconXPButton]\r\n"
+            "NormalIcon = \\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
+            "PushedIcon = \\Program Files\\Pelmora\\Icons\\Mail.ico\r\n")
+      << log;
+}
+
+}  // namespace
+}  // namespace config_test
