@@ -313,6 +313,11 @@ struct NMUPDOWN {
   int iDelta;
 };
 
+// The scroll codes in the low word of the WM_VSCROLL (WM_HSCROLL with
+// UDS_HORZ) an up-down sends its parent; the high word is the position.
+inline constexpr WORD SB_THUMBPOSITION = 4;
+inline constexpr WORD SB_ENDSCROLL = 8;
+
 // ---------------------------------------------------------------------------
 // Tab control (the device shows its tabs along the bottom).
 

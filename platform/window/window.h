@@ -166,7 +166,8 @@ BOOL UpdateWindow(HWND hwnd);
 // Sends WM_ERASEBKGND (wParam = the paint context) when erasing was asked
 // for; fErase stays TRUE when that message answered 0. The context draws in
 // client coordinates, clipped to the update rectangle and to what of the
-// window its ancestors let show.
+// window its ancestors and the siblings above it let show; a WS_EX_TRANSPARENT
+// sibling hides nothing and paints again after what lies below it.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // GetDC(NULL) is the whole screen.

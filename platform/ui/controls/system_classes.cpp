@@ -5,8 +5,11 @@
 #include "platform/modules/modules.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/edit_control.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -20,6 +23,9 @@ struct SystemClass {
 
 constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
+    {WC_BUTTON, RegisterButtonClass},
+    {WC_EDIT, RegisterEditClass},
+    {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_LISTBOX, RegisterListBoxClass},
 };
 
