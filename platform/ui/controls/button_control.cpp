@@ -121,8 +121,7 @@ void PaintPush(HWND hwnd, HDC dc, const ButtonState& state, const std::u16string
   SetBkMode(dc, TRANSPARENT);
   DrawLabel(dc, text, inner, style, HorizontalFormat(style, DT_CENTER));
   if (state.focused) {
-    DrawFocusFrame(dc, RECT{inner.left + s, inner.top + s, inner.right - s, inner.bottom - s},
-                   ink);
+    DrawFocusFrame(dc, RECT{inner.left + s, inner.top + s, inner.right - s, inner.bottom - s}, ink);
   }
 }
 

@@ -104,8 +104,8 @@ void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pr
                      bool enabled) {
   const int t = ControlScale();
   const COLORREF face = GetSysColor(pressed ? COLOR_WINDOWTEXT : COLOR_WINDOW);
-  const COLORREF ink =
-      !enabled ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(pressed ? COLOR_WINDOW : COLOR_WINDOWTEXT);
+  const COLORREF ink = !enabled ? GetSysColor(COLOR_GRAYTEXT)
+                                : GetSysColor(pressed ? COLOR_WINDOW : COLOR_WINDOWTEXT);
   FillColor(dc, rect, face);
   DrawFrame(dc, rect, t, GetSysColor(COLOR_WINDOWFRAME));
   const RECT inner{rect.left + t, rect.top + t, rect.right - t, rect.bottom - t};

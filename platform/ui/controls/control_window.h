@@ -39,8 +39,8 @@ class ControlStates {
 // The window's text, through WM_GETTEXT as a subclass would see it asked.
 inline std::u16string WindowText(HWND hwnd) {
   std::u16string text(static_cast<std::size_t>(GetWindowTextLength(hwnd)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 

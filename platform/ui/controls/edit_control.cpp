@@ -58,8 +58,8 @@ bool HasFrame(HWND hwnd) {
 
 // Where the text goes, from the control's size, font and text.
 struct Layout {
-  RECT area;               // the text area, client coordinates
-  int lineTop = 0;         // top of the text line
+  RECT area;        // the text area, client coordinates
+  int lineTop = 0;  // top of the text line
   int lineHeight = 0;
   int origin = 0;          // x of the text's first character boundary, unscrolled
   std::vector<int> edges;  // x of each character boundary from the text's start (size + 1)
@@ -76,9 +76,8 @@ Layout Measure(HWND hwnd, const EditState& state) {
   const int frame = HasFrame(hwnd) ? s : 0;
   const RECT inner{client.left + frame, client.top + frame, client.right - frame,
                    client.bottom - frame};
-  layout.area = RECT{inner.left + 2 * s, inner.top, std::max<LONG>(inner.left + 2 * s,
-                                                                   inner.right - 2 * s),
-                     inner.bottom};
+  layout.area = RECT{inner.left + 2 * s, inner.top,
+                     std::max<LONG>(inner.left + 2 * s, inner.right - 2 * s), inner.bottom};
   const HDC dc = CreateCompatibleDC(nullptr);
   {
     SelectedObject font(dc, ControlFont(state.font));
@@ -90,8 +89,7 @@ Layout Measure(HWND hwnd, const EditState& state) {
     }
   }
   DeleteDC(dc);
-  layout.lineTop =
-      inner.top + std::max<int>(0, (inner.bottom - inner.top - layout.lineHeight) / 2);
+  layout.lineTop = inner.top + std::max<int>(0, (inner.bottom - inner.top - layout.lineHeight) / 2);
   layout.origin = layout.area.left;
   const int room = layout.Width() - layout.TextWidth() - s;
   if (room >= 0) {
@@ -110,8 +108,8 @@ Layout Measure(HWND hwnd, const EditState& state) {
 }
 
 int Edge(const Layout& layout, int index) {
-  return layout.edges[static_cast<std::size_t>(std::clamp<int>(
-      index, 0, static_cast<int>(layout.edges.size()) - 1))];
+  return layout.edges[static_cast<std::size_t>(
+      std::clamp<int>(index, 0, static_cast<int>(layout.edges.size()) - 1))];
 }
 
 void KeepCaretVisible(HWND hwnd, EditState& state) {
@@ -169,8 +167,7 @@ void Paint(HWND hwnd) {
     const bool showSelection = copy.focused || (style & ES_NOHIDESEL) != 0;
     if (showSelection && copy.SelectionStart() != copy.SelectionEnd()) {
       RECT selected{std::max<LONG>(x + Edge(layout, copy.SelectionStart()), line.left), line.top,
-                    std::min<LONG>(x + Edge(layout, copy.SelectionEnd()), line.right),
-                    line.bottom};
+                    std::min<LONG>(x + Edge(layout, copy.SelectionEnd()), line.right), line.bottom};
       if (selected.right > selected.left) {
         SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -211,6 +208,8 @@ bool ReplaceSelection(HWND hwnd, EditState& state, std::u16string_view insert) {
   if (!fits) insert = insert.substr(0, static_cast<std::size_t>(room));
   state.text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start),
                      insert);
+  // The window manager's copy, which FindWindow compares.
+  DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(state.text.c_str()));
   const int caret = start + static_cast<int>(insert.size());
   Select(hwnd, state, caret, caret);
   return fits;

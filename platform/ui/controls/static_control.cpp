@@ -44,7 +44,8 @@ SIZE IconSize(HICON icon) {
   if (icon == nullptr || !GetIconInfo(icon, &info)) return SIZE{};
   BITMAP bitmap;
   SIZE size;
-  if (GetObject(info.hbmColor, sizeof bitmap, &bitmap) != 0) size = {bitmap.bmWidth, bitmap.bmHeight};
+  if (GetObject(info.hbmColor, sizeof bitmap, &bitmap) != 0)
+    size = {bitmap.bmWidth, bitmap.bmHeight};
   DeleteObject(info.hbmColor);
   DeleteObject(info.hbmMask);
   return size;
@@ -91,8 +92,7 @@ void SetIcon(HWND hwnd, StaticState& state, HICON icon) {
   const DWORD style = Style(hwnd);
   if (icon != nullptr && (style & SS_CENTERIMAGE) == 0) {
     const SIZE size = IconSize(icon);
-    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(hwnd, nullptr, TRUE);
 }

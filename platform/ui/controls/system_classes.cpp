@@ -5,10 +5,10 @@
 #include "platform/modules/modules.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/controls/combo_box.h"
-#include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_control.h"
+#include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
@@ -24,10 +24,10 @@ struct SystemClass {
 
 constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
-    {WC_LISTBOX, RegisterListBoxClass},
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
     {UPDOWN_CLASS, RegisterUpDownClass},
+    {WC_LISTBOX, RegisterListBoxClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
 };
 

@@ -163,7 +163,8 @@ void Step(HWND hwnd, Arrow arrow) {
 LRESULT BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARAM lParam);
 
 WNDPROC OriginalProc(HWND buddy) {
-  return reinterpret_cast<WNDPROC>(reinterpret_cast<std::uintptr_t>(GetProp(buddy, kBuddyProcProp)));
+  return reinterpret_cast<WNDPROC>(
+      reinterpret_cast<std::uintptr_t>(GetProp(buddy, kBuddyProcProp)));
 }
 
 // The up and down keys in the buddy step its up-down, which therefore
@@ -224,7 +225,8 @@ LRESULT BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARAM lParam) {
 // one of its ends, and the buddy gives up the control's width there.
 void PlaceBesideBuddy(HWND hwnd, HWND buddy) {
   const DWORD style = Style(hwnd);
-  if ((style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) == 0 || GetParent(buddy) != GetParent(hwnd)) return;
+  if ((style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) == 0 || GetParent(buddy) != GetParent(hwnd))
+    return;
   const HWND parent = GetParent(hwnd);
   RECT b, own;
   GetWindowRect(buddy, &b);
@@ -314,8 +316,7 @@ void EndPress(HWND hwnd, bool release) {
 }
 
 LRESULT Range16(const UpDownState& s) {
-  return static_cast<LRESULT>(
-      MAKELONG(static_cast<WORD>(s.maximum), static_cast<WORD>(s.minimum)));
+  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s.maximum), static_cast<WORD>(s.minimum)));
 }
 
 int SetPosition(HWND hwnd, int position) {

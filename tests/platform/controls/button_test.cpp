@@ -68,7 +68,8 @@ TEST_F(ButtonTest, CheckStatesPerKind) {
 }
 
 TEST_F(ButtonTest, CheckingARadioButtonMakesItTheGroupsTabStop) {
-  const HWND radio = Make(WC_BUTTON, u"r", BS_AUTORADIOBUTTON | WS_TABSTOP, RECT{10, 10, 80, 30}, 1);
+  const HWND radio =
+      Make(WC_BUTTON, u"r", BS_AUTORADIOBUTTON | WS_TABSTOP, RECT{10, 10, 80, 30}, 1);
   SendMessage(radio, BM_SETCHECK, BST_UNCHECKED, 0);
   EXPECT_EQ(GetWindowLong(radio, GWL_STYLE) & WS_TABSTOP, 0);
   SendMessage(radio, BM_SETCHECK, BST_CHECKED, 0);
@@ -92,7 +93,8 @@ TEST_F(ButtonTest, SetStyleSwitchesBetweenTheDefaultAndTheNormalLook) {
   platform::host::RunUntilIdle();
   EXPECT_EQ(Screen().At(11, 20), kWhite);  // one-pixel frame
   SendMessage(b, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  EXPECT_EQ(GetWindowLong(b, GWL_STYLE) & (BS_TYPEMASK | WS_TABSTOP), BS_DEFPUSHBUTTON | WS_TABSTOP);
+  EXPECT_EQ(GetWindowLong(b, GWL_STYLE) & (BS_TYPEMASK | WS_TABSTOP),
+            BS_DEFPUSHBUTTON | WS_TABSTOP);
   EXPECT_EQ(SendMessage(b, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
   platform::host::RunUntilIdle();
   EXPECT_EQ(Screen().At(11, 20), kBlack);  // two pixels
@@ -165,10 +167,8 @@ TEST_F(ButtonTest, AutomaticKindsChangeTheirCheckBeforeNotifying) {
   };
   const Case cases[] = {
       {BS_CHECKBOX, {0, 0}},  // the parent decides
-      {BS_AUTOCHECKBOX, {1, 0, 1}},
-      {BS_AUTO3STATE, {1, 2, 0}},
-      {BS_RADIOBUTTON, {0}},
-      {BS_AUTORADIOBUTTON, {1, 1}},
+      {BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_AUTO3STATE, {1, 2, 0}},
+      {BS_RADIOBUTTON, {0}},        {BS_AUTORADIOBUTTON, {1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -365,8 +365,8 @@ TEST_F(ButtonTest, CheckBoxShowsItsMarkInsideTheBox) {
     }
     // The parent's brush around the box, the text 4 pixels right of it.
     EXPECT_EQ(screen.At(control.left, control.top), RGB(255, 0, 0));
-    const RECT text = Bounds(screen.Not(RECT{g.box.right, control.top, control.right,
-                                             control.bottom}, RGB(255, 0, 0)));
+    const RECT text = Bounds(
+        screen.Not(RECT{g.box.right, control.top, control.right, control.bottom}, RGB(255, 0, 0)));
     EXPECT_GE(text.left, g.box.right + 4);
     EXPECT_LE(text.left, g.box.right + 6);
     DestroyWindow(b);
@@ -383,8 +383,8 @@ TEST_F(ButtonTest, LeftTextPutsTheBoxAtTheRight) {
   const int side = 12;
   const int top = control.top + (control.bottom - control.top - side) / 2;
   ExpectFrame(screen, RECT{control.right - side, top, control.right, top + side}, 1, kBlack);
-  const RECT text = Bounds(screen.With(RECT{control.left, control.top, control.right - side,
-                                            control.bottom}, kBlack));
+  const RECT text = Bounds(
+      screen.With(RECT{control.left, control.top, control.right - side, control.bottom}, kBlack));
   EXPECT_LE(text.right, control.right - side - 4);
 }
 
@@ -397,7 +397,7 @@ TEST_F(ButtonTest, RadioButtonIsACircleWithADotWhenChecked) {
   {
     const Screen screen;
     EXPECT_EQ(screen.At(cx, cy), kWhite);
-    EXPECT_EQ(screen.At(cx, g.box.top), kBlack);  // the circle's top
+    EXPECT_EQ(screen.At(cx, g.box.top), kBlack);          // the circle's top
     EXPECT_EQ(screen.At(g.box.left, g.box.top), kWhite);  // the box's corner lies outside it
   }
   SendMessage(b, BM_SETCHECK, BST_CHECKED, 0);
@@ -406,8 +406,8 @@ TEST_F(ButtonTest, RadioButtonIsACircleWithADotWhenChecked) {
   EXPECT_EQ(screen.At(cx, cy), kBlack);
   const RECT dot{g.box.left + 3, g.box.top + 3, g.box.right - 3, g.box.bottom - 3};
   EXPECT_EQ(screen.At(cx, g.box.top + 2), kWhite);  // between circle and dot
-  const RECT dotInk = Bounds(screen.With(RECT{g.box.left + 2, g.box.top + 2, g.box.right - 2,
-                                              g.box.bottom - 2}, kBlack));
+  const RECT dotInk = Bounds(
+      screen.With(RECT{g.box.left + 2, g.box.top + 2, g.box.right - 2, g.box.bottom - 2}, kBlack));
   EXPECT_GE(dotInk.left, dot.left);
   EXPECT_LE(dotInk.right, dot.right);
   EXPECT_GE(dotInk.top, dot.top);
@@ -439,8 +439,8 @@ TEST_F(ButtonTest, GroupBoxFramesWhatLiesBelowAndLetsItsTapsThrough) {
   EXPECT_EQ(screen.At(box.right - 1, frame.top), kBlack);
   EXPECT_EQ(screen.At(box.left, frame.top - 1), kWhite);
   // The text sits over the top edge, starting 6 pixels in.
-  const RECT text = Bounds(screen.With(RECT{box.left + 1, box.top, box.right - 1, frame.top},
-                                       kBlack));
+  const RECT text =
+      Bounds(screen.With(RECT{box.left + 1, box.top, box.right - 1, frame.top}, kBlack));
   EXPECT_GE(text.left, box.left + 6);
   EXPECT_LE(text.right, box.left + 6 + TextSize(u"Group").cx);
   for (int x = box.left; x < box.left + 6; ++x) EXPECT_EQ(screen.At(x, frame.top), kBlack);

@@ -156,18 +156,18 @@ class ControlTest : public ::testing::Test {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
     wc.lpszClassName = u"ControlTestParent";
     ASSERT_NE(RegisterClass(&wc), 0);
-    parent = CreateWindowEx(0, u"ControlTestParent", u"parent", WS_VISIBLE, 0, 0,
-                            options.screenWidth, options.screenHeight, nullptr, nullptr, nullptr,
-                            nullptr);
+    parent =
+        CreateWindowEx(0, u"ControlTestParent", u"parent", WS_VISIBLE, 0, 0, options.screenWidth,
+                       options.screenHeight, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
     platform::host::RunUntilIdle();
   }
 
   HWND Make(LPCWSTR className, LPCWSTR text, DWORD style, RECT r, int id) {
-    const HWND hwnd = CreateWindowEx(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left,
-                                     r.top, r.right - r.left, r.bottom - r.top, parent,
-                                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
-                                     nullptr, nullptr);
+    const HWND hwnd =
+        CreateWindowEx(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                       r.right - r.left, r.bottom - r.top, parent,
+                       reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
     EXPECT_NE(hwnd, nullptr);
     return hwnd;
   }

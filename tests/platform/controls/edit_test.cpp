@@ -47,9 +47,7 @@ class EditTest : public ControlTest {
   }
   // The text area and line of a framed edit, in screen coordinates.
   RECT Area() const { return RECT{box.left + 3, box.top + 1, box.right - 3, box.bottom - 1}; }
-  int LineTop() const {
-    return box.top + 1 + (box.bottom - box.top - 2 - TextSize(u"x").cy) / 2;
-  }
+  int LineTop() const { return box.top + 1 + (box.bottom - box.top - 2 - TextSize(u"x").cy) / 2; }
 
   static constexpr RECT kBox{20, 20, 120, 40};
   HWND edit = nullptr;
@@ -80,10 +78,10 @@ TEST_F(EditTest, AnswersItsMessages) {
   };
   const Sel selections[] = {
       {1, 3, {1, 3}},
-      {4, 2, {2, 4}},                          // either order
-      {0, -1, {0, 5}},                         // all
-      {2, 99, {2, 5}},                         // held to the text
-      {static_cast<WPARAM>(-1), 0, {5, 5}},    // deselects, the caret stays at 99's end
+      {4, 2, {2, 4}},                        // either order
+      {0, -1, {0, 5}},                       // all
+      {2, 99, {2, 5}},                       // held to the text
+      {static_cast<WPARAM>(-1), 0, {5, 5}},  // deselects, the caret stays at 99's end
   };
   for (const Sel& s : selections) {
     SendMessage(edit, EM_SETSEL, s.start, s.end);
@@ -136,6 +134,7 @@ TEST_F(EditTest, TypingReplacesTheSelectionAndReportsEachChange) {
   log.clear();
   platform::host::Text(u"XY");
   EXPECT_EQ(Text(), u"aXYc");
+  EXPECT_EQ(FindWindowEx(parent, nullptr, WC_EDIT, u"aXYc"), edit);
   EXPECT_EQ(Selection(), (std::pair{3, 3}));
   EXPECT_THAT(Codes(), ElementsAre("update", "change", "update", "change"));
   EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), TRUE);
@@ -157,7 +156,7 @@ TEST_F(EditTest, KeysMoveDeleteAndExtendTheSelection) {
       {{VK_LEFT}, u"abcdef", {2, 2}},
       {{VK_SHIFT, VK_RIGHT, VK_RIGHT}, u"abcdef", {2, 4}},
       {{VK_SHIFT, VK_LEFT, VK_LEFT, VK_LEFT}, u"abcdef", {1, 2}},  // past the anchor
-      {{VK_RIGHT}, u"abcdef", {2, 2}},  // from the caret, collapsing
+      {{VK_RIGHT}, u"abcdef", {2, 2}},                             // from the caret, collapsing
       {{VK_HOME}, u"abcdef", {0, 0}},
       {{VK_LEFT}, u"abcdef", {0, 0}},
       {{VK_SHIFT, VK_END}, u"abcdef", {0, 6}},
@@ -218,7 +217,7 @@ TEST_F(EditTest, NumbersOnlyLimitAndReadOnly) {
   platform::host::Key(VK_DELETE);
   EXPECT_EQ(Text(), u"934");
   EXPECT_THAT(Codes(), IsEmpty());
-  EXPECT_EQ(Selection(), (std::pair{0, 0}));  // moving still works
+  EXPECT_EQ(Selection(), (std::pair{0, 0}));                                // moving still works
   SendMessage(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(u"x"));  // the program may
   EXPECT_EQ(Text(), u"x934");
   SendMessage(edit, EM_SETREADONLY, FALSE, 0);
@@ -339,8 +338,8 @@ TEST_F(EditTest, DrawsFrameTextCaretAndSelection) {
       EXPECT_EQ(screen.At(x, box.top), kBlack);
       EXPECT_EQ(screen.At(x, box.bottom - 1), kBlack);
     }
-    const RECT ink = Bounds(screen.With(RECT{box.left + 1, box.top + 1, box.right - 1,
-                                             box.bottom - 1}, kBlack));
+    const RECT ink =
+        Bounds(screen.With(RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, kBlack));
     EXPECT_GE(ink.left, area.left);
     EXPECT_LE(ink.right, area.left + TextSize(u"Wqxy").cx);
     EXPECT_GE(ink.top, top);
@@ -380,7 +379,8 @@ TEST_F(EditTest, AlignmentPlacesTextThatFits) {
   };
   const int width = kBox.right - kBox.left - 6;
   const int text = TextSize(u"ab").cx;
-  const Case cases[] = {{ES_LEFT, 0}, {ES_CENTER, (width - text) / 2}, {ES_RIGHT, width - text - 1}};
+  const Case cases[] = {
+      {ES_LEFT, 0}, {ES_CENTER, (width - text) / 2}, {ES_RIGHT, width - text - 1}};
   for (const Case& c : cases) {
     MakeEdit(u"ab", WS_BORDER | c.style);
     SetFocus(edit);
@@ -420,6 +420,25 @@ TEST_F(EditTest, ColoursComeFromTheParentAndGreyWhenDisabled) {
   EXPECT_EQ(Screen().Colors(inside), (std::set<COLORREF>{kWhite, GetSysColor(COLOR_GRAYTEXT)}));
   parentHook = nullptr;
   DeleteObject(yellow);
+}
+
+TEST_F(EditTest, FrameAndCaretDoubleOnAVgaScreen) {
+  Boot({.screenWidth = 480, .screenHeight = 640});
+  const RECT r{20, 20, 220, 70};
+  MakeEdit(u"", WS_BORDER, r);
+  SetFocus(edit);
+  platform::host::RunUntilIdle();
+  const Screen screen;
+  EXPECT_EQ(screen.At(r.left + 1, r.top + 20), kBlack);
+  EXPECT_EQ(screen.At(r.left + 2, r.top + 20), kWhite);
+  // The caret: two columns from the area's left edge (frame 2 and margin 4),
+  // one line of the 24-pixel font high.
+  const RECT caret = Bounds(screen.With(RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2},
+                                        kBlack));
+  EXPECT_EQ(caret.left, r.left + 6);
+  EXPECT_EQ(caret.right, r.left + 8);
+  EXPECT_EQ(caret.bottom - caret.top, TextSize(u"x").cy);
+  EXPECT_GT(caret.bottom - caret.top, 24);
 }
 
 TEST_F(EditTest, AParentMayDestroyTheEditWhileItReportsAChange) {

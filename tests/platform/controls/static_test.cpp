@@ -47,7 +47,7 @@ TEST_F(StaticTest, TapsNotifyOnlyWithSsNotifyAndOtherwiseReachTheParent) {
 
   Tap(20, 20);  // plain label: the tap goes through to the parent
   Tap(20, 50);
-  Tap(20, 80);  // hidden: the parent again
+  Tap(20, 80);                                                  // hidden: the parent again
   EXPECT_THAT(Lines("COMMAND"), ElementsAre("COMMAND 101 0"));  // STN_CLICKED
   ASSERT_EQ(parentTaps.size(), 2u);
   EXPECT_EQ(parentTaps[0], (POINT{20, 20}));
@@ -79,7 +79,9 @@ TEST_F(StaticTest, AlignsItsTextLeftCentreOrRight) {
     DWORD style;
     const char* name;
   };
-  const Case cases[] = {{SS_LEFT, "left"}, {SS_CENTER, "center"}, {SS_RIGHT, "right"},
+  const Case cases[] = {{SS_LEFT, "left"},
+                        {SS_CENTER, "center"},
+                        {SS_RIGHT, "right"},
                         {SS_LEFTNOWORDWRAP, "no wrap"}};
   const std::u16string text = u"Wq";
   const SIZE size = TextSize(text);
@@ -210,8 +212,8 @@ TEST_F(StaticTest, FramesAndTextScaleOnAVgaScreen) {
   const Screen screen;
   EXPECT_EQ(screen.At(box.left + 1, box.top + 30), kBlack);
   EXPECT_EQ(screen.At(box.left + 2, box.top + 30), kWhite);
-  const RECT ink = Bounds(screen.With(RECT{box.left + 2, box.top + 2, box.right - 2,
-                                           box.bottom - 2}, kBlack));
+  const RECT ink =
+      Bounds(screen.With(RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, kBlack));
   EXPECT_GT(ink.bottom - ink.top, 12);  // glyphs of the 24-pixel system font
 }
 

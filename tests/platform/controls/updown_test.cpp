@@ -107,9 +107,9 @@ TEST_F(UpDownTest, GetPosReadsTheBuddyAndReportsWhatIsNoNumberInRange) {
     bool error;
   };
   const Case cases[] = {
-      {u"12", 12, false},  {u" -3 ", -3, false}, {u"+50", 50, false}, {u"51", 50, true},
-      {u"abc", 50, true},  {u"", 50, true},      {u"4x", 50, true},   {u"-50", -50, false},
-      {u"99999999999", -50, true},
+      {u"12", 12, false}, {u" -3 ", -3, false}, {u"+50", 50, false},
+      {u"51", 50, true},  {u"abc", 50, true},   {u"", 50, true},
+      {u"4x", 50, true},  {u"-50", -50, false}, {u"99999999999", -50, true},
   };
   int index = 0;
   for (const Case& c : cases) {
@@ -139,12 +139,12 @@ TEST_F(UpDownTest, BuddyAlignsAndShowsThePosition) {
 
   // Another buddy at the left; the old one is given back.
   const HWND other = Make(WC_EDIT, u"", WS_BORDER, RECT{20, 60, 100, 80}, 33);
-  SetWindowLong(updown, GWL_STYLE,
-                static_cast<LONG>((GetWindowLong(updown, GWL_STYLE) & ~UDS_ALIGNRIGHT) |
-                                  UDS_ALIGNLEFT));
-  EXPECT_EQ(reinterpret_cast<HWND>(
-                SendMessage(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(other), 0)),
-            edit);
+  SetWindowLong(
+      updown, GWL_STYLE,
+      static_cast<LONG>((GetWindowLong(updown, GWL_STYLE) & ~UDS_ALIGNRIGHT) | UDS_ALIGNLEFT));
+  EXPECT_EQ(
+      reinterpret_cast<HWND>(SendMessage(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(other), 0)),
+      edit);
   EXPECT_EQ(ScreenRect(updown), (RECT{20, 60, 32, 80}));
   EXPECT_EQ(ScreenRect(other), (RECT{32, 60, 100, 80}));
 }
@@ -205,7 +205,10 @@ TEST_F(UpDownTest, ATypedValueOutsideTheRangeIsTakenBackOnTheNextStep) {
   };
   const Case cases[] = {
       {u"300", true, u"256", {"VSCROLL 8 256"}},  // at the end already: only set back
-      {u"300", false, u"255", {"NOTIFY 32 -722 pos 256 delta -1", "VSCROLL 4 255", "VSCROLL 8 255"}},
+      {u"300",
+       false,
+       u"255",
+       {"NOTIFY 32 -722 pos 256 delta -1", "VSCROLL 4 255", "VSCROLL 8 255"}},
       {u"-4", false, u"1", {"VSCROLL 8 1"}},
       {u"-4", true, u"2", {"NOTIFY 32 -722 pos 1 delta 1", "VSCROLL 4 2", "VSCROLL 8 2"}},
       {u"77", true, u"78", {"NOTIFY 32 -722 pos 77 delta 1", "VSCROLL 4 78", "VSCROLL 8 78"}},
@@ -313,8 +316,7 @@ TEST_F(UpDownTest, ArrowKeysInTheBuddyStepTheValue) {
   EXPECT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC)), subclassed);
   WNDCLASS editClass;
   GetClassInfo(nullptr, WC_EDIT, &editClass);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC)),
-            editClass.lpfnWndProc);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC)), editClass.lpfnWndProc);
   updown = Make(UPDOWN_CLASS, nullptr, UDS_SETBUDDYINT, RECT{100, 20, 112, 40}, kUpDownId);
   SendMessage(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
   SetRange32(0, 1000);
@@ -331,6 +333,13 @@ TEST_F(UpDownTest, ABuddyDestroyedFirstIsForgotten) {
   SetRange32(0, 5);
   TapAt(UpPoint());
   EXPECT_EQ(SendMessage(updown, UDM_GETPOS32, 0, 0), 1);
+}
+
+TEST_F(UpDownTest, ClosingTheParentTakesBothAlong) {
+  MakePair();
+  EXPECT_TRUE(DestroyWindow(parent));
+  EXPECT_FALSE(IsWindow(edit));
+  EXPECT_FALSE(IsWindow(updown));
 }
 
 TEST_F(UpDownTest, HorizontalStepsRightwardsAndScrollsHorizontally) {

@@ -141,7 +141,7 @@ TEST_F(InputTest, ATransparentWindowLetsTheStylusThroughToWhatLiesBelow) {
   EXPECT_THAT(log, ElementsAre("cover:DOWN 10,10 pressed", "cover:UP 10,10", "top:DOWN 5,5 pressed",
                                "top:UP 5,5"));
   ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.front(), (POINT{80, 90}));  // screen coordinates
+  EXPECT_EQ(asked.front(), (POINT{80, 90}));                    // screen coordinates
   EXPECT_EQ(SendMessage(inner, WM_NCHITTEST, 0, 0), HTCLIENT);  // DefWindowProc
 }
 

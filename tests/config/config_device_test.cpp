@@ -1,0 +1,341 @@
+// The configuration program on a booted device with Pelmora installed:
+// started from the launcher, driven through its pages by the script words a
+// person's taps become, saving, cancelling, failing to save, the picker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "device/device_folder.h"
+#include "device/device_session.h"
+#include "device/event_log.h"
+#include "device/installer.h"
+#include "device/script.h"
+#include "device/script_player.h"
+#include "platform/files/files.h"
+#include "platform/files/host.h"
+#include "platform/headless/host.h"
+#include "platform/text/utf8.h"
+#include "platform/ui/host.h"
+#include "platform/window/window.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char16_t kIni[] = u"\\Program Files\\Pelmora\\Pelmora.ini";
+
+struct Screen {
+  int width;
+  int height;
+};
+
+class ConfigOnDevice : public testing::Test {
+ protected:
+  void Boot(Screen screen = {240, 320}) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(testing::TempDir()) / ("config_" + std::string(info->name()));
+    fs::remove_all(dir_);
+    options_.root = (dir_ / "device").string();
+    options_.screenWidth = screen.width;
+    options_.screenHeight = screen.height;
+    session_ = std::make_unique<DeviceSession>(options_, &log_);
+    std::string error;
+    ASSERT_TRUE(session_->Boot(false, true, &error)) << error;
+    Package package =
+        FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
+    ASSERT_FALSE(package.config.empty()) << "PelmoraConfig.exe is not built";
+    ASSERT_TRUE(Install(package, session_->shell()->desktop(), &log_).ok);
+    platform::host::RunUntilIdle();
+    platform::host::Wait(2500);
+    platform::host::ClearMessageBoxes();
+  }
+  void TearDown() override {
+    if (session_) session_->Shutdown();
+    session_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // Plays the lines; the log lines they caused.
+  std::vector<std::string> Play(const std::string& script) {
+    const std::size_t seen = log_.lines().size();
+    const ScriptParse parse = ParseScript(script);
+    EXPECT_EQ(parse.error, "") << parse.errorLine;
+    ScriptPlayer player(parse.commands);
+    EXPECT_TRUE(player.Play()) << player.error();
+    return std::vector<std::string>(log_.lines().begin() + static_cast<std::ptrdiff_t>(seen),
+                                    log_.lines().end());
+  }
+
+  std::string IniBytes() {
+    std::ifstream in(platform::host::HostPath(kIni), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::u16string IniText() {
+    const std::string bytes = IniBytes();
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                    (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    }
+    return text;
+  }
+  void WriteIniText(const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+      bytes += static_cast<char>(c & 0xFF);
+      bytes += static_cast<char>(c >> 8);
+    }
+    std::ofstream(platform::host::HostPath(kIni), std::ios::binary) << bytes;
+  }
+  bool IniHas(std::u16string_view line) {
+    return IniText().find(u"\r\n" + std::u16string(line) + u"\r\n") != std::u16string::npos;
+  }
+  HWND Plugin() {
+    for (const auto& item : session_->shell()->items()) {
+      if (item->name == u"Pelmora") return item->window();
+    }
+    return nullptr;
+  }
+  int PluginHeight() {
+    RECT r{};
+    GetWindowRect(Plugin(), &r);
+    return r.bottom - r.top;
+  }
+
+  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+  }
+
+  // The launcher's "Config" button: the first button of the start tab.
+  static constexpr char kOpenFromLauncher[] = "tap 55 105\nwait 500\n";
+
+  fs::path dir_;
+  DeviceOptions options_;
+  EventLog log_;
+  std::unique_ptr<DeviceSession> session_;
+};
+
+TEST_F(ConfigOnDevice, AChangeOnEveryPageIsSavedAndThePluginShowsIt) {
+  Boot();
+  const int before = PluginHeight();
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 1\n"
+                          "control 1073 text 6\n"           // Display: hMargin
+                          "control 1004 select 2\n"
+                          "control 1078 select Slide\n"     // Animation: the default again
+                          "control 1083 text 800\n"
+                          "control 1004 select 3\n"
+                          "control 1065 text 40\n"          // Headers: HeightTitle, was 26
+                          "control 1004 select 4\n"
+                          "control 1256 check\n"            // Behavior: return after 3 minutes
+                          "control 1257 text 3\n"
+                          "control 1004 select 5\n"
+                          "control 1062 text \"DejaVu Sans\"\n"  // Font
+                          "control 1004 select 6\n"
+                          "control 1094 text 80\n"          // XP-Icon options: normal ScaleRed
+                          "softkey left\n"
+                          "wait 2500\n");
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
+  // The changes, and what the installer's file set beside them.
+  for (const char16_t* line :
+       {u"hMargin = 6", u"AnimationDuration = 800", u"HeightTitle = 40",
+        u"ReturnStartPage = 180000", u"FontName = DejaVu Sans", u"AlphaNormal = 60",
+        u"SelectionIcon = Icons\\Frame.ico", u"InactiveTitleTransparent = yes"}) {
+    EXPECT_TRUE(IniHas(line)) << platform::text::ToUtf8(line);
+  }
+  EXPECT_NE(IniText().find(u"[NormalIconAttributes]\r\nSize = 32\r\nScaleRed = 80\r\n"),
+            std::u16string::npos);
+  // Slide is the default animation: the key goes. Scale is written per channel.
+  EXPECT_EQ(IniText().find(u"SlideAnimation"), std::u16string::npos);
+  EXPECT_NE(IniText().find(u"[PushedIconAttributes]\r\nSize = 48\r\nScaleRed = 120\r\n"
+                           u"ScaleGreen = 120\r\nScaleBlue = 120\r\n"),
+            std::u16string::npos);
+  // The plug-in read the file again: the header row is 14 pixels higher.
+  EXPECT_EQ(PluginHeight(), before + 14);
+  EXPECT_TRUE(platform::host::MessageBoxes().empty());
+}
+
+TEST_F(ConfigOnDevice, CancelAndNoKeepsTheDialogWithItsEdits) {
+  Boot();
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 3\n"
+                          "control 1069 text 4\n"
+                          "answer No\n"
+                          "softkey right\n"
+                          "dump\n");
+  EXPECT_TRUE(Has(lines, "messagebox \"Quit without saving?\" \"No changes will be saved, do you "
+                         "want to quit the configuration anyway?\" -> No"))
+      << Joined(lines);
+  EXPECT_FALSE(Has(lines, "dialog \"Pelmora\" closed -> 2"));
+  const std::string all = Joined(lines);
+  EXPECT_NE(all.find("control 1069 Edit \"4\""), std::string::npos) << all;
+  Play("softkey left\nwait 500\n");
+  EXPECT_TRUE(IniHas(u"VisibleTitles = 4"));
+}
+
+TEST_F(ConfigOnDevice, CancelAndYesLeavesTheFileAndReloadsNothing) {
+  Boot();
+  const std::string before = IniBytes();
+  const int height = PluginHeight();
+  Play(std::string(kOpenFromLauncher) + "control 1004 select 3\ncontrol 1065 text 40\n");
+  // Were the plug-in told to reload, it would read this and grow.
+  std::u16string text = IniText();
+  const std::size_t at = text.find(u"HeightTitle = 26");
+  ASSERT_NE(at, std::u16string::npos);
+  text.replace(at, 16, u"HeightTitle = 50");
+  WriteIniText(text);
+  const std::string edited = IniBytes();
+  const auto lines = Play("answer Yes\nsoftkey right\nwait 2500\n");
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 2")) << Joined(lines);
+  EXPECT_EQ(IniBytes(), edited);
+  EXPECT_EQ(PluginHeight(), height);
+}
+
+TEST_F(ConfigOnDevice, ASaveThatFailsShowsWhyAndKeepsTheDialog) {
+  Boot();
+  const std::string before = IniBytes();
+  Play(std::string(kOpenFromLauncher) + "control 1004 select 3\ncontrol 1069 text 4\n");
+  SetFileAttributes(kIni, FILE_ATTRIBUTE_READONLY);
+  auto lines = Play("softkey left\nwait 500\n");
+  const std::string all = Joined(lines);
+  EXPECT_NE(all.find("messagebox \"Not saved\" \"The configuration could not be saved to "
+                     "\\\\Program Files\\\\Pelmora\\\\Pelmora.ini: access denied."),
+            std::string::npos)
+      << all;
+  EXPECT_FALSE(Has(lines, "dialog \"Pelmora\" closed -> 1"));
+  SetFileAttributes(kIni, FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(IniBytes(), before);
+  lines = Play("softkey left\nwait 500\n");
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
+  EXPECT_TRUE(IniHas(u"VisibleTitles = 4"));
+}
+
+// A dump line of control ID, or empty.
+std::string ControlLine(const std::vector<std::string>& lines, int id) {
+  const std::string prefix = "control " + std::to_string(id) + " ";
+  for (const std::string& line : lines) {
+    if (line.rfind(prefix, 0) == 0) return line;
+  }
+  return {};
+}
+
+TEST_F(ConfigOnDevice, FileValuesWithoutAFieldOfTheirOwnShowAsTheRulesSay) {
+  Boot();
+  WriteIniText(
+      u"[Settings]\r\nBlurBkColorRuns=3\r\nReturnStartPage=90000\r\n"
+      u"[IconField]\r\n[Page]\r\nTitle=One\r\n");
+  const auto display = Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ndump\n");
+  // ConstantHeight 0: 100, not to be edited until the box is ticked.
+  EXPECT_NE(ControlLine(display, 1239).find("\"100\""), std::string::npos) << Joined(display);
+  EXPECT_NE(ControlLine(display, 1239).find(" disabled"), std::string::npos);
+  EXPECT_EQ(ControlLine(display, 1238).find(" checked"), std::string::npos);
+  // Three colouring passes are no entry of the list.
+  EXPECT_EQ(ControlLine(display, 1254).find(" selected "), std::string::npos) << Joined(display);
+  const auto behavior = Play("control 1004 select 4\ndump\n");
+  EXPECT_NE(ControlLine(behavior, 1257).find("\"1\""), std::string::npos) << Joined(behavior);
+  EXPECT_NE(ControlLine(behavior, 1256).find(" checked"), std::string::npos);
+  // OK without a change keeps both, to the millisecond.
+  Play("softkey left\nwait 500\n");
+  EXPECT_TRUE(IniHas(u"BlurBkColorRuns = 3"));
+  EXPECT_TRUE(IniHas(u"ReturnStartPage = 90000"));
+  EXPECT_NE(IniText().find(u"[Page]\r\nTitle = One\r\n"), std::u16string::npos);
+}
+
+TEST_F(ConfigOnDevice, EditedFieldsAreStoredByTheirRules) {
+  Boot();
+  WriteIniText(u"[Settings]\r\nReturnStartPage=90000\r\nCubeBackgroundColor=102030\r\n");
+  Play(std::string(kOpenFromLauncher) +
+       "control 1004 select 1\ncontrol 1238 check\n"        // fixed height: the 100 shown
+       "control 1066 text 300\n"                              // beyond the range: 100
+       "control 1004 select 2\ncontrol 1128 check\n"        // cube colour back to Default
+       "control 1004 select 4\ncontrol 1257 text 2\n"       // two minutes
+       "softkey left\nwait 500\n");
+  EXPECT_TRUE(IniHas(u"ConstantHeight = 100"));
+  EXPECT_TRUE(IniHas(u"AlphaActive = 100"));
+  EXPECT_TRUE(IniHas(u"ReturnStartPage = 120000"));
+  EXPECT_EQ(IniText().find(u"CubeBackgroundColor"), std::u16string::npos);
+}
+
+TEST_F(ConfigOnDevice, ThePickerListsFoldersAndTheFilesOfItsFilter) {
+  Boot();
+  // The installer's file names Icons\Frame.ico: the picker starts there.
+  auto lines = Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ncontrol 1114 click\ndump\n");
+  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" open")) << Joined(lines);
+  EXPECT_NE(ControlLine(lines, 1056).find("\"\\\\Program Files\\\\Pelmora\\\\Icons\\\\\""),
+            std::string::npos)
+      << Joined(lines);
+  EXPECT_NE(ControlLine(lines, 1151).find("\"*.ico\""), std::string::npos);
+  // Up one folder: Pelmora.ini and the modules are no icons.
+  lines = Play("control 1057 select \"..\"\ndump\n");
+  EXPECT_NE(ControlLine(lines, 1050).find(" entries 0"), std::string::npos) << Joined(lines);
+  EXPECT_NE(ControlLine(lines, 1057).find(" entries 2"), std::string::npos) << Joined(lines);
+  lines = Play("control 1057 select Icons\ncontrol 1050 select Clock.ico\n");
+  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" closed -> 1")) << Joined(lines);
+  Play("softkey left\nwait 500\n");
+  // Relative in the file, relative again.
+  EXPECT_TRUE(IniHas(u"SelectionIcon = Icons\\Clock.ico"));
+}
+
+TEST_F(ConfigOnDevice, ThePickerAtTheRootOffersNoWayUp) {
+  Boot();
+  WriteIniText(u"[Settings]\r\nSelectionIcon=\\Frame.ico\r\n");
+  const auto lines =
+      Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ncontrol 1114 click\ndump\n");
+  EXPECT_NE(ControlLine(lines, 1056).find(" \"\\\\\" "), std::string::npos) << Joined(lines);
+  const auto up = Play("control 1057 select \"..\"\n");
+  EXPECT_TRUE(Has(up, "control 1057 has no entry \"..\"")) << Joined(up);
+}
+
+class ConfigScreens : public ConfigOnDevice, public testing::WithParamInterface<Screen> {};
+
+TEST_P(ConfigScreens, EveryMainPageShowsAtOnce) {
+  const Screen screen = GetParam();
+  Boot(screen);
+  const int s = screen.width / 240;
+  const fs::path out = fs::path(PM_TEST_OUTPUT_DIR);
+  fs::create_directories(out);
+  std::string script = "tap " + std::to_string(55 * s) + " " + std::to_string(105 * s) +
+                       "\nwait 500\n";
+  std::vector<fs::path> shots;
+  for (int tab = 0; tab < 7; ++tab) {
+    shots.push_back(out / ("config-" + std::to_string(screen.width) + "x" +
+                           std::to_string(screen.height) + "-tab" + std::to_string(tab + 1) +
+                           ".png"));
+    script += "control 1004 select " + std::to_string(tab) + "\nshot " + shots.back().string() + "\n";
+  }
+  const auto lines = Play(script);
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    ASSERT_TRUE(fs::exists(shots[i])) << shots[i];
+    // Each tab shows its own page the moment it is chosen.
+    if (i > 0) {
+      std::ifstream a(shots[i - 1], std::ios::binary), b(shots[i], std::ios::binary);
+      std::ostringstream ab, bb;
+      ab << a.rdbuf();
+      bb << b.rdbuf();
+      EXPECT_NE(ab.str(), bb.str()) << shots[i];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ConfigScreens, testing::Values(Screen{240, 320}, Screen{480, 640}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace device
