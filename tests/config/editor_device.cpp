@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+
+#include "device/device_folder.h"
+#include "device/installer.h"
+#include "device/script.h"
+#include "device/script_player.h"
+#include "platform/files/host.h"
+#include "platform/headless/host.h"
+#include "platform/ui/host.h"
 
 namespace config_test {
 
@@ -13,48 +21,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
-
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
-
-constexpr char kIni[] = "Program Files/Pelmora/Pelmora.ini";
+constexpr char16_t kIni[] = u"\\Program Files\\Pelmora\\Pelmora.ini";
 
 }  // namespace
 
 EditorDevice::EditorDevice() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  folder_ = fs::path(::testing::TempDir()) /
-            ("pm_editors_" + std::to_string(::getpid()) + "_" + test->name());
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
-  root_ = folder_ / "root";
-  const std::string installed = RunCommand(Device() + " install");
-  EXPECT_NE(installed.find("Pelmora installed"), std::string::npos) << installed;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir_ = fs::path(::testing::TempDir()) /
+         ("pm_editors_" + std::to_string(::getpid()) + "_" + info->name());
+  fs::remove_all(dir_);
+  options_.root = (dir_ / "device").string();
+  session_ = std::make_unique<device::DeviceSession>(options_, &log_);
+  std::string error;
+  if (!session_->Boot(false, true, &error)) {
+    ADD_FAILURE() << error;
+    return;
+  }
+  const device::Package package = device::FindPackage(device::BuildLibraryFolder(),
+                                                      fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
+  if (package.config.empty()) {
+    ADD_FAILURE() << "PelmoraConfig.exe is not built";
+    return;
+  }
+  if (!device::Install(package, session_->shell()->desktop(), &log_).ok) {
+    ADD_FAILURE() << "not installed";
+    return;
+  }
+  platform::host::RunUntilIdle();
+  platform::host::Wait(2500);
+  platform::host::ClearMessageBoxes();
+  booted_ = true;
 }
 
 EditorDevice::~EditorDevice() {
+  if (session_) session_->Shutdown();
+  session_.reset();
   std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
-
-std::string EditorDevice::Device() const {
-  return std::string(PM_DEVICE_PROGRAM) + " --root " + Quote(root_);
-}
-
-void EditorDevice::WriteFile(const std::string& devicePath, const std::string& bytes) const {
-  std::string relative = devicePath.substr(devicePath[0] == '\\' ? 1 : 0);
-  for (char& c : relative) c = c == '\\' ? '/' : c;
-  const fs::path file = root_ / relative;
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
+  fs::remove_all(dir_, ignored);
 }
 
 void EditorDevice::WriteIni(const std::u16string& text) const {
@@ -63,11 +66,11 @@ void EditorDevice::WriteIni(const std::u16string& text) const {
     bytes += static_cast<char>(c & 0xFF);
     bytes += static_cast<char>(c >> 8);
   }
-  std::ofstream(root_ / kIni, std::ios::binary) << bytes;
+  std::ofstream(platform::host::HostPath(kIni), std::ios::binary) << bytes;
 }
 
 std::string EditorDevice::IniBytes() const {
-  std::ifstream in(root_ / kIni, std::ios::binary);
+  std::ifstream in(platform::host::HostPath(kIni), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
@@ -83,10 +86,27 @@ std::u16string EditorDevice::Ini() const {
   return text;
 }
 
-std::string EditorDevice::RunProgram(const std::string& script) const {
-  const fs::path file = folder_ / "script.txt";
-  std::ofstream(file) << "run \\Program Files\\Pelmora\\PelmoraConfig.exe\n" << script;
-  return RunCommand(Device() + " script " + Quote(file));
+std::string EditorDevice::Play(const std::string& script) {
+  const std::size_t seen = log_.lines().size();
+  const device::ScriptParse parse = device::ParseScript(script);
+  EXPECT_EQ(parse.error, "") << parse.errorLine;
+  device::ScriptPlayer player(parse.commands);
+  EXPECT_TRUE(player.Play()) << player.error();
+  std::string out;
+  for (std::size_t i = seen; i < log_.lines().size(); ++i) out += log_.lines()[i] + "\n";
+  return out;
+}
+
+std::string EditorDevice::RunProgram(const std::string& script) {
+  return Play("run \\Program Files\\Pelmora\\PelmoraConfig.exe\nwait 500\n" + script +
+              "wait 2500\n");
+}
+
+HWND EditorDevice::Plugin() const {
+  for (const auto& item : session_->shell()->items()) {
+    if (item->name == u"Pelmora") return item->window();
+  }
+  return nullptr;
 }
 
 std::string DialogLines(const std::string& log) {
@@ -94,12 +114,19 @@ std::string DialogLines(const std::string& log) {
   std::string line;
   std::string out;
   while (std::getline(in, line)) {
-    if (line.rfind("dialog ", 0) == 0 || line.rfind("messagebox ", 0) == 0 ||
-        line.rfind("control ", 0) == 0 || line.rfind("softkey", 0) == 0) {
-      out += line + "\n";
-    }
+    if (line.rfind("dialog ", 0) == 0 || line.rfind("messagebox ", 0) == 0) out += line + "\n";
   }
   return out;
+}
+
+std::string ControlLine(const std::string& log, int id, std::size_t from) {
+  const std::string prefix = "control " + std::to_string(id) + " ";
+  std::istringstream in(log.substr(std::min(from, log.size())));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) return line;
+  }
+  return {};
 }
 
 std::string Narrow(const std::u16string& text) {

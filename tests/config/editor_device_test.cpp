@@ -1,11 +1,12 @@
 // The tab and item editors as a person uses them: the configuration
 // program runs on a simulated device, a script taps its controls, and the
 // file it saves on OK is read back.
+#include "editor_device.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "editor_device.h"
 
 namespace config_test {
 namespace {
@@ -26,6 +27,7 @@ constexpr char kCancel[] = "softkey right\n";
 
 TEST(EditorDevice, MoveCombineAndDeleteTabs) {
   EditorDevice device;
+  ASSERT_TRUE(device.booted());
   device.WriteIni(
       u"[IconField]\r\n[Page]\r\nTitle=A\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=B\r\nActive=yes\r\nCmdGestureLeft=left.exe\r\n"
@@ -48,9 +50,12 @@ TEST(EditorDevice, MoveCombineAndDeleteTabs) {
 
 TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
   EditorDevice device;
+  ASSERT_TRUE(device.booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
-  device.RunProgram("control 1028 select 0\ncontrol 1015 click\n"
-                    "control 1028 select 1\ncontrol 1017 click\n" + std::string(kOk));
+  device.RunProgram(
+      "control 1028 select 0\ncontrol 1015 click\n"
+      "control 1028 select 1\ncontrol 1017 click\n" +
+      std::string(kOk));
   EXPECT_EQ(Tabs(device),
             "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
             "[Page]\r\nTitle = B\r\n");
@@ -58,13 +63,16 @@ TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
 
 TEST(EditorDevice, UnhingingAppendsTheTabWithTheCombinedTabsGestures) {
   EditorDevice device;
-  device.WriteIni(u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\nCmdGestureDown=down.exe\r\n"
-                  u"[IconField]\r\n[Page]\r\nTitle=Up\r\n[TodayPlugIn]\r\nPlugIn=Date\r\n"
-                  u"[IconField]\r\n[Page]\r\nTitle=Last\r\n");
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(
+      u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\nCmdGestureDown=down.exe\r\n"
+      u"[IconField]\r\n[Page]\r\nTitle=Up\r\n[TodayPlugIn]\r\nPlugIn=Date\r\n"
+      u"[IconField]\r\n[Page]\r\nTitle=Last\r\n");
   const std::string log = device.RunProgram(
-      "control 1028 select 0\ncontrol 1009 click\n"                 // the combined tab's editor
+      "control 1028 select 0\ncontrol 1009 click\n"                // the combined tab's editor
       "control 1028 select 0\nanswer Yes\ncontrol 1249 click\n" +  // "Up" leaves it
-      std::string(kOk) + kOk);
+      std::string(kOk) +
+      kOk);
   EXPECT_THAT(DialogLines(log),
               HasSubstr("\"Do you want to unhinge the selected tab from the combination?\""));
   EXPECT_EQ(Tabs(device),
@@ -86,12 +94,14 @@ class OpenOnStart : public ::testing::TestWithParam<StartCase> {};
 // changed tab's flag back, "Yes" the other tab's.
 TEST_P(OpenOnStart, ChangeAsksAboutTheOtherTab) {
   EditorDevice device;
-  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n"
-                  u"[IconField]\r\n[Page]\r\nTitle=B\r\n");
-  const std::string log = device.RunProgram(
-      std::string("control 1028 select 1\ncontrol 1009 click\n") +
-      "control 1004 select \"Tab\"\ncontrol 1041 check\nanswer " + GetParam().answer + "\n" +
-      kOk + kOk);
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(
+      u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n"
+      u"[IconField]\r\n[Page]\r\nTitle=B\r\n");
+  const std::string log =
+      device.RunProgram(std::string("control 1028 select 1\ncontrol 1009 click\n") +
+                        "control 1004 select \"Tab\"\ncontrol 1041 check\nanswer " +
+                        GetParam().answer + "\n" + kOk + kOk);
   EXPECT_THAT(DialogLines(log), HasSubstr("messagebox \"Open on startup\""));
   EXPECT_EQ(Tabs(device), GetParam().written) << log;
 }
@@ -108,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EditorDevice, ANewTabIsNotComparedWithTheOthers) {
   EditorDevice device;
+  ASSERT_TRUE(device.booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n");
   const std::string log = device.RunProgram(
       "control 1001 click\ncontrol 1216 click\n"
@@ -122,6 +133,7 @@ TEST(EditorDevice, ANewTabIsNotComparedWithTheOthers) {
 
 TEST(EditorDevice, ACancelledNewTabLeavesNothing) {
   EditorDevice device;
+  ASSERT_TRUE(device.booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
   device.RunProgram("control 1001 click\ncontrol 1217 click\n" + std::string(kCancel) + kOk);
   EXPECT_EQ(Tabs(device), "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n");
@@ -131,10 +143,12 @@ TEST(EditorDevice, ACancelledNewTabLeavesNothing) {
 // the messaging item (installed, switched off), whose key is in quotes.
 TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
   EditorDevice device;
+  ASSERT_TRUE(device.booted());
   device.WriteIni(u"");
   const std::string log = device.RunProgram(
       "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Messaging\"\n"
-      "control 1220 click\n" + std::string(kOk) + kOk);
+      "control 1220 click\n" +
+      std::string(kOk) + kOk);
   EXPECT_THAT(log, HasSubstr("entries 2"));
   EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = \"Messaging\"\r\n\r\n[Page]\r\n")
       << log;
@@ -142,9 +156,10 @@ TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
 
 TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
   EditorDevice device;
+  ASSERT_TRUE(device.booted());
   device.WriteIni(u"[IconField]\r\n");
   const std::string log = device.RunProgram(
-      "control 1028 select 0\ncontrol 1009 click\n"   // the tab's editor, "Items" first
+      "control 1028 select 0\ncontrol 1009 click\n"     // the tab's editor, "Items" first
       "control 1002 click\ncontrol 1205 click\ndump\n"  // a new program-icon button
       "control 1036 text \"\\Windows\\calc.exe\"\n" +
       std::string(kOk) + "control 1002 click\ncontrol 1206 click\n" +  // and a text button
@@ -153,14 +168,14 @@ TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
       kOk + "control 1016 select 0\ncontrol 1018 click\ndump\n" + kCancel + kOk + kOk);
   // The first dump is the new button's editor, the second the same button's
   // when it is changed later.
-  const std::size_t first = log.find("control 1004 SysTabControl32");
+  const std::size_t first = log.find("dump ");
   ASSERT_NE(first, std::string::npos) << log;
-  EXPECT_THAT(log.substr(first, log.find('\n', first) - first),
-              HasSubstr("selected 0 \"Choose application\" entries 1"));
-  const std::size_t second = log.find("control 1004 SysTabControl32", first + 1);
+  EXPECT_THAT(ControlLine(log, 1004, first),
+              HasSubstr("selected 0 \"Choose application\" entries 1"))
+      << log;
+  const std::size_t second = log.find("dump ", first + 1);
   ASSERT_NE(second, std::string::npos) << log;
-  EXPECT_THAT(log.substr(second, log.find('\n', second) - second),
-              HasSubstr("selected 0 \"Command\" entries 2"));
+  EXPECT_THAT(ControlLine(log, 1004, second), HasSubstr("selected 0 \"Command\" entries 2"));
   EXPECT_EQ(Tabs(device),
             "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n\r\n[IconButton]\r\n"
             "Command = \\Windows\\calc.exe\r\nExeFile = \\Windows\\calc.exe\r\n\r\n[TextButton]\r\n"
@@ -172,11 +187,14 @@ TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
 // Cancel brings back the icons it had.
 TEST(EditorDevice, CancelRestoresThePreviousIcons) {
   EditorDevice device;
-  device.WriteIni(u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
-                  u"Command=a.exe\r\n");
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(
+      u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
+      u"Command=a.exe\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n"
-      "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n"  // the picker, in \Program Files\Pelmora\Icons
+      "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n"  // the picker, in \Program
+                                                               // Files\Pelmora\Icons
       "control 1050 select \"Mail.ico\"\n" +
       std::string(kCancel) + kOk + kOk);
   EXPECT_THAT(DialogLines(log), HasSubstr("dialog \"Open file...\" closed -> 1"));
@@ -188,7 +206,9 @@ TEST(EditorDevice, CancelRestoresThePreviousIcons) {
 
 TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
   EditorDevice device;
-  device.WriteIni(u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(
+      u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n"
       "control 1004 select \"XP-Icon\"\ncontrol 1021 click\ncontrol 1050 select \"Mail.ico\"\n" +
