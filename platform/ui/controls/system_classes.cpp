@@ -11,6 +11,7 @@
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/controls/updown_control.h"
+#include "platform/ui/dialog_record.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -29,6 +30,7 @@ constexpr SystemClass kSystemClasses[] = {
     {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_LISTBOX, RegisterListBoxClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_DIALOG, RegisterDialogClass},
 };
 
 }  // namespace
