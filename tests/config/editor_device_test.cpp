@@ -6,7 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include "pages/page_makers.h"
+#include "platform/files/host.h"
+#include "platform/window/window.h"
+#include "writer_test_support.h"
 
 namespace config_test {
 namespace {
@@ -218,6 +224,105 @@ TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
             "NormalIcon = \\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
             "PushedIcon = \\Program Files\\Pelmora\\Icons\\Mail.ico\r\n")
       << log;
+}
+
+// The model a file gives the plug-in's own reader, as text.
+std::string ModelOf(const std::string& bytes) {
+  const std::u16string path = u"\\Program Files\\Pelmora\\Compared.ini";
+  std::ofstream(platform::host::HostPath(path), std::ios::binary) << bytes;
+  KarvelData model;
+  RegisterPageMakers(model);
+  model.LoadFile(path.c_str());
+  return ModelText(model);
+}
+
+// Open, OK: the same model; open, OK again: the same bytes.
+TEST(EditorDevice, TheDefaultFileRoundTripsThroughTheProgram) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  const std::string installed = device.IniBytes();
+  const std::string log = device.RunProgram(kOk);
+  EXPECT_THAT(DialogLines(log), Not(HasSubstr("messagebox"))) << log;
+  const std::string once = device.IniBytes();
+  device.RunProgram(kOk);
+  EXPECT_EQ(device.IniBytes(), once);
+  EXPECT_EQ(ModelOf(once), ModelOf(installed));
+}
+
+int Height(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r.bottom - r.top;
+}
+
+// The installer's three tabs of the default file, as the program saves it,
+// without the program tabs that follow them.
+std::string DefaultTabs(const std::string& tabs) {
+  return tabs.substr(0, tabs.find("\r\n\r\n[IconField]\r\ndx = 8\r\n"));
+}
+
+// A person builds the default configuration's three tabs with the program
+// alone, from a file without any: first the header height (tab icons must
+// fit it), then the tabs.
+TEST(EditorDevice, TheDefaultTabsCanBeBuiltFromAnEmptyFile) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  const int shownHeight = Height(device.Plugin());
+  // What the program makes of the installer's file, for comparison.
+  device.RunProgram(kOk);
+  const std::string expected = DefaultTabs(Tabs(device));
+  ASSERT_THAT(expected, HasSubstr("[TodayPlugIn]")) << Narrow(device.Ini());
+
+  device.WriteIni(u"");
+  device.RunProgram("control 1004 select \"Headers\"\ncontrol 1065 text 26\n" + std::string(kOk));
+  const std::string icons =
+      "control 1057 select \"Program Files\"\ncontrol 1057 select \"Pelmora\"\n"
+      "control 1057 select \"Icons\"\n";
+  auto button = [&](const std::string& command, const std::string& icon, const std::string& text,
+                    bool first) {
+    return "control 1002 click\ncontrol 1204 click\n"
+           "control 1036 text \"" +
+           command +
+           "\"\n"
+           "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n" +
+           (first ? icons : "") + "control 1050 select \"" + icon +
+           "\"\n"
+           "control 1004 select \"Text\"\ncontrol 1058 text \"" +
+           text + "\"\n" + kOk;
+  };
+  const std::string log = device.RunProgram(
+      // The hosted messaging item, with the mail icon and margins of 8.
+      "control 1001 click\ncontrol 1217 click\ncontrol 1117 select \"Messaging\"\n"
+      "control 1004 select \"Tab\"\ncontrol 1011 click\n" +
+      icons + "control 1050 select \"Mail.ico\"\ncontrol 1118 text 8\ncontrol 1119 text 8\n" + kOk +
+      // The clock, which starts the settings.
+      "control 1001 click\ncontrol 1216 click\n"
+      "control 1002 click\ncontrol 1208 click\n"
+      "control 1155 click\n" +
+      icons +
+      "control 1050 select \"Clock.ico\"\n"
+      "control 1158 text 2\ncontrol 1168 check\ncontrol 1169 text 64\ncontrol 1170 text 64\n"
+      "control 1004 select \"Command\"\ncontrol 1036 text \"ctlpnl.exe\"\n"
+      "control 1037 text \"cplmain.cpl 16 1\"\n" +
+      kOk +
+      "control 1004 select \"Display\"\ncontrol 1154 check\ncontrol 1008 text 0\n"
+      "control 1010 text 8\n"
+      "control 1004 select \"Tab\"\ncontrol 1011 click\ncontrol 1050 select \"Clock.ico\"\n" +
+      kOk +
+      // The launcher, which opens on start.
+      "control 1001 click\ncontrol 1216 click\n" +
+      button("\\Program Files\\Pelmora\\PelmoraConfig.exe", "PM.ico", "Config", true) +
+      button("fexplore.exe", "Folder.ico", "Explorer", false) +
+      button("tmail.exe", "Mail.ico", "SMS", false) +
+      button("\\Windows\\Start Menu\\Contacts.lnk", "Users.ico", "Contacts", false) +
+      "control 1004 select \"Display\"\ncontrol 1154 check\ncontrol 1008 text 0\n"
+      "control 1010 text 8\n"
+      "control 1004 select \"Tab\"\ncontrol 1011 click\ncontrol 1050 select \"PM.ico\"\n"
+      "control 1041 check\n" +
+      kOk + kOk);
+  EXPECT_EQ(Tabs(device), expected) << log;
+  // The plug-in read the new file and shows the launcher as it did at first.
+  EXPECT_EQ(Height(device.Plugin()), shownHeight) << log;
 }
 
 }  // namespace
