@@ -6,9 +6,11 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_control.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
 
@@ -27,6 +29,8 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_EDIT, RegisterEditClass},
     {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_LISTBOX, RegisterListBoxClass},
+    {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_TABCONTROL, RegisterTabControlClass},
 };
 
 }  // namespace
