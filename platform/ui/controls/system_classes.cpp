@@ -27,8 +27,8 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
-    {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_LISTBOX, RegisterListBoxClass},
+    {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
     {WC_TABCONTROL, RegisterTabControlClass},
 };
