@@ -19,6 +19,11 @@ inline constexpr int DWL_MSGRESULT = 0;
 inline constexpr int DWL_DLGPROC = 4;
 inline constexpr int DWL_USER = 8;
 inline constexpr int DWLP_MSGRESULT = DWL_MSGRESULT;
+// Extra bytes a dialog class of one's own gives its windows (it calls
+// DefDlgProc for what it leaves alone). DWL_MSGRESULT and DWL_USER hold
+// pointer-sized values; the dialog procedure itself is kept by the dialog
+// manager, so DWL_DLGPROC reads nothing useful here.
+inline constexpr int DLGWINDOWEXTRA = 16;
 
 // Template styles.
 inline constexpr DWORD DS_ABSALIGN = 0x0001;

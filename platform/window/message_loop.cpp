@@ -265,3 +265,8 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (msg->hwnd == nullptr) return 0;
   return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
+
+SHORT GetKeyState(int virtualKey) {
+  const auto& keys = GetState().keysDown;
+  return keys[static_cast<std::size_t>(virtualKey) & 0xFF] ? static_cast<SHORT>(0x8000) : 0;
+}

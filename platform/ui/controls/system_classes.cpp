@@ -13,6 +13,7 @@
 #include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
+#include "platform/ui/dialog_record.h"
 
 namespace platform::ui {
 namespace {
@@ -31,6 +32,7 @@ constexpr SystemClass kSystemClasses[] = {
     {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
     {WC_TABCONTROL, RegisterTabControlClass},
+    {WC_DIALOG, RegisterDialogClass},
 };
 
 }  // namespace

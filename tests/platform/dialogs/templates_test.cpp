@@ -70,8 +70,9 @@ TEST(TemplatesTest, ReadsAClassicTemplateWithItsFontAndItems) {
     EXPECT_EQ(item.style & (WS_CHILD | WS_VISIBLE), WS_CHILD | WS_VISIBLE);
     EXPECT_TRUE(item.creationData.empty());
   }
-  // Only the boxes of type BS_AUTORADIOBUTTON carry that type, not a bit of it.
+  // The check box has that type, not just its bits; NOT in the script removes a bit.
   EXPECT_EQ(t.items[2].style & BS_TYPEMASK, BS_AUTOCHECKBOX);
+  EXPECT_EQ(t.items[5].style & WS_TABSTOP, 0u);
 }
 
 TEST(TemplatesTest, ReadsAnExtendedTemplateWithClassNamesHelpAndFontWeight) {
