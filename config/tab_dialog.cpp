@@ -2,7 +2,7 @@
 
 #include "config/resource.h"
 #include "model/values.h"
-#include "platform/shell/aygshell.h"
+#include "platform/shell/shell_dialogs.h"
 
 namespace {
 

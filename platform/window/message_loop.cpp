@@ -266,7 +266,3 @@ LRESULT DispatchMessage(const MSG* msg) {
   return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-SHORT GetKeyState(int virtualKey) {
-  const auto& keys = GetState().keysDown;
-  return keys[static_cast<std::size_t>(virtualKey) & 0xFF] ? static_cast<SHORT>(0x8000) : 0;
-}

@@ -10,9 +10,10 @@
 #include "platform/ui/controls/edit_control.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
-#include "platform/ui/dialog_record.h"
 #include "platform/window/window.h"
+#include "platform/ui/dialog_record.h"
 
 namespace platform::ui {
 namespace {
@@ -27,9 +28,10 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_STATIC, RegisterStaticClass},
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
-    {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_LISTBOX, RegisterListBoxClass},
+    {UPDOWN_CLASS, RegisterUpDownClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_TABCONTROL, RegisterTabControlClass},
     {WC_DIALOG, RegisterDialogClass},
 };
 
