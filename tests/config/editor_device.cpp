@@ -90,7 +90,7 @@ std::string EditorDevice::Play(const std::string& script) {
   const std::size_t seen = log_.lines().size();
   const device::ScriptParse parse = device::ParseScript(script);
   EXPECT_EQ(parse.error, "") << parse.errorLine;
-  device::ScriptPlayer player(parse.commands);
+  device::ScriptPlayer player(parse.commands, &log_);
   EXPECT_TRUE(player.Play()) << player.error();
   std::string out;
   for (std::size_t i = seen; i < log_.lines().size(); ++i) out += log_.lines()[i] + "\n";

@@ -25,7 +25,8 @@ using ::testing::Not;
 std::string Tabs(const EditorDevice& device) {
   const std::string text = Narrow(device.Ini());
   const std::size_t first = text.find("\r\n\r\n\r\n");
-  return first == std::string::npos ? std::string() : text.substr(first);
+  // The first CR LF ends the last attribute line.
+  return first == std::string::npos ? std::string() : text.substr(first + 2);
 }
 
 constexpr char kOk[] = "softkey left\n";
@@ -58,13 +59,14 @@ TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
   EditorDevice device;
   ASSERT_TRUE(device.booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
-  device.RunProgram(
+  const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1015 click\n"
       "control 1028 select 1\ncontrol 1017 click\n" +
       std::string(kOk));
   EXPECT_EQ(Tabs(device),
             "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
-            "[Page]\r\nTitle = B\r\n");
+            "[Page]\r\nTitle = B\r\n")
+      << log;
 }
 
 TEST(EditorDevice, UnhingingAppendsTheTabWithTheCombinedTabsGestures) {
@@ -152,8 +154,7 @@ TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
   ASSERT_TRUE(device.booted());
   device.WriteIni(u"");
   const std::string log = device.RunProgram(
-      "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Messaging\"\n"
-      "control 1220 click\n" +
+      "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Messaging\"\n" +
       std::string(kOk) + kOk);
   EXPECT_THAT(log, HasSubstr("entries 2"));
   EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = \"Messaging\"\r\n\r\n[Page]\r\n")
@@ -167,7 +168,7 @@ TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1009 click\n"     // the tab's editor, "Items" first
       "control 1002 click\ncontrol 1205 click\ndump\n"  // a new program-icon button
-      "control 1036 text \"\\Windows\\calc.exe\"\n" +
+      "control 1036 text \\Windows\\calc.exe\n" +
       std::string(kOk) + "control 1002 click\ncontrol 1206 click\n" +  // and a text button
       "control 1036 text \"fexplore.exe\"\ncontrol 1004 select \"Text\"\n"
       "control 1058 text \"Files\"\n" +
@@ -281,9 +282,9 @@ TEST(EditorDevice, TheDefaultTabsCanBeBuiltFromAnEmptyFile) {
   auto button = [&](const std::string& command, const std::string& icon, const std::string& text,
                     bool first) {
     return "control 1002 click\ncontrol 1204 click\n"
-           "control 1036 text \"" +
+           "control 1036 text " +
            command +
-           "\"\n"
+           "\n"
            "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n" +
            (first ? icons : "") + "control 1050 select \"" + icon +
            "\"\n"
