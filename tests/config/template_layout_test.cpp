@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "config/editor_resource.h"
 #include "config/resource.h"
 #include "platform/modules/exports.h"
 #include "platform/modules/host.h"
@@ -84,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Templates, TemplateLayout,
                          testing::Values(IDD_MAIN, IDD_OPEN_FILE, IDD_DISPLAY_PAGE,
                                          IDD_ANIMATION_PAGE, IDD_FONT_PAGE, IDD_ICON_OPTIONS_PAGE,
                                          IDD_HEADERS_PAGE, IDD_BEHAVIOR_PAGE));
+// The tab and item editors' templates.
+INSTANTIATE_TEST_SUITE_P(EditorTemplates, TemplateLayout,
+                         testing::Values(IDD_TABS_PAGE, IDD_ITEMS_PAGE, IDD_TAB_PAGE,
+                                         IDD_FIELD_DISPLAY_PAGE, IDD_NEW_ITEM, IDD_TEXT_PAGE,
+                                         IDD_ICON_XP_PAGE, IDD_NEW_TAB, IDD_COMMAND_PAGE,
+                                         IDD_ICON_PAGE, IDD_TODAY_PLUGIN_PAGE, IDD_GESTURES_PAGE,
+                                         IDD_CLOCK_PAGE, IDD_SEPARATOR_PAGE, IDD_BATTERY_PAGE,
+                                         IDD_MARGIN_PAGE));
 
 TEST(TemplateLayout, TheMainDialogHoldsTheTabControlWhereItIsResized) {
   const DialogTemplate dialog = ReadTemplate(IDD_MAIN);
