@@ -227,6 +227,58 @@ TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
       << log;
 }
 
+// A sub-tab unhinged inside a new combined tab's editor joins the tabs
+// before the combined tab does: the list shows both where the model has
+// them, so the last entry is the combined tab.
+TEST(EditorDevice, TheListFollowsTabsUnhingedInANewTabsEditor) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
+  const std::string log = device.RunProgram(
+      "control 1001 click\ncontrol 1218 click\n"                               // a combined tab
+      "control 1001 click\ncontrol 1216 click\ncontrol 1004 select \"Tab\"\n"  // its sub-tab
+      "control 1003 text S\n" +
+      std::string(kOk) + "control 1028 select 0\nanswer Yes\ncontrol 1249 click\n" +
+      "control 1004 select \"Tab\"\ncontrol 1003 text C\n" + kOk +
+      "control 1028 select 2\nanswer Yes\ncontrol 1022 click\n" + kOk);
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
+            "[Page]\r\nTitle = S\r\n")
+      << log;
+}
+
+// A sub-tab changed with OK does not take the combined tab's own
+// open-on-start flag away.
+TEST(EditorDevice, ChangingASubTabKeepsTheCombinedTabsStart) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"[MultiPage]\r\nCount=1\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\ncontrol 1028 select 0\ncontrol 1009 click\n" +
+      std::string(kOk) + kOk + kOk);
+  EXPECT_EQ(Tabs(device),
+            "\r\n\r\n\r\n[MultiPage]\r\nCount = 1\r\n\r\n[Page]\r\nActive = yes\r\n\r\n\r\n"
+            "[IconField]\r\n\r\n[Page]\r\n")
+      << log;
+}
+
+TEST(EditorDevice, ACombinedTabIsNotCombinedAgainAndChangeNeedsASelection) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"[MultiPage]\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1249 click\ncontrol 1028 select 0\nanswer Yes\n"
+      "control 1022 click\ncontrol 1009 click\ndump\n" +
+      std::string(kOk));
+  const std::string lines = DialogLines(log);
+  EXPECT_THAT(lines, HasSubstr("messagebox \"Already combined\" \"The tab is already a combined "
+                               "tab.\" -> OK"));
+  EXPECT_THAT(lines, HasSubstr("messagebox \"Selection\" \"Select the tab, you want to change, "
+                               "in the list.\" -> OK"));
+  EXPECT_THAT(ControlLine(log, 1028, log.find("dump ")), Not(HasSubstr("selected"))) << log;
+  EXPECT_EQ(Tabs(device), "") << log;
+}
+
 // The model a file gives the plug-in's own reader, as text.
 std::string ModelOf(const std::string& bytes) {
   const std::u16string path = u"\\Program Files\\Pelmora\\Compared.ini";
