@@ -12,7 +12,8 @@ void FillTabList(KarvelConfig& config, HWND page) {
   for (const auto& loaded : config.pages) {
     const TitlePage* tab = loaded->AsTitlePage();
     const WCHAR* title = tab != nullptr ? tab->Title() : nullptr;
-    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title != nullptr ? title : TEXT("")));
+    SendMessage(list, LB_ADDSTRING, 0,
+                reinterpret_cast<LPARAM>(title != nullptr ? title : TEXT("")));
   }
   SendMessage(list, LB_SETCURSEL, 0, 0);
 }

@@ -132,19 +132,19 @@ TEST_F(ConfigOnDevice, AChangeOnEveryPageIsSavedAndThePluginShowsIt) {
   const int before = PluginHeight();
   const auto lines = Play(std::string(kOpenFromLauncher) +
                           "control 1004 select 1\n"
-                          "control 1073 text 6\n"           // Display: hMargin
+                          "control 1073 text 6\n"  // Display: hMargin
                           "control 1004 select 2\n"
-                          "control 1078 select Slide\n"     // Animation: the default again
+                          "control 1078 select Slide\n"  // Animation: the default again
                           "control 1083 text 800\n"
                           "control 1004 select 3\n"
-                          "control 1065 text 40\n"          // Headers: HeightTitle, was 26
+                          "control 1065 text 40\n"  // Headers: HeightTitle, was 26
                           "control 1004 select 4\n"
-                          "control 1256 check\n"            // Behavior: return after 3 minutes
+                          "control 1256 check\n"  // Behavior: return after 3 minutes
                           "control 1257 text 3\n"
                           "control 1004 select 5\n"
                           "control 1062 text \"DejaVu Sans\"\n"  // Font
                           "control 1004 select 6\n"
-                          "control 1094 text 80\n"          // XP-Icon options: normal ScaleRed
+                          "control 1094 text 80\n"  // XP-Icon options: normal ScaleRed
                           "softkey left\n"
                           "wait 2500\n");
   EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
@@ -176,8 +176,9 @@ TEST_F(ConfigOnDevice, CancelAndNoKeepsTheDialogWithItsEdits) {
                           "answer No\n"
                           "softkey right\n"
                           "dump\n");
-  EXPECT_TRUE(Has(lines, "messagebox \"Quit without saving?\" \"No changes will be saved, do you "
-                         "want to quit the configuration anyway?\" -> No"))
+  EXPECT_TRUE(Has(lines,
+                  "messagebox \"Quit without saving?\" \"No changes will be saved, do you "
+                  "want to quit the configuration anyway?\" -> No"))
       << Joined(lines);
   EXPECT_FALSE(Has(lines, "dialog \"Pelmora\" closed -> 2"));
   const std::string all = Joined(lines);
@@ -258,10 +259,10 @@ TEST_F(ConfigOnDevice, EditedFieldsAreStoredByTheirRules) {
   Boot();
   WriteIniText(u"[Settings]\r\nReturnStartPage=90000\r\nCubeBackgroundColor=102030\r\n");
   Play(std::string(kOpenFromLauncher) +
-       "control 1004 select 1\ncontrol 1238 check\n"        // fixed height: the 100 shown
-       "control 1066 text 300\n"                              // beyond the range: 100
-       "control 1004 select 2\ncontrol 1128 check\n"        // cube colour back to Default
-       "control 1004 select 4\ncontrol 1257 text 2\n"       // two minutes
+       "control 1004 select 1\ncontrol 1238 check\n"   // fixed height: the 100 shown
+       "control 1066 text 300\n"                       // beyond the range: 100
+       "control 1004 select 2\ncontrol 1128 check\n"   // cube colour back to Default
+       "control 1004 select 4\ncontrol 1257 text 2\n"  // two minutes
        "softkey left\nwait 500\n");
   EXPECT_TRUE(IniHas(u"ConstantHeight = 100"));
   EXPECT_TRUE(IniHas(u"AlphaActive = 100"));
@@ -272,7 +273,8 @@ TEST_F(ConfigOnDevice, EditedFieldsAreStoredByTheirRules) {
 TEST_F(ConfigOnDevice, ThePickerListsFoldersAndTheFilesOfItsFilter) {
   Boot();
   // The installer's file names Icons\Frame.ico: the picker starts there.
-  auto lines = Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ncontrol 1114 click\ndump\n");
+  auto lines =
+      Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ncontrol 1114 click\ndump\n");
   EXPECT_TRUE(Has(lines, "dialog \"Open file...\" open")) << Joined(lines);
   EXPECT_NE(ControlLine(lines, 1056).find("\"\\\\Program Files\\\\Pelmora\\\\Icons\\\\\""),
             std::string::npos)
@@ -307,14 +309,15 @@ TEST_P(ConfigScreens, EveryMainPageShowsAtOnce) {
   const int s = screen.width / 240;
   const fs::path out = fs::path(PM_TEST_OUTPUT_DIR);
   fs::create_directories(out);
-  std::string script = "tap " + std::to_string(55 * s) + " " + std::to_string(105 * s) +
-                       "\nwait 500\n";
+  std::string script =
+      "tap " + std::to_string(55 * s) + " " + std::to_string(105 * s) + "\nwait 500\n";
   std::vector<fs::path> shots;
   for (int tab = 0; tab < 7; ++tab) {
-    shots.push_back(out / ("config-" + std::to_string(screen.width) + "x" +
-                           std::to_string(screen.height) + "-tab" + std::to_string(tab + 1) +
-                           ".png"));
-    script += "control 1004 select " + std::to_string(tab) + "\nshot " + shots.back().string() + "\n";
+    shots.push_back(out /
+                    ("config-" + std::to_string(screen.width) + "x" +
+                     std::to_string(screen.height) + "-tab" + std::to_string(tab + 1) + ".png"));
+    script +=
+        "control 1004 select " + std::to_string(tab) + "\nshot " + shots.back().string() + "\n";
   }
   const auto lines = Play(script);
   EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
