@@ -11,6 +11,7 @@
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/dialog_host.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -42,6 +43,7 @@ class Desktop {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  width_, height_);
     if (!texture_) return Fail();
+    waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_StartTextInput();
     // Animations draw and poll the clock without returning to the loop.
     host::SetFramePresenter([this] { Present(); });
@@ -50,6 +52,7 @@ class Desktop {
 
   ~Desktop() {
     host::SetFramePresenter(nullptr);
+    if (waitCursor_) SDL_FreeCursor(waitCursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -90,6 +93,12 @@ class Desktop {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    // The program's wait cursor (while it saves, say) shows over the screen.
+    const bool wait = host::CursorIsWait();
+    if (wait != waitShown_ && waitCursor_) {
+      SDL_SetCursor(wait ? waitCursor_ : SDL_GetDefaultCursor());
+      waitShown_ = wait;
+    }
   }
 
   static UINT NavigationKey(SDL_Keycode key) {
@@ -105,6 +114,18 @@ class Desktop {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         return VK_RETURN;
+      // A dialog's keys, and the soft keys on F1 and F2 as the device has them.
+      case SDLK_TAB:
+        return VK_TAB;
+      case SDLK_ESCAPE:
+        return VK_ESCAPE;
+      case SDLK_LSHIFT:
+      case SDLK_RSHIFT:
+        return VK_SHIFT;
+      case SDLK_F1:
+        return VK_TSOFT1;
+      case SDLK_F2:
+        return VK_TSOFT2;
       default:
         return 0;
     }
@@ -155,6 +176,8 @@ class Desktop {
   bool down_ = false;
   bool closed_ = false;
   Uint32 lastFrame_ = 0;
+  SDL_Cursor* waitCursor_ = nullptr;
+  bool waitShown_ = false;
 };
 
 }  // namespace
