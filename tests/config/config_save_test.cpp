@@ -105,7 +105,7 @@ TEST_P(FailedSave, ShowsTheFileAndTheReasonAndLeavesTheOldFile) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, u"Not saved");
   EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
-  EXPECT_NE(boxes[0].text.find(u"\\Program Files\\Pelmora\\Pelmora.ini:\r\n" +
+  EXPECT_NE(boxes[0].text.find(u"\\Program Files\\Pelmora\\Pelmora.ini:\n" +
                                std::u16string(GetParam().reason) + u"."),
             std::u16string::npos)
       << std::string(boxes[0].text.begin(), boxes[0].text.end());
