@@ -361,28 +361,28 @@ TEST_P(ConfigScreens, EveryMainPageShowsAtOnce) {
   const int s = screen.width / 240;
   const fs::path out = fs::path(PM_TEST_OUTPUT_DIR);
   fs::create_directories(out);
+  const char* captions[] = {"Tabs",     "Display", "Animation",      "Headers",
+                            "Behavior", "Font",    "XP-Icon options"};
   std::string script =
       "tap " + std::to_string(55 * s) + " " + std::to_string(105 * s) + "\nwait 500\n";
-  std::vector<fs::path> shots;
-  for (int tab = 0; tab < 7; ++tab) {
-    shots.push_back(out /
-                    ("config-" + std::to_string(screen.width) + "x" +
-                     std::to_string(screen.height) + "-tab" + std::to_string(tab + 1) + ".png"));
-    script +=
-        "control 1004 select " + std::to_string(tab) + "\nshot " + shots.back().string() + "\n";
+  // From the last tab to the first, as above.
+  for (int tab = 6; tab >= 0; --tab) {
+    const fs::path shot = out / ("config-" + std::to_string(screen.width) + "x" +
+                                 std::to_string(screen.height) + "-tab" +
+                                 std::to_string(tab + 1) + ".png");
+    script += "control 1004 select " + std::to_string(tab) + "\nshot " + shot.string() + "\ndump\n";
   }
   const auto lines = Play(script);
-  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
-  for (std::size_t i = 0; i < shots.size(); ++i) {
-    ASSERT_TRUE(fs::exists(shots[i])) << shots[i];
-    // Each tab shows its own page the moment it is chosen.
-    if (i > 0) {
-      std::ifstream a(shots[i - 1], std::ios::binary), b(shots[i], std::ios::binary);
-      std::ostringstream ab, bb;
-      ab << a.rdbuf();
-      bb << b.rdbuf();
-      EXPECT_NE(ab.str(), bb.str()) << shots[i];
-    }
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 7u) << Joined(lines);
+  for (int i = 0; i < 7; ++i) {
+    const int tab = 6 - i;
+    // The tab chosen is the page shown: its controls, not the previous page's.
+    EXPECT_TRUE(Shows(ControlLine(dumps[i], 1004), "selected " + std::to_string(tab) + " \"" +
+                                                       captions[tab] + "\""))
+        << Joined(dumps[i]);
+    const int ownControl[] = {1028, 1073, 1078, 1065, 1061, 1060, 1089};
+    EXPECT_FALSE(ControlLine(dumps[i], ownControl[tab]).empty()) << Joined(dumps[i]);
   }
 }
 
