@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdio>
 #include <string>
 
 #include "device/device_folder.h"
@@ -352,6 +353,63 @@ TEST_F(ConfigOnDevice, ThePickerAtTheRootOffersNoWayUp) {
   EXPECT_TRUE(Has(lines, "control 1057 has no entry \"..\"")) << all;
   EXPECT_TRUE(Has(lines, "dialog \"Open file...\" closed -> 0")) << all;
 }
+
+// What pelmora-lint --dump prints of the device's Pelmora.ini: every
+// setting and every tab as the plug-in reads them.
+std::string LintDump(const fs::path& deviceRoot) {
+  const std::string command = std::string(PM_LINT) + " --lang en --dump --root '" +
+                              deviceRoot.string() + "' '" +
+                              platform::host::HostPath(kIni).string() + "'";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+class UnchangedByOk : public ConfigOnDevice, public testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(UnchangedByOk, OkWithoutAChangeLeavesWhatThePluginReads) {
+  Boot();
+  if (GetParam()[0] != 0) WriteIniText(GetParam());
+  const fs::path root = fs::path(options_.root);
+  const std::string before = LintDump(root);
+  ASSERT_NE(before.find("page 1:"), std::string::npos) << before;
+  const auto lines = Play(std::string(kOpenFromLauncher) + "softkey left\nwait 2500\n");
+  ASSERT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
+  EXPECT_EQ(LintDump(root), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnchangedByOk,
+    testing::Values(
+        // The installer's default file.
+        u"",
+        // Every setting away from its default, colours, a selection image
+        // beside the folder, and tabs of every kind.
+        u"[Settings]\r\nhMargin=3\r\nvMargin=5\r\nHeightTitle=22\r\nVisibleTitles=4\r\n"
+        u"DrawTitleGrid=no\r\nFontSize=11\r\nFontName=DejaVu Sans\r\nActiveTextColor=FF8000\r\n"
+        u"ActiveBkColor=102030\r\nGridColor=000000\r\nTextColor=FFFFFF\r\nAlphaNormal=40\r\n"
+        u"AlphaActive=20\r\nMinimize=no\r\nUpdateTitle=no\r\nRealistic=yes\r\n"
+        u"SlideAnimation=Turn\r\nClickAnimation=Stripes\r\nAnimationDuration=900\r\n"
+        u"Acceleration=SpeedUp\r\nCubeBackgroundColor=336699\r\nSlidePercentHorizontal=30\r\n"
+        u"SlidePercentVertical=70\r\nMaxExecutionMove=10\r\nConstantHeight=120\r\n"
+        u"SelectionIcon=..\\Pelmora\\Icons\\Frame.ico\r\nNavSwitchPage=yes\r\nFramedText=no\r\n"
+        u"TitlePos=Bottom\r\nBlurInactiveTitle=2\r\nBlurBkColorRuns=1\r\nBlurBkBlurRuns=3\r\n"
+        u"InactiveTitleTransparent=yes\r\nReturnStartPage=90000\r\n"
+        u"[NormalIconAttributes]\r\nSize=24\r\nScale=80\r\nAddAlpha=-10\r\nGray=yes\r\n"
+        u"[PushedIconAttributes]\r\nSize=40\r\nScaleAlpha=50\r\n"
+        u"[IconField]\r\ndx=6\r\nHorizontalAlign=Left\r\n[Page]\r\nTitle=Tools\r\n"
+        u"Icon=Icons\\PM.ico\r\nActive=yes\r\n"
+        u"[TextIconXPButton]\r\nCommand=\"\\Windows\\pword.exe\" -n\r\nIcon=Icons\\PM.ico\r\n"
+        u"Text=Word\r\n[Separator]\r\nText=More\r\n[Distance]\r\nvDistance=3\r\n"
+        u"[TextButton]\r\nCommand=tmail.exe\r\nText=Mail\r\n"
+        u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\n[IconField]\r\n"
+        u"[IconXPButton]\r\nCommand=fexplore.exe\r\nIcon=Icons\\Folder.ico\r\n"
+        u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n"
+        u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n[Page]\r\nTitle=Mail\r\n"));
 
 class ConfigScreens : public ConfigOnDevice, public testing::WithParamInterface<Screen> {};
 
