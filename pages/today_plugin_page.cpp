@@ -89,9 +89,7 @@ void TodayPlugInPage::DestroyHostedWindow() {
   hasSelection = false;
 }
 
-void TodayPlugInPage::KeepPlugInName(const WCHAR* name) {
-  plugInName = CopyName(name);
-}
+void TodayPlugInPage::KeepPlugInName(const WCHAR* name) { plugInName = CopyName(name); }
 
 void TodayPlugInPage::SetPlugIn(const WCHAR* name) {
   KeepPlugInName(name);

@@ -14,11 +14,7 @@ const Part* PartAs(const CommandFieldItem& part) {
   return dynamic_cast<const Part*>(&part);
 }
 
-void WriteIconXPPart(IniWriter& writer, const CommandFieldItem& part) {
-  if (const auto* icon = PartAs<IconXPItem>(part)) WriteIconXPKeys(writer, *icon);
-}
-
-// The command, then the parts, of a button of one inner item.
+// The command, then the keys of the one inner item, of a button.
 template <typename Part>
 void WriteButton(IniWriter& writer, const CommandItem& button,
                  void (*writeKeys)(IniWriter&, const Part&)) {
@@ -26,16 +22,13 @@ void WriteButton(IniWriter& writer, const CommandItem& button,
   if (const Part* part = PartAs<Part>(button.Inner())) writeKeys(writer, *part);
 }
 
-// The command, then the icon and the caption, of a composite button.
-template <typename Caption>
-void WriteComposite(IniWriter& writer, const CompositeItem& button, bool xpIcon,
+// The command, then the icon's keys and the caption's, of a composite.
+template <typename Icon, typename Caption>
+void WriteComposite(IniWriter& writer, const CompositeItem& button,
+                    void (*writeIcon)(IniWriter&, const Icon&),
                     void (*writeCaption)(IniWriter&, const Caption&)) {
   WriteCommand(writer, button);
-  if (xpIcon) {
-    WriteIconXPPart(writer, button.First());
-  } else if (const auto* icon = PartAs<IconItem>(button.First())) {
-    WriteIconKeys(writer, *icon);
-  }
+  if (const Icon* icon = PartAs<Icon>(button.First())) writeIcon(writer, *icon);
   if (const Caption* caption = PartAs<Caption>(button.Second())) writeCaption(writer, *caption);
 }
 
@@ -50,8 +43,8 @@ void WriteCommand(IniWriter& writer, const Command& command) {
   // Read back, the quotes give the same file and the blank after them is
   // skipped (or, after empty parameters, dropped as a trailing blank).
   WCHAR value[kPathCapacity + 1];
-  if (wnsprintf(value, kPathCapacity + 1, TEXT("\"%s\" %s"), command.File(),
-                command.Parameters()) < 0) {
+  if (wnsprintf(value, kPathCapacity + 1, TEXT("\"%s\" %s"), command.File(), command.Parameters()) <
+      0) {
     return;  // a cut command would start something else
   }
   writer.WriteString(TEXT("Command"), value);
@@ -158,41 +151,29 @@ void WriteItem(IniWriter& writer, const CommandFieldItem& item) {
   }
   writer.WriteNewLine();
   writer.WriteSection(SectionName(kind));
+  const auto* button = PartAs<CommandItem>(item);
+  const auto* composite = PartAs<CompositeItem>(item);
   switch (kind) {
     case ItemKind::kIconXPButton:
-      if (const auto* button = PartAs<CommandItem>(item)) {
-        WriteButton<IconXPItem>(writer, *button, WriteIconXPKeys);
-      }
+      if (button) WriteButton(writer, *button, WriteIconXPKeys);
       break;
     case ItemKind::kIconButton:
-      if (const auto* button = PartAs<CommandItem>(item)) {
-        WriteButton<IconItem>(writer, *button, WriteIconKeys);
-      }
+      if (button) WriteButton(writer, *button, WriteIconKeys);
       break;
     case ItemKind::kTextButton:
-      if (const auto* button = PartAs<CommandItem>(item)) {
-        WriteButton<StaticTextItem>(writer, *button, WriteStaticTextKeys);
-      }
+      if (button) WriteButton(writer, *button, WriteStaticTextKeys);
       break;
     case ItemKind::kAnalogClock:
-      if (const auto* button = PartAs<CommandItem>(item)) {
-        WriteButton<AnalogClockItem>(writer, *button, WriteAnalogClockKeys);
-      }
+      if (button) WriteButton(writer, *button, WriteAnalogClockKeys);
       break;
     case ItemKind::kTextIconXPButton:
-      if (const auto* button = PartAs<CompositeItem>(item)) {
-        WriteComposite<StaticTextItem>(writer, *button, true, WriteStaticTextKeys);
-      }
+      if (composite) WriteComposite(writer, *composite, WriteIconXPKeys, WriteStaticTextKeys);
       break;
     case ItemKind::kTextIconButton:
-      if (const auto* button = PartAs<CompositeItem>(item)) {
-        WriteComposite<StaticTextItem>(writer, *button, false, WriteStaticTextKeys);
-      }
+      if (composite) WriteComposite(writer, *composite, WriteIconKeys, WriteStaticTextKeys);
       break;
     case ItemKind::kBatteryTextIconXPButton:
-      if (const auto* button = PartAs<CompositeItem>(item)) {
-        WriteComposite<BatteryTextItem>(writer, *button, true, WriteBatteryTextKeys);
-      }
+      if (composite) WriteComposite(writer, *composite, WriteIconXPKeys, WriteBatteryTextKeys);
       break;
     case ItemKind::kSeparator:
     case ItemKind::kDistance:

@@ -7,7 +7,7 @@
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/ui/host.h"
-#include "tests/config/config_test_support.h"
+#include "tests/config/program_folder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_host.h"
 #include "platform/ui/host.h"
-#include "tests/config/config_test_support.h"
+#include "tests/config/program_folder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/headless/host.h"
 #include "platform/today/today.h"
 #include "platform/window/window.h"
-#include "tests/config/config_test_support.h"
+#include "tests/config/program_folder.h"
 
 namespace {
 

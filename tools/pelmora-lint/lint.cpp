@@ -1,5 +1,7 @@
 #include "tools/pelmora-lint/lint.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -9,14 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "config/writers/configuration_writer.h"
 #include "items/item_strings.h"
 #include "model/ini_writer.h"
 #include "model/karvel_data.h"
-#include "model/paths.h"
 #include "model/parser_reports.h"
+#include "model/paths.h"
 #include "model/string_ids.h"
 #include "model/string_module.h"
 #include "model/strings.h"
@@ -216,6 +216,8 @@ std::string Reason(DWORD error) {
       return "write fault (error 29)";
     case ERROR_DISK_FULL:
       return "the disk is full (error 112)";
+    case ERROR_SUCCESS:
+      return "the system gave no reason";
     default:
       return "error " + std::to_string(error);
   }
@@ -300,8 +302,8 @@ bool ReplaceFile(const KarvelData& model, const SettingsWriteOptions& options,
 
 // --format: the file as the configuration program would write it, on
 // standard output or in its own place.
-int Format(const Options& options, const KarvelData& model, const LoadedName& loaded,
-           int reports, std::ostream& out, std::ostream& err) {
+int Format(const Options& options, const KarvelData& model, const LoadedName& loaded, int reports,
+           std::ostream& out, std::ostream& err) {
   WCHAR selectionIcon[kPathCapacity];
   const SettingsWriteOptions writeOptions =
       OptionsAsRead(model, FolderOf(loaded.name).c_str(), selectionIcon);
