@@ -67,7 +67,7 @@ INT_PTR AnimationPageHandler(KarvelConfig& config, HWND page, UINT message, WPAR
     case WM_COMMAND:
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;
       return animation.cube.OnCommand(page, config, LOWORD(wParam), animation.custom) ? TRUE
-                                                                                       : FALSE;
+                                                                                      : FALSE;
     case WM_PAGE_APPLY:
       OnApply(config, page);
       return TRUE;

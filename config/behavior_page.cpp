@@ -19,7 +19,9 @@ struct BehaviorPage {
 
 BehaviorPage behavior;
 
-void EnableMinutes(HWND page) { behavior.minutes.Enable(page, IsChecked(page, IDC_BEHAVIOR_RETURN)); }
+void EnableMinutes(HWND page) {
+  behavior.minutes.Enable(page, IsChecked(page, IDC_BEHAVIOR_RETURN));
+}
 
 void OnInit(KarvelConfig& config, HWND page) {
   SetCheck(page, IDC_BEHAVIOR_MINIMIZE, config.Minimize);

@@ -20,7 +20,7 @@ constexpr PmString kConfigStrings[] = {
     {IDS_TAB_FONT, TEXT("Font")},
     {IDS_TAB_ICON_OPTIONS, TEXT("XP-Icon options")},
     {IDS_SAVE_FAILED,
-     TEXT("The configuration could not be saved to\r\n%s:\r\n%s.\r\n\r\nYour changes are kept: "
+     TEXT("The configuration could not be saved to\n%s:\n%s.\n\nYour changes are kept: "
           "press OK to try again, or Cancel to quit without saving.")},
     {IDS_SAVE_FAILED_CAPTION, TEXT("Not saved")},
     {IDS_REASON_ACCESS_DENIED, TEXT("access denied")},

@@ -54,7 +54,9 @@ std::unique_ptr<XPIcon> LoadPreview(const WCHAR* path, int size) {
   return icon;
 }
 
-void EnableHeight(HWND page) { display.height.Enable(page, IsChecked(page, IDC_DISPLAY_FIXED_HEIGHT)); }
+void EnableHeight(HWND page) {
+  display.height.Enable(page, IsChecked(page, IDC_DISPLAY_FIXED_HEIGHT));
+}
 
 RECT PreviewRect(HWND page) {
   const RECT button = ControlRect(page, IDC_DISPLAY_SELECTION_ICON);
@@ -97,7 +99,8 @@ void OnInit(KarvelConfig& config, HWND page) {
   display.cleared = false;
   display.hasSelection = config.selectionIconPath != nullptr;
   display.preview.reset();
-  if (display.hasSelection) display.preview = LoadPreview(config.selectionIconPath.get(), kPreviewSize);
+  if (display.hasSelection)
+    display.preview = LoadPreview(config.selectionIconPath.get(), kPreviewSize);
   CopyString(display.hasSelection ? config.selectionIconPath.get() : TEXT("\\"), display.lastPath,
              MAX_PATH);
   display.request.owner = page;
@@ -146,10 +149,13 @@ void OnDefaultSelection(HWND page) {
 void OnApply(KarvelConfig& config, HWND page) {
   config.hMargin = display.hMargin.Read(page, config.hMargin);
   config.vMargin = display.vMargin.Read(page, config.vMargin);
-  config.AlphaActive = static_cast<std::uint8_t>(display.alphaActive.Read(page, config.AlphaActive));
-  config.AlphaNormal = static_cast<std::uint8_t>(display.alphaNormal.Read(page, config.AlphaNormal));
+  config.AlphaActive =
+      static_cast<std::uint8_t>(display.alphaActive.Read(page, config.AlphaActive));
+  config.AlphaNormal =
+      static_cast<std::uint8_t>(display.alphaNormal.Read(page, config.AlphaNormal));
   if (IsChecked(page, IDC_DISPLAY_FIXED_HEIGHT)) {
-    const std::int32_t shown = config.ConstantHeight != 0 ? config.ConstantHeight : kHeightShownForNone;
+    const std::int32_t shown =
+        config.ConstantHeight != 0 ? config.ConstantHeight : kHeightShownForNone;
     config.ConstantHeight = display.height.Read(page, shown);
   } else {
     config.ConstantHeight = 0;

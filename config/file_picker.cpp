@@ -5,10 +5,10 @@
 #include "config/tab_dialog.h"
 #include "model/paths.h"
 #include "model/values.h"
-#include "platform/text/text.h"
 #include "platform/files/files.h"
 #include "platform/gdi/gdi.h"
 #include "platform/shell/shell.h"
+#include "platform/text/text.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messagebox.h"
 
@@ -69,7 +69,8 @@ void FillLists(HWND dialog, const Picker& picker) {
   WCHAR pattern[kPathCapacity] = {};
   CopyString(folder, pattern, kPathCapacity);
   WIN32_FIND_DATA found{};
-  HANDLE find = Append(pattern, TEXT("*.*")) ? FindFirstFile(pattern, &found) : INVALID_HANDLE_VALUE;
+  HANDLE find =
+      Append(pattern, TEXT("*.*")) ? FindFirstFile(pattern, &found) : INVALID_HANDLE_VALUE;
   if (find != INVALID_HANDLE_VALUE) {
     do {
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -148,7 +149,8 @@ void DrawEntry(const DRAWITEMSTRUCT& item) {
 bool SelectedText(HWND list, WCHAR* text) {
   const LRESULT index = SendMessage(list, LB_GETCURSEL, 0, 0);
   if (index < 0) return false;
-  if (SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >= kPathCapacity) return false;
+  if (SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >= kPathCapacity)
+    return false;
   return SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)) >
          0;
 }
@@ -156,8 +158,8 @@ bool SelectedText(HWND list, WCHAR* text) {
 void OnFolderChosen(HWND dialog, Picker& picker) {
   WCHAR name[kPathCapacity] = {};
   if (!SelectedText(GetDlgItem(dialog, IDC_PICKER_FOLDERS), name)) return;
-  const bool moved = lstrcmp(name, kUp) == 0 ? LeaveFolder(picker.folder)
-                                             : EnterFolder(picker.folder, name);
+  const bool moved =
+      lstrcmp(name, kUp) == 0 ? LeaveFolder(picker.folder) : EnterFolder(picker.folder, name);
   if (!moved) {
     MessageBox(dialog, ConfigString(IDS_PATH_TOO_LONG), ConfigString(IDS_ERROR), MB_OK);
     return;

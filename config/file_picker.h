@@ -5,7 +5,7 @@
 #include "platform/base/types.h"
 
 struct FileRequest {
-  HWND owner = nullptr;         // of the modal dialog
+  HWND owner = nullptr;          // of the modal dialog
   HINSTANCE instance = nullptr;  // holds template 112
   // "*." and an extension in lower case, or "*.*".
   const WCHAR* filter = nullptr;

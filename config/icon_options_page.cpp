@@ -99,7 +99,8 @@ void OnRefresh(HWND page) {
   StoreRecord(page);
   for (int state = 0; state < 2; ++state) {
     options.transformed[state] = LoadIcon(options.previewPath.get(), options.sizes[state]);
-    if (options.transformed[state]) options.transformed[state]->ApplyAttributes(options.records[state]);
+    if (options.transformed[state])
+      options.transformed[state]->ApplyAttributes(options.records[state]);
   }
   Repaint(page);
 }

@@ -154,7 +154,8 @@ void KarvelConfig::SaveSettings() {
   for (int i = 0; i < kColorCount; ++i) options.colorIsDefault[i] = colorIsDefault[i];
   WCHAR folder[kPathCapacity] = {};
   WCHAR selectionIcon[kPathCapacity] = {};
-  if (selectionIconPath && selectionIconRelative && ModuleFilePath(instance, TEXT(""), folder) != 0) {
+  if (selectionIconPath && selectionIconRelative &&
+      ModuleFilePath(instance, TEXT(""), folder) != 0) {
     MakeRelativePath(folder, selectionIconPath.get(), selectionIcon);
     options.selectionIcon = selectionIcon;
   }

@@ -57,8 +57,8 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
 KarvelConfig* MainPageOwner();
 
 // A main page's handler, called with the owner for every message.
-using MainPageHandler = INT_PTR (*)(KarvelConfig& config, HWND page, UINT message,
-                                    WPARAM wParam, LPARAM lParam);
+using MainPageHandler = INT_PTR (*)(KarvelConfig& config, HWND page, UINT message, WPARAM wParam,
+                                    LPARAM lParam);
 // The body of every main page's dialog procedure: the creation parameter
 // (a KarvelConfig) becomes the owner on WM_INITDIALOG when there is none
 // yet; messages before that answer 0.

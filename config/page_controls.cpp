@@ -43,8 +43,8 @@ void FillList(HWND page, int id, const ListEntry* entries, int count, std::int32
   SendDlgItemMessage(page, id, CB_RESETCONTENT, 0, 0);
   LRESULT selected = CB_ERR;
   for (int i = 0; i < count; ++i) {
-    const LRESULT index = SendDlgItemMessage(page, id, CB_ADDSTRING, 0,
-                                             reinterpret_cast<LPARAM>(ConfigString(entries[i].text)));
+    const LRESULT index = SendDlgItemMessage(
+        page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ConfigString(entries[i].text)));
     if (index < 0) continue;
     SendDlgItemMessage(page, id, CB_SETITEMDATA, static_cast<WPARAM>(index), entries[i].value);
     if (entries[i].value == value && selected == CB_ERR) selected = index;

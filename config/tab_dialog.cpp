@@ -7,7 +7,8 @@
 namespace {
 
 // Full screen, an empty menu bar to put our own on, and no Done button.
-constexpr DWORD kFullScreenFlags = SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_EMPTYMENU | SHIDIF_CANCELBUTTON;
+constexpr DWORD kFullScreenFlags =
+    SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_EMPTYMENU | SHIDIF_CANCELBUTTON;
 constexpr int kTitleCapacity = 260;
 
 }  // namespace
@@ -132,9 +133,9 @@ void TabDialog::OnInitDialog(HWND dialog) {
     TCITEM item{};
     item.mask = TCIF_TEXT;
     item.pszText = page.caption.get();
-    const LRESULT inserted = SendMessage(tabControl, TCM_INSERTITEM,
-                                         SendMessage(tabControl, TCM_GETITEMCOUNT, 0, 0),
-                                         reinterpret_cast<LPARAM>(&item));
+    const LRESULT inserted =
+        SendMessage(tabControl, TCM_INSERTITEM, SendMessage(tabControl, TCM_GETITEMCOUNT, 0, 0),
+                    reinterpret_cast<LPARAM>(&item));
     if (inserted < 0) continue;
     LONG style = GetWindowLong(page.window, GWL_STYLE);
     style &= ~static_cast<LONG>(WS_POPUP | WS_CHILD);

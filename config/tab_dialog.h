@@ -60,8 +60,7 @@ class TabDialog {
   HWND window = nullptr;
 
  private:
-  static INT_PTR CALLBACK StaticDialogProc(HWND dialog, UINT message, WPARAM wParam,
-                                           LPARAM lParam);
+  static INT_PTR CALLBACK StaticDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 // The soft-key bar and full-screen set-up every dialog of the program uses.

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "device/event_log.h"
-#include "device/shell_bars.h"
-#include "platform/gdi/gdi.h"
+#include "device/soft_keys.h"
 #include "platform/headless/host.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/dialog_host.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -234,13 +232,11 @@ ControlGesture::Step ControlGesture::SelectInCombo() {
     return SelectWithoutTap();
   }
   comboStage_ = ComboStage::Opening;
+  // The combo box's window is its selection field; a drop-down list opens
+  // wherever it is tapped, an editable one at its button, the square at the
+  // right end.
   RECT r = ShownRect(control_);
-  // The selection field: the combo box's window may include the list's room.
-  LRESULT field = SendMessage(control_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-  if (field <= 0 || field > r.bottom - r.top) field = r.bottom - r.top;
-  const int half = static_cast<int>(field) / 2;
-  // A drop-down list opens wherever it is tapped; an editable one at its
-  // button, the square at the right end.
+  const int half = static_cast<int>(r.bottom - r.top) / 2;
   DWORD style = static_cast<DWORD>(GetWindowLong(control_, GWL_STYLE));
   POINT at{(style & 3) == CBS_DROPDOWNLIST ? (r.left + r.right) / 2 : r.right - 1 - half,
            r.top + half};
@@ -274,17 +270,11 @@ ControlGesture::Step ControlGesture::SoftKeyPress() {
   if (started_) return Step::Done;
   started_ = true;
   const bool left = command_.softKey == SoftKey::Left;
-  if (DialogInUse()) {
-    if (!platform::host::PressSoftKey(left ? 0 : 1) && log_) log_->Write(SoftKeyNothingLine(left));
-    return Step::Again;
+  if (PressDialogSoftKey(left)) return Step::Again;
+  if (!DialogInUse()) {
+    if (auto at = TodaySoftKeyPoint(left))
+      return TapAt(FindWindow(u"DesktopExplorerWindow", nullptr), *at);
   }
-  // The Today screen's own keys, when it is what the screen shows there.
-  ShellGeometry g =
-      ComputeShellGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  POINT at = Middle(left ? g.leftKey : g.rightKey);
-  HWND today = FindWindow(u"DesktopExplorerWindow", nullptr);
-  HWND hit = WindowFromPoint(at);
-  if (today && hit && (hit == today || IsChild(today, hit))) return TapAt(today, at);
   if (log_) log_->Write(SoftKeyNothingLine(left));
   return Step::Done;
 }

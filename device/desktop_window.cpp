@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "device/device_session.h"
+#include "device/dialog_controls.h"
 #include "device/screen_message_box.h"
+#include "device/soft_keys.h"
 #include "platform/clock/host.h"
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
@@ -101,7 +103,9 @@ class Desktop {
     }
   }
 
-  static UINT NavigationKey(SDL_Keycode key) {
+  // The keys a device has, and those of a keyboard its dialogs and edits
+  // answer; everything that types a character comes as text input.
+  static UINT DeviceKey(SDL_Keycode key) {
     switch (key) {
       case SDLK_LEFT:
         return VK_LEFT;
@@ -119,6 +123,14 @@ class Desktop {
         return VK_TAB;
       case SDLK_ESCAPE:
         return VK_ESCAPE;
+      case SDLK_BACKSPACE:
+        return VK_BACK;
+      case SDLK_DELETE:
+        return VK_DELETE;
+      case SDLK_HOME:
+        return VK_HOME;
+      case SDLK_END:
+        return VK_END;
       case SDLK_LSHIFT:
       case SDLK_RSHIFT:
         return VK_SHIFT;
@@ -156,16 +168,29 @@ class Desktop {
         }
         break;
       case SDL_KEYDOWN:
-        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyDown(vk);
+        if ((e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_F2) && !DialogInUse()) {
+          if (!e.key.repeat) PressTodaySoftKey(e.key.keysym.sym == SDLK_F1);
+        } else if (UINT vk = DeviceKey(e.key.keysym.sym)) {
+          host::KeyDown(vk);
+        }
         break;
       case SDL_KEYUP:
-        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyUp(vk);
+        if (UINT vk = DeviceKey(e.key.keysym.sym)) host::KeyUp(vk);
         break;
       case SDL_TEXTINPUT:
         host::Text(platform::text::FromUtf8(e.text.text));
         break;
       default:
         break;
+    }
+  }
+
+  // The Today screen draws its soft keys itself: F1 and F2 tap them, as
+  // `softkey left|right` does in a script.
+  static void PressTodaySoftKey(bool left) {
+    if (auto at = TodaySoftKeyPoint(left)) {
+      host::StylusDown(at->x, at->y);
+      host::StylusUp(at->x, at->y);
     }
   }
 

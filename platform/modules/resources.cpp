@@ -56,8 +56,7 @@ void ListResources(HINSTANCE__& module) {
 
 }  // namespace
 
-const ResourceEntry* FindResourceEntry(HMODULE module, LPCWSTR name, LPCWSTR type,
-                                       DWORD* error) {
+const ResourceEntry* FindResourceEntry(HMODULE module, LPCWSTR name, LPCWSTR type, DWORD* error) {
   HINSTANCE__* known = KnownInstance(module);
   if (known == nullptr) {
     *error = ERROR_INVALID_HANDLE;

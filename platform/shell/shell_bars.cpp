@@ -56,8 +56,8 @@ void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g, SoftKeyLabel left, SoftKey
   DeleteObject(brush);
   const int height = 12 * BarScale(g);
   if (left.text != nullptr)
-    DrawShellText(hdc, left.text, g.leftKey, height, left.enabled ? kBarTextColor : kBarGrayTextColor,
-                  DT_CENTER);
+    DrawShellText(hdc, left.text, g.leftKey, height,
+                  left.enabled ? kBarTextColor : kBarGrayTextColor, DT_CENTER);
   if (right.text != nullptr)
     DrawShellText(hdc, right.text, g.rightKey, height,
                   right.enabled ? kBarTextColor : kBarGrayTextColor, DT_CENTER);

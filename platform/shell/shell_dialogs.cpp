@@ -32,7 +32,8 @@ BOOL SHInitDialog(PSHINITDLGINFO info) {
   if (place) {
     // A child dialog is placed in its parent's coordinates.
     POINT corner{area.left, area.top};
-    if ((GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) != 0) ScreenToClient(GetParent(dialog), &corner);
+    if ((GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) != 0)
+      ScreenToClient(GetParent(dialog), &corner);
     MoveWindow(dialog, corner.x, corner.y, area.right - area.left, area.bottom - area.top, TRUE);
   }
   if ((flags & SHIDIF_EMPTYMENU) != 0) platform::shell::CreateEmptyBar(dialog);

@@ -24,7 +24,7 @@ namespace {
 constexpr char16_t kBarClass[] = u"PlatformSoftKeyBar";
 
 struct Bar {
-  HWND window = nullptr;  // the window the keys command
+  HWND window = nullptr;                             // the window the keys command
   std::vector<platform::ui::MenuTemplateItem> keys;  // left, then right
   bool colored = false;
   COLORREF background = kSoftKeyBarColor;
@@ -70,9 +70,7 @@ int KeyAt(const Bar& bar, POINT p) {
   return -1;
 }
 
-bool CanPress(const platform::ui::MenuTemplateItem& key) {
-  return !key.grayed && !key.separator;
-}
+bool CanPress(const platform::ui::MenuTemplateItem& key) { return !key.grayed && !key.separator; }
 
 // A popup entry opens its menu above the key and commands what is chosen.
 void OpenPopup(HWND bar, const platform::ui::MenuTemplateItem& key, int index, HWND target) {
@@ -87,10 +85,13 @@ void OpenPopup(HWND bar, const platform::ui::MenuTemplateItem& key, int index, H
   RECT r = KeyRect(BarGeometry(), index);
   POINT corner{index == 0 ? r.left : r.right, r.top};
   ClientToScreen(bar, &corner);
-  const UINT flags = TPM_BOTTOMALIGN | TPM_RETURNCMD | (index == 0 ? TPM_LEFTALIGN : TPM_RIGHTALIGN);
-  const UINT id = static_cast<UINT>(TrackPopupMenuEx(menu, flags, corner.x, corner.y, target, nullptr));
+  const UINT flags =
+      TPM_BOTTOMALIGN | TPM_RETURNCMD | (index == 0 ? TPM_LEFTALIGN : TPM_RIGHTALIGN);
+  const UINT id =
+      static_cast<UINT>(TrackPopupMenuEx(menu, flags, corner.x, corner.y, target, nullptr));
   DestroyMenu(menu);
-  if (id != 0 && IsWindow(target)) PostMessage(target, WM_COMMAND, MAKELONG(static_cast<WORD>(id), 0), 0);
+  if (id != 0 && IsWindow(target))
+    PostMessage(target, WM_COMMAND, MAKELONG(static_cast<WORD>(id), 0), 0);
 }
 
 // Answers whether the bar has that key.
@@ -234,8 +235,9 @@ BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
       return FALSE;
     }
   }
-  const HWND bar = CreateBar(info->hwndParent, std::move(keys), (info->dwFlags & SHCMBF_HIDDEN) != 0,
-                             (info->dwFlags & SHCMBF_COLORBK) != 0, info->clrBk);
+  const HWND bar =
+      CreateBar(info->hwndParent, std::move(keys), (info->dwFlags & SHCMBF_HIDDEN) != 0,
+                (info->dwFlags & SHCMBF_COLORBK) != 0, info->clrBk);
   if (bar == nullptr) return FALSE;
   info->hwndMB = bar;
   return TRUE;
@@ -246,8 +248,7 @@ namespace platform::host {
 bool PressSoftKey(int index) {
   const HWND bar = platform::shell::TopmostSoftKeyBar();
   const platform::shell::Bar* state = bar != nullptr ? platform::shell::BarOf(bar) : nullptr;
-  if (state == nullptr || index < 0 || index > 1 ||
-      index >= static_cast<int>(state->keys.size())) {
+  if (state == nullptr || index < 0 || index > 1 || index >= static_cast<int>(state->keys.size())) {
     return false;
   }
   RECT r = platform::shell::KeyRect(platform::shell::BarGeometry(), index);
@@ -263,7 +264,8 @@ std::vector<std::u16string> SoftKeyLabels() {
   const platform::shell::Bar* state = bar != nullptr ? platform::shell::BarOf(bar) : nullptr;
   std::vector<std::u16string> labels;
   if (state == nullptr) return labels;
-  for (std::size_t i = 0; i < state->keys.size() && i < 2; ++i) labels.push_back(state->keys[i].text);
+  for (std::size_t i = 0; i < state->keys.size() && i < 2; ++i)
+    labels.push_back(state->keys[i].text);
   return labels;
 }
 

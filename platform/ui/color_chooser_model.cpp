@@ -59,8 +59,7 @@ COLORREF HslToRgb(Hsl hsl) {
   const std::int64_t s = Clamp(hsl.saturation, 0, kHslMax);
   const std::int64_t l = Clamp(hsl.lightness, 0, kHslMax);
   // m1 and m2 in units of 1/240^2.
-  const std::int64_t m2 =
-      l <= kMiddleLightness ? l * (kHslMax + s) : (l + s) * kHslMax - l * s;
+  const std::int64_t m2 = l <= kMiddleLightness ? l * (kHslMax + s) : (l + s) * kHslMax - l * s;
   const std::int64_t m1 = 2 * l * kHslMax - m2;
   constexpr std::int64_t kUnit = std::int64_t{kHslMax} * kHslMax * kSixth;
   auto channel = [&](int shift) {

@@ -13,11 +13,11 @@
 #define COLOR_RED 706       /* edit, 0..255 */
 #define COLOR_GREEN 707
 #define COLOR_BLUE 708
-#define COLOR_CURRENT 709 /* the preview of the chosen colour */
-#define COLOR_RAINBOW 710 /* the hue/saturation field */
-#define COLOR_ADD 712     /* button: the chosen colour into the custom colours */
-#define COLOR_BOX1 720    /* the basic colours, 16 x 3 */
-#define COLOR_CUSTOM1 721 /* the custom colours, 16 x 1 */
+#define COLOR_CURRENT 709  /* the preview of the chosen colour */
+#define COLOR_RAINBOW 710  /* the hue/saturation field */
+#define COLOR_ADD 712      /* button: the chosen colour into the custom colours */
+#define COLOR_BOX1 720     /* the basic colours, 16 x 3 */
+#define COLOR_CUSTOM1 721  /* the custom colours, 16 x 1 */
 #define COLOR_REDACCEL 726 /* the labels of the three edits */
 #define COLOR_GREENACCEL 727
 #define COLOR_BLUEACCEL 728

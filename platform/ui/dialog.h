@@ -48,7 +48,17 @@ inline constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
 // procedure gets WM_INITDIALOG with `param`; a TRUE answer puts the focus on
 // the first tab stop. DialogBoxParam runs the dialog's own loop until
 // EndDialog and answers its value, or -1 (last error set) when the template
-// is missing or damaged or a control cannot be made.
+// is missing or damaged or a control cannot be made. The owner (its
+// top-level window) is disabled while the dialog runs and gets the focus
+// back after; loops nest. A dialog made by CreateDialogParam shows when its
+// template says WS_VISIBLE; a WS_CHILD template needs a parent.
+//
+// Sizes are dialog units of the template's font (DS_SETFONT), else of the
+// system font. The device's face Tahoma is drawn by a wider stand-in, at the
+// largest size whose units stay within Tahoma's (6 x 13 for 8 points at 96
+// dpi), so templates come out at the device's size. The dialog procedure's
+// answer is DWL_MSGRESULT (set just before answering TRUE), except for
+// WM_INITDIALOG and the WM_CTLCOLOR messages, which answer its own value.
 INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param);
 inline INT_PTR DialogBox(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc) {
   return DialogBoxParam(instance, name, owner, proc, 0);
@@ -57,9 +67,15 @@ HWND CreateDialogParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC pr
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
 // Keyboard handling of a dialog for a loop of one's own (modeless pages):
-// Tab and Shift+Tab between WS_TABSTOP controls, the arrow keys inside a
-// group, Enter the default push button, Escape Cancel. TRUE when the message
-// was for the dialog and has been handled.
+// Tab and Shift+Tab between WS_TABSTOP controls (into a group of radio
+// buttons onto its checked one), the arrow keys inside a WS_GROUP group
+// (a radio button reached is sent BM_CLICK), Enter the focused push button,
+// else the default button (DM_GETDEFID) of the nearest dialog that has one,
+// else IDOK of `dialog`; Escape IDCANCEL of `dialog`; VK_TSOFT1 and VK_TSOFT2
+// the keys of the soft-key bar on the screen. A control's WM_GETDLGCODE keeps
+// the keys it wants. Keys move inside the nearest dialog around the focus (a
+// page inside the main dialog). TRUE when the message was for the dialog or
+// its controls: it has then been dispatched.
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);

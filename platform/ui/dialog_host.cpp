@@ -1,8 +1,9 @@
 // The host's view of dialogs: which one a person is using, and the events
 // of dialogs opening and closing.
+#include "platform/ui/dialog_host.h"
+
 #include <vector>
 
-#include "platform/ui/dialog_host.h"
 #include "platform/ui/dialog_record.h"
 #include "platform/window/window_state.h"
 

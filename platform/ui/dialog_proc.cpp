@@ -38,16 +38,26 @@ bool AnswersDirectly(UINT message) {
   }
 }
 
+// Whether the window has the DWL_MSGRESULT slot (a dialog class of one's own
+// may have fewer extra bytes); asking one that has not would leave an error.
+bool HasResultSlot(HWND dialog) {
+  const platform::window::Window* w = platform::window::Find(dialog);
+  return w != nullptr && w->extra.size() >= DWLP_MSGRESULT + sizeof(LONG_PTR);
+}
+
 // The procedure's answer through DWL_MSGRESULT. A value stored with the
 // 32-bit SetWindowLong leaves the upper half as DefDlgProc cleared it, and
 // is taken as the signed 32-bit number it was (-1 stays -1).
 LRESULT StoredResult(HWND dialog) {
+  if (!HasResultSlot(dialog)) return 0;
   const LONG_PTR full = GetWindowLongPtr(dialog, DWLP_MSGRESULT);
   if ((static_cast<std::uint64_t>(full) >> 32) == 0) return static_cast<LONG>(full);
   return full;
 }
 
-bool IsUsable(HWND hwnd) { return IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+bool IsUsable(HWND hwnd) {
+  return IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
 
 // Where the focus goes when the dialog gets it back.
 HWND FocusTarget(HWND dialog, const DialogRecord& d) {
@@ -64,8 +74,8 @@ void RestoreFocus(HWND dialog) {
 }
 
 bool IsPushButton(HWND hwnd) {
-  return hwnd != nullptr &&
-         (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+  return hwnd != nullptr && (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) &
+                             (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
 void SetDefaultId(HWND dialog, WORD id) {
@@ -116,7 +126,8 @@ LRESULT DefaultAnswer(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return d != nullptr ? reinterpret_cast<LRESULT>(d->font) : 0;
     case DM_GETDEFID:
-      return d != nullptr && d->hasDefId ? static_cast<LRESULT>(MAKELONG(d->defId, DC_HASDEFID)) : 0;
+      return d != nullptr && d->hasDefId ? static_cast<LRESULT>(MAKELONG(d->defId, DC_HASDEFID))
+                                         : 0;
     case DM_SETDEFID:
       SetDefaultId(dialog, static_cast<WORD>(wParam));
       return TRUE;
@@ -165,6 +176,8 @@ HWND ParentWithin(HWND hwnd) {
 
 }  // namespace
 
+void WatchFocus();
+
 DialogRecord* RecordOf(HWND hwnd) {
   const platform::window::Window* w = platform::window::Find(hwnd);
   return w != nullptr ? static_cast<DialogRecord*>(w->dialog.get()) : nullptr;
@@ -175,6 +188,7 @@ void SetPendingRecord(std::shared_ptr<DialogRecord> record) { Pending() = std::m
 DialogRecord* EnsureRecord(HWND hwnd) {
   platform::window::Window* w = platform::window::Find(hwnd);
   if (w == nullptr) return nullptr;
+  WatchFocus();
   if (!w->dialog) {
     std::shared_ptr<DialogRecord> record = std::move(Pending());
     if (!record) {
@@ -211,6 +225,19 @@ void UpdateDefaultLook(HWND dialog, HWND focus) {
   }
 }
 
+void WatchFocus() {
+  auto& observer = platform::window::GetState().focusObserver;
+  if (observer) return;
+  // A tap gives a control the focus without the dialog's keys: the default
+  // look and the focus to come back to follow it all the same.
+  observer = [](HWND focus) {
+    const HWND dialog = DialogOf(ParentWithin(focus));
+    if (dialog == nullptr) return;
+    RememberFocus(dialog);
+    UpdateDefaultLook(dialog, focus);
+  };
+}
+
 void RememberFocus(HWND dialog) {
   DialogRecord* d = RecordOf(dialog);
   const HWND focus = GetFocus();
@@ -220,6 +247,8 @@ void RememberFocus(HWND dialog) {
 void FocusControl(HWND dialog, HWND control) {
   SetFocus(control);
   if (GetFocus() != control) return;
+  // SetFocus told the dialog of its control (WatchFocus); a control of a
+  // page inside it has the page as its dialog instead.
   RememberFocus(dialog);
   UpdateDefaultLook(dialog, control);
   if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
@@ -244,11 +273,11 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SHOWWINDOW && wParam != 0) ReportOpened(dialog);
   if (message == WM_DESTROY) ReportClosed(dialog);
   if (const DLGPROC proc = d->proc) {
-    SetWindowLongPtr(dialog, DWLP_MSGRESULT, 0);
+    if (HasResultSlot(dialog)) SetWindowLongPtr(dialog, DWLP_MSGRESULT, 0);
     const INT_PTR handled = proc(dialog, message, wParam, lParam);
     if (handled != 0) {
       if (AnswersDirectly(message)) return handled;
-      return IsWindow(dialog) ? StoredResult(dialog) : 0;
+      return StoredResult(dialog);
     }
     // The procedure may have ended the window meanwhile.
     if (RecordOf(dialog) == nullptr) return 0;

@@ -2,9 +2,10 @@
 // character width (the width of the 52 letters A to Z and a to z, over 52,
 // rounded), a vertical one an eighth of its text height, so a template
 // keeps its proportions in any font and at any screen size.
+#include "platform/ui/dialog_units.h"
+
 #include "platform/gdi/gdi.h"
 #include "platform/ui/dialog_record.h"
-#include "platform/ui/dialog_units.h"
 
 namespace platform::ui {
 namespace {

@@ -7,11 +7,11 @@ namespace platform::ui {
 namespace {
 
 // Classic item options.
-constexpr WORD kGrayed = 0x0001;    // MF_GRAYED
-constexpr WORD kDisabled = 0x0002;  // MF_DISABLED
-constexpr WORD kChecked = 0x0008;   // MF_CHECKED
-constexpr WORD kPopup = 0x0010;     // MF_POPUP
-constexpr WORD kEnd = 0x0080;       // MF_END: the last item of its level
+constexpr WORD kGrayed = 0x0001;     // MF_GRAYED
+constexpr WORD kDisabled = 0x0002;   // MF_DISABLED
+constexpr WORD kChecked = 0x0008;    // MF_CHECKED
+constexpr WORD kPopup = 0x0010;      // MF_POPUP
+constexpr WORD kEnd = 0x0080;        // MF_END: the last item of its level
 constexpr WORD kSeparator = 0x0800;  // MF_SEPARATOR
 // Extended items.
 constexpr DWORD kTypeSeparator = 0x0800;  // MFT_SEPARATOR
@@ -33,7 +33,8 @@ bool ReadClassicLevel(ByteReader& r, int depth, std::vector<MenuTemplateItem>* l
     if (!r.String(&item.text)) return false;
     item.grayed = (option & (kGrayed | kDisabled)) != 0;
     item.checked = (option & kChecked) != 0;
-    item.separator = !item.popup && ((option & kSeparator) != 0 || (item.id == 0 && item.text.empty()));
+    item.separator =
+        !item.popup && ((option & kSeparator) != 0 || (item.id == 0 && item.text.empty()));
     if (item.popup && !ReadClassicLevel(r, depth + 1, &item.items)) return false;
     level->push_back(std::move(item));
     if ((option & kEnd) != 0) return true;

@@ -163,9 +163,6 @@ void PostQuitMessage(int exitCode);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL TranslateMessage(const MSG* msg);
-// Negative (the high bit set) while the key is down, as far as the messages
-// handed out so far tell.
-SHORT GetKeyState(int virtualKey);
 // A WM_TIMER carrying a TIMERPROC in lParam calls that procedure instead.
 LRESULT DispatchMessage(const MSG* msg);
 

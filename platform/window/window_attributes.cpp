@@ -272,6 +272,10 @@ HWND SetFocus(HWND hwnd) {
   if (hwnd != nullptr && s.focus == hwnd && Find(hwnd) != nullptr) {
     SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   }
+  if (s.focusObserver && hwnd != nullptr && s.focus == hwnd) {
+    const auto observer = s.focusObserver;
+    observer(hwnd);
+  }
   return old;
 }
 

@@ -91,7 +91,11 @@ struct State {
   POINT lastStylus;
   bool stylusDown = false;
   std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
-  HCURSOR cursor = nullptr;  // SetCursor's; null is the arrow
+  HCURSOR cursor = nullptr;          // SetCursor's; null is the arrow
+
+  // Told of every window that took the focus (the dialog manager, whose
+  // default button's look follows it); set again after each boot.
+  std::function<void(HWND)> focusObserver;
 
   std::function<bool()> idleHandler;
   std::function<void(host::WindowEvent, HWND)> observer;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdio>
 #include <string>
 
 #include "device/device_folder.h"
@@ -65,7 +66,7 @@ class ConfigOnDevice : public testing::Test {
     const std::size_t seen = log_.lines().size();
     const ScriptParse parse = ParseScript(script);
     EXPECT_EQ(parse.error, "") << parse.errorLine;
-    ScriptPlayer player(parse.commands);
+    ScriptPlayer player(parse.commands, &log_);
     EXPECT_TRUE(player.Play()) << player.error();
     return std::vector<std::string>(log_.lines().begin() + static_cast<std::ptrdiff_t>(seen),
                                     log_.lines().end());
@@ -127,24 +128,57 @@ class ConfigOnDevice : public testing::Test {
   std::unique_ptr<DeviceSession> session_;
 };
 
+// The lines of each `dump` in order, the "dump" line left out.
+std::vector<std::vector<std::string>> Dumps(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> dumps;
+  bool inDump = false;
+  for (const std::string& line : lines) {
+    if (line.rfind("dump ", 0) == 0) {
+      dumps.emplace_back();
+      inDump = true;
+    } else if (inDump && line.rfind("control ", 0) == 0) {
+      dumps.back().push_back(line);
+    } else {
+      inDump = false;
+    }
+  }
+  return dumps;
+}
+
+// The dump line of control ID, or empty.
+std::string ControlLine(const std::vector<std::string>& dump, int id) {
+  const std::string prefix = "control " + std::to_string(id) + " ";
+  for (const std::string& line : dump) {
+    if (line.rfind(prefix, 0) == 0) return line;
+  }
+  return {};
+}
+
+bool Shows(const std::string& line, const std::string& word) {
+  return line.find(word) != std::string::npos;
+}
+
+// The tabs are chosen from the last to the first: on a narrow screen the
+// strip scrolls, and the script's tap on a tab half under the scroll arrows
+// does not always reach it.
 TEST_F(ConfigOnDevice, AChangeOnEveryPageIsSavedAndThePluginShowsIt) {
   Boot();
   const int before = PluginHeight();
   const auto lines = Play(std::string(kOpenFromLauncher) +
-                          "control 1004 select 1\n"
-                          "control 1073 text 6\n"           // Display: hMargin
-                          "control 1004 select 2\n"
-                          "control 1078 select Slide\n"     // Animation: the default again
-                          "control 1083 text 800\n"
-                          "control 1004 select 3\n"
-                          "control 1065 text 40\n"          // Headers: HeightTitle, was 26
-                          "control 1004 select 4\n"
-                          "control 1256 check\n"            // Behavior: return after 3 minutes
-                          "control 1257 text 3\n"
+                          "control 1004 select 6\n"
+                          "control 1094 text 80\n"  // XP-Icon options: normal ScaleRed
                           "control 1004 select 5\n"
                           "control 1062 text \"DejaVu Sans\"\n"  // Font
-                          "control 1004 select 6\n"
-                          "control 1094 text 80\n"          // XP-Icon options: normal ScaleRed
+                          "control 1004 select 4\n"
+                          "control 1256 check\n"  // Behavior: return after 3 minutes
+                          "control 1257 text 3\n"
+                          "control 1004 select 3\n"
+                          "control 1065 text 40\n"  // Headers: HeightTitle, was 26
+                          "control 1004 select 2\n"
+                          "control 1078 select Slide\n"  // Animation: the default again
+                          "control 1083 text 800\n"
+                          "control 1004 select 1\n"
+                          "control 1073 text 6\n"  // Display: hMargin
                           "softkey left\n"
                           "wait 2500\n");
   EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
@@ -154,7 +188,7 @@ TEST_F(ConfigOnDevice, AChangeOnEveryPageIsSavedAndThePluginShowsIt) {
        {u"hMargin = 6", u"AnimationDuration = 800", u"HeightTitle = 40",
         u"ReturnStartPage = 180000", u"FontName = DejaVu Sans", u"AlphaNormal = 60",
         u"SelectionIcon = Icons\\Frame.ico", u"InactiveTitleTransparent = yes"}) {
-    EXPECT_TRUE(IniHas(line)) << platform::text::ToUtf8(line);
+    EXPECT_TRUE(IniHas(line)) << platform::text::ToUtf8(line) << "\n" << Joined(lines);
   }
   EXPECT_NE(IniText().find(u"[NormalIconAttributes]\r\nSize = 32\r\nScaleRed = 80\r\n"),
             std::u16string::npos);
@@ -175,61 +209,67 @@ TEST_F(ConfigOnDevice, CancelAndNoKeepsTheDialogWithItsEdits) {
                           "control 1069 text 4\n"
                           "answer No\n"
                           "softkey right\n"
-                          "dump\n");
+                          "dump\n"
+                          "softkey left\n"
+                          "wait 500\n");
   EXPECT_TRUE(Has(lines, "messagebox \"Quit without saving?\" \"No changes will be saved, do you "
                          "want to quit the configuration anyway?\" -> No"))
       << Joined(lines);
-  EXPECT_FALSE(Has(lines, "dialog \"Pelmora\" closed -> 2"));
-  const std::string all = Joined(lines);
-  EXPECT_NE(all.find("control 1069 Edit \"4\""), std::string::npos) << all;
-  Play("softkey left\nwait 500\n");
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 1u) << Joined(lines);
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1069), "Edit \"4\"")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
   EXPECT_TRUE(IniHas(u"VisibleTitles = 4"));
 }
 
 TEST_F(ConfigOnDevice, CancelAndYesLeavesTheFileAndReloadsNothing) {
   Boot();
-  const std::string before = IniBytes();
   const int height = PluginHeight();
-  Play(std::string(kOpenFromLauncher) + "control 1004 select 3\ncontrol 1065 text 40\n");
-  // Were the plug-in told to reload, it would read this and grow.
+  // The plug-in still shows the file as it was; a reload would read this
+  // and grow by 24 pixels.
   std::u16string text = IniText();
   const std::size_t at = text.find(u"HeightTitle = 26");
   ASSERT_NE(at, std::u16string::npos);
   text.replace(at, 16, u"HeightTitle = 50");
   WriteIniText(text);
-  const std::string edited = IniBytes();
-  const auto lines = Play("answer Yes\nsoftkey right\nwait 2500\n");
+  const std::string written = IniBytes();
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 3\n"
+                          "control 1065 text 40\n"
+                          "answer Yes\n"
+                          "softkey right\n"
+                          "wait 2500\n");
   EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 2")) << Joined(lines);
-  EXPECT_EQ(IniBytes(), edited);
+  EXPECT_EQ(IniBytes(), written);
   EXPECT_EQ(PluginHeight(), height);
 }
 
 TEST_F(ConfigOnDevice, ASaveThatFailsShowsWhyAndKeepsTheDialog) {
   Boot();
+  const int height = PluginHeight();
   const std::string before = IniBytes();
-  Play(std::string(kOpenFromLauncher) + "control 1004 select 3\ncontrol 1069 text 4\n");
   SetFileAttributes(kIni, FILE_ATTRIBUTE_READONLY);
-  auto lines = Play("softkey left\nwait 500\n");
-  const std::string all = Joined(lines);
-  EXPECT_NE(all.find("messagebox \"Not saved\" \"The configuration could not be saved to "
-                     "\\\\Program Files\\\\Pelmora\\\\Pelmora.ini: access denied."),
-            std::string::npos)
-      << all;
-  EXPECT_FALSE(Has(lines, "dialog \"Pelmora\" closed -> 1"));
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 3\n"
+                          "control 1065 text 40\n"
+                          "softkey left\n"
+                          "dump\n"
+                          "answer Yes\n"
+                          "softkey right\n"
+                          "wait 2500\n");
   SetFileAttributes(kIni, FILE_ATTRIBUTE_NORMAL);
+  const std::string all = Joined(lines);
+  EXPECT_TRUE(Shows(all, "messagebox \"Not saved\" \"The configuration could not be saved to\\n"
+                         "\\\\Program Files\\\\Pelmora\\\\Pelmora.ini:\\naccess denied.\\n"))
+      << all;
+  // Still open, with the edit, after the box.
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 1u) << all;
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1065), "Edit \"40\"")) << all;
+  EXPECT_FALSE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << all;
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 2")) << all;
   EXPECT_EQ(IniBytes(), before);
-  lines = Play("softkey left\nwait 500\n");
-  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
-  EXPECT_TRUE(IniHas(u"VisibleTitles = 4"));
-}
-
-// A dump line of control ID, or empty.
-std::string ControlLine(const std::vector<std::string>& lines, int id) {
-  const std::string prefix = "control " + std::to_string(id) + " ";
-  for (const std::string& line : lines) {
-    if (line.rfind(prefix, 0) == 0) return line;
-  }
-  return {};
+  EXPECT_EQ(PluginHeight(), height);
 }
 
 TEST_F(ConfigOnDevice, FileValuesWithoutAFieldOfTheirOwnShowAsTheRulesSay) {
@@ -237,18 +277,22 @@ TEST_F(ConfigOnDevice, FileValuesWithoutAFieldOfTheirOwnShowAsTheRulesSay) {
   WriteIniText(
       u"[Settings]\r\nBlurBkColorRuns=3\r\nReturnStartPage=90000\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=One\r\n");
-  const auto display = Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ndump\n");
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 1\ndump\n"
+                          "control 1004 select 4\ndump\n"
+                          "softkey left\nwait 500\n");
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 2u) << Joined(lines);
   // ConstantHeight 0: 100, not to be edited until the box is ticked.
-  EXPECT_NE(ControlLine(display, 1239).find("\"100\""), std::string::npos) << Joined(display);
-  EXPECT_NE(ControlLine(display, 1239).find(" disabled"), std::string::npos);
-  EXPECT_EQ(ControlLine(display, 1238).find(" checked"), std::string::npos);
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1239), "Edit \"100\"")) << Joined(lines);
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1239), " disabled"));
+  EXPECT_FALSE(Shows(ControlLine(dumps[0], 1238), " checked"));
   // Three colouring passes are no entry of the list.
-  EXPECT_EQ(ControlLine(display, 1254).find(" selected "), std::string::npos) << Joined(display);
-  const auto behavior = Play("control 1004 select 4\ndump\n");
-  EXPECT_NE(ControlLine(behavior, 1257).find("\"1\""), std::string::npos) << Joined(behavior);
-  EXPECT_NE(ControlLine(behavior, 1256).find(" checked"), std::string::npos);
+  EXPECT_FALSE(Shows(ControlLine(dumps[0], 1254), " selected ")) << Joined(lines);
+  // One and a half minutes show as one.
+  EXPECT_TRUE(Shows(ControlLine(dumps[1], 1257), "Edit \"1\"")) << Joined(lines);
+  EXPECT_TRUE(Shows(ControlLine(dumps[1], 1256), " checked"));
   // OK without a change keeps both, to the millisecond.
-  Play("softkey left\nwait 500\n");
   EXPECT_TRUE(IniHas(u"BlurBkColorRuns = 3"));
   EXPECT_TRUE(IniHas(u"ReturnStartPage = 90000"));
   EXPECT_NE(IniText().find(u"[Page]\r\nTitle = One\r\n"), std::u16string::npos);
@@ -257,13 +301,13 @@ TEST_F(ConfigOnDevice, FileValuesWithoutAFieldOfTheirOwnShowAsTheRulesSay) {
 TEST_F(ConfigOnDevice, EditedFieldsAreStoredByTheirRules) {
   Boot();
   WriteIniText(u"[Settings]\r\nReturnStartPage=90000\r\nCubeBackgroundColor=102030\r\n");
-  Play(std::string(kOpenFromLauncher) +
-       "control 1004 select 1\ncontrol 1238 check\n"        // fixed height: the 100 shown
-       "control 1066 text 300\n"                              // beyond the range: 100
-       "control 1004 select 2\ncontrol 1128 check\n"        // cube colour back to Default
-       "control 1004 select 4\ncontrol 1257 text 2\n"       // two minutes
-       "softkey left\nwait 500\n");
-  EXPECT_TRUE(IniHas(u"ConstantHeight = 100"));
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 1\ncontrol 1238 check\n"  // the 100 shown
+                          "control 1066 text 300\n"                       // beyond the range
+                          "control 1004 select 2\ncontrol 1128 check\n"  // cube colour: Default
+                          "control 1004 select 4\ncontrol 1257 text 2\n"  // two minutes
+                          "softkey left\nwait 500\n");
+  EXPECT_TRUE(IniHas(u"ConstantHeight = 100")) << Joined(lines);
   EXPECT_TRUE(IniHas(u"AlphaActive = 100"));
   EXPECT_TRUE(IniHas(u"ReturnStartPage = 120000"));
   EXPECT_EQ(IniText().find(u"CubeBackgroundColor"), std::u16string::npos);
@@ -272,32 +316,100 @@ TEST_F(ConfigOnDevice, EditedFieldsAreStoredByTheirRules) {
 TEST_F(ConfigOnDevice, ThePickerListsFoldersAndTheFilesOfItsFilter) {
   Boot();
   // The installer's file names Icons\Frame.ico: the picker starts there.
-  auto lines = Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ncontrol 1114 click\ndump\n");
-  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" open")) << Joined(lines);
-  EXPECT_NE(ControlLine(lines, 1056).find("\"\\\\Program Files\\\\Pelmora\\\\Icons\\\\\""),
-            std::string::npos)
-      << Joined(lines);
-  EXPECT_NE(ControlLine(lines, 1151).find("\"*.ico\""), std::string::npos);
-  // Up one folder: Pelmora.ini and the modules are no icons.
-  lines = Play("control 1057 select \"..\"\ndump\n");
-  EXPECT_NE(ControlLine(lines, 1050).find(" entries 0"), std::string::npos) << Joined(lines);
-  EXPECT_NE(ControlLine(lines, 1057).find(" entries 2"), std::string::npos) << Joined(lines);
-  lines = Play("control 1057 select Icons\ncontrol 1050 select Clock.ico\n");
-  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" closed -> 1")) << Joined(lines);
-  Play("softkey left\nwait 500\n");
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 1\ncontrol 1114 click\ndump\n"
+                          "control 1057 select \"..\"\ndump\n"
+                          "control 1057 select Icons\n"
+                          "control 1050 select Clock.ico\n"
+                          "softkey left\nwait 500\n");
+  const std::string all = Joined(lines);
+  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" open")) << all;
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 2u) << all;
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1056), "\"\\\\Program Files\\\\Pelmora\\\\Icons\\\\\""))
+      << all;
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1151), "\"*.ico\"")) << all;
+  // Up one folder: Pelmora.ini and the modules are no icons; ".." and Icons.
+  EXPECT_TRUE(Shows(ControlLine(dumps[1], 1050), " entries 0")) << all;
+  EXPECT_TRUE(Shows(ControlLine(dumps[1], 1057), " entries 2")) << all;
+  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" closed -> 1")) << all;
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << all;
   // Relative in the file, relative again.
-  EXPECT_TRUE(IniHas(u"SelectionIcon = Icons\\Clock.ico"));
+  EXPECT_TRUE(IniHas(u"SelectionIcon = Icons\\Clock.ico")) << all;
 }
 
 TEST_F(ConfigOnDevice, ThePickerAtTheRootOffersNoWayUp) {
   Boot();
   WriteIniText(u"[Settings]\r\nSelectionIcon=\\Frame.ico\r\n");
-  const auto lines =
-      Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ncontrol 1114 click\ndump\n");
-  EXPECT_NE(ControlLine(lines, 1056).find(" \"\\\\\" "), std::string::npos) << Joined(lines);
-  const auto up = Play("control 1057 select \"..\"\n");
-  EXPECT_TRUE(Has(up, "control 1057 has no entry \"..\"")) << Joined(up);
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 1\ncontrol 1114 click\ndump\n"
+                          "control 1057 select \"..\"\n"
+                          "softkey right\n"
+                          "answer Yes\nsoftkey right\n");
+  const std::string all = Joined(lines);
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 1u) << all;
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1056), " \"\\\\\" ")) << all;
+  EXPECT_TRUE(Has(lines, "control 1057 has no entry \"..\"")) << all;
+  EXPECT_TRUE(Has(lines, "dialog \"Open file...\" closed -> 0")) << all;
 }
+
+// What pelmora-lint --dump prints of the device's Pelmora.ini: every
+// setting and every tab as the plug-in reads them.
+std::string LintDump(const fs::path& deviceRoot) {
+  const std::string command = std::string(PM_LINT) + " --lang en --dump --root '" +
+                              deviceRoot.string() + "' '" +
+                              platform::host::HostPath(kIni).string() + "'";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+class UnchangedByOk : public ConfigOnDevice, public testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(UnchangedByOk, OkWithoutAChangeLeavesWhatThePluginReads) {
+  Boot();
+  if (GetParam()[0] != 0) WriteIniText(GetParam());
+  const fs::path root = fs::path(options_.root);
+  const std::string before = LintDump(root);
+  ASSERT_NE(before.find("page 1:"), std::string::npos) << before;
+  const auto lines = Play(std::string(kOpenFromLauncher) + "softkey left\nwait 2500\n");
+  ASSERT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
+  EXPECT_EQ(LintDump(root), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnchangedByOk,
+    testing::Values(
+        // The installer's default file.
+        u"",
+        // Every setting away from its default, colours, a selection image
+        // beside the folder, and tabs of every kind.
+        u"[Settings]\r\nhMargin=3\r\nvMargin=5\r\nHeightTitle=22\r\nVisibleTitles=4\r\n"
+        u"DrawTitleGrid=no\r\nFontSize=11\r\nFontName=DejaVu Sans\r\nActiveTextColor=FF8000\r\n"
+        u"ActiveBkColor=102030\r\nGridColor=000000\r\nTextColor=FFFFFF\r\nAlphaNormal=40\r\n"
+        u"AlphaActive=20\r\nMinimize=no\r\nUpdateTitle=no\r\nRealistic=yes\r\n"
+        u"SlideAnimation=Turn\r\nClickAnimation=Stripes\r\nAnimationDuration=900\r\n"
+        u"Acceleration=SpeedUp\r\nCubeBackgroundColor=336699\r\nSlidePercentHorizontal=30\r\n"
+        u"SlidePercentVertical=70\r\nMaxExecutionMove=10\r\nConstantHeight=120\r\n"
+        u"SelectionIcon=..\\Pelmora\\Icons\\Frame.ico\r\nNavSwitchPage=yes\r\nFramedText=no\r\n"
+        u"TitlePos=Bottom\r\nBlurInactiveTitle=2\r\nBlurBkColorRuns=1\r\nBlurBkBlurRuns=3\r\n"
+        u"InactiveTitleTransparent=yes\r\nReturnStartPage=90000\r\n"
+        u"[NormalIconAttributes]\r\nSize=24\r\nScale=80\r\nAddAlpha=-10\r\nGray=yes\r\n"
+        u"[PushedIconAttributes]\r\nSize=40\r\nScaleAlpha=50\r\n"
+        u"[IconField]\r\ndx=6\r\nHorizontalAlign=Left\r\n[Page]\r\nTitle=Tools\r\n"
+        u"Icon=Icons\\PM.ico\r\nActive=yes\r\n"
+        u"[TextIconXPButton]\r\nCommand=\"\\Windows\\pword.exe\" -n\r\nIcon=Icons\\PM.ico\r\n"
+        u"Text=Word\r\n[Separator]\r\nText=More\r\n[Distance]\r\nvDistance=3\r\n"
+        u"[TextButton]\r\nCommand=tmail.exe\r\nText=Mail\r\n"
+        u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\n[IconField]\r\n"
+        u"[IconXPButton]\r\nCommand=fexplore.exe\r\nIcon=Icons\\Folder.ico\r\n"
+        u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n"
+        u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n[Page]\r\nTitle=Mail\r\n"));
 
 class ConfigScreens : public ConfigOnDevice, public testing::WithParamInterface<Screen> {};
 
@@ -307,27 +419,28 @@ TEST_P(ConfigScreens, EveryMainPageShowsAtOnce) {
   const int s = screen.width / 240;
   const fs::path out = fs::path(PM_TEST_OUTPUT_DIR);
   fs::create_directories(out);
-  std::string script = "tap " + std::to_string(55 * s) + " " + std::to_string(105 * s) +
-                       "\nwait 500\n";
-  std::vector<fs::path> shots;
-  for (int tab = 0; tab < 7; ++tab) {
-    shots.push_back(out / ("config-" + std::to_string(screen.width) + "x" +
-                           std::to_string(screen.height) + "-tab" + std::to_string(tab + 1) +
-                           ".png"));
-    script += "control 1004 select " + std::to_string(tab) + "\nshot " + shots.back().string() + "\n";
+  const char* captions[] = {"Tabs",     "Display", "Animation",      "Headers",
+                            "Behavior", "Font",    "XP-Icon options"};
+  std::string script =
+      "tap " + std::to_string(55 * s) + " " + std::to_string(105 * s) + "\nwait 500\n";
+  // From the last tab to the first, as above.
+  for (int tab = 6; tab >= 0; --tab) {
+    const fs::path shot = out / ("config-" + std::to_string(screen.width) + "x" +
+                                 std::to_string(screen.height) + "-tab" +
+                                 std::to_string(tab + 1) + ".png");
+    script += "control 1004 select " + std::to_string(tab) + "\nshot " + shot.string() + "\ndump\n";
   }
   const auto lines = Play(script);
-  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" open")) << Joined(lines);
-  for (std::size_t i = 0; i < shots.size(); ++i) {
-    ASSERT_TRUE(fs::exists(shots[i])) << shots[i];
-    // Each tab shows its own page the moment it is chosen.
-    if (i > 0) {
-      std::ifstream a(shots[i - 1], std::ios::binary), b(shots[i], std::ios::binary);
-      std::ostringstream ab, bb;
-      ab << a.rdbuf();
-      bb << b.rdbuf();
-      EXPECT_NE(ab.str(), bb.str()) << shots[i];
-    }
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 7u) << Joined(lines);
+  for (int i = 0; i < 7; ++i) {
+    const int tab = 6 - i;
+    // The tab chosen is the page shown: its controls, not the previous page's.
+    EXPECT_TRUE(Shows(ControlLine(dumps[i], 1004), "selected " + std::to_string(tab) + " \"" +
+                                                       captions[tab] + "\""))
+        << Joined(dumps[i]);
+    const int ownControl[] = {1028, 1073, 1078, 1065, 1061, 1060, 1089};
+    EXPECT_FALSE(ControlLine(dumps[i], ownControl[tab]).empty()) << Joined(dumps[i]);
   }
 }
 

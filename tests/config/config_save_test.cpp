@@ -7,7 +7,7 @@
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/ui/host.h"
-#include "tests/config/config_test_support.h"
+#include "tests/config/program_folder.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ TEST(ConfigSave, ColourKeysOfTheFileAreWrittenBackEvenAtTheTodayColour) {
   ProgramFolder folder;
   // No Today screen runs: its colours are the model's white text and black
   // background, the values the file gives here.
-  EXPECT_EQ(SavedFrom(folder, u"[Settings]\r\nTextColor=FFFFFF\r\nCubeBackgroundColor=000000\r\n"
-                              u"MaxExecutionMove=10\r\n"),
+  EXPECT_EQ(SavedFrom(folder,
+                      u"[Settings]\r\nTextColor=FFFFFF\r\nCubeBackgroundColor=000000\r\n"
+                      u"MaxExecutionMove=10\r\n"),
             u"[Settings]\r\nFontSize = 0\r\nTextColor = FFFFFF\r\nCubeBackgroundColor = 000000\r\n"
             u"MaxExecutionMove = 10\r\n" +
                 std::u16string(kAttributes));
@@ -69,9 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfigSave, TheTabsOfTheFileAreWrittenBackWithTheirItems) {
   ProgramFolder folder;
   const std::u16string saved =
-      SavedFrom(folder, u"[IconField]\r\ndx=6\r\n[Page]\r\nTitle=Tools\r\nActive=yes\r\n"
-                        u"[TextButton]\r\nCommand=\\Windows\\pword.exe\r\nText=Word\r\n");
-  EXPECT_NE(saved.find(u"[IconField]\r\ndx = 6\r\n"), std::u16string::npos) << std::string(saved.begin(), saved.end());
+      SavedFrom(folder,
+                u"[IconField]\r\ndx=6\r\n[Page]\r\nTitle=Tools\r\nActive=yes\r\n"
+                u"[TextButton]\r\nCommand=\\Windows\\pword.exe\r\nText=Word\r\n");
+  EXPECT_NE(saved.find(u"[IconField]\r\ndx = 6\r\n"), std::u16string::npos)
+      << std::string(saved.begin(), saved.end());
   EXPECT_NE(saved.find(u"[Page]\r\nTitle = Tools\r\nActive = yes\r\n"), std::u16string::npos);
   EXPECT_NE(saved.find(u"[TextButton]\r\nCommand = \\Windows\\pword.exe\r\nText = Word\r\n"),
             std::u16string::npos);
@@ -102,7 +105,7 @@ TEST_P(FailedSave, ShowsTheFileAndTheReasonAndLeavesTheOldFile) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, u"Not saved");
   EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
-  EXPECT_NE(boxes[0].text.find(u"\\Program Files\\Pelmora\\Pelmora.ini:\r\n" +
+  EXPECT_NE(boxes[0].text.find(u"\\Program Files\\Pelmora\\Pelmora.ini:\n" +
                                std::u16string(GetParam().reason) + u"."),
             std::u16string::npos)
       << std::string(boxes[0].text.begin(), boxes[0].text.end());
@@ -112,25 +115,28 @@ TEST_P(FailedSave, ShowsTheFileAndTheReasonAndLeavesTheOldFile) {
   EXPECT_NE(folder.IniText().find(u"hMargin = 9\r\n"), std::u16string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailedSave,
-    testing::Values(
-        FailureCase{"FolderNotWritable",
-                    [](ProgramFolder&) {
-                      platform::host::FailNextFileOperation(platform::host::FileOperation::kCreate);
-                    },
-                    u"access denied"},
-        FailureCase{"ReadOnlyFile",
-                    [](ProgramFolder&) {
-                      SetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini",
-                                        FILE_ATTRIBUTE_READONLY);
-                    },
-                    u"access denied"},
-        FailureCase{"StorageFails",
-                    [](ProgramFolder&) {
-                      platform::host::FailNextFileOperation(platform::host::FileOperation::kWrite);
-                    },
-                    u"writing to the storage failed"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSave,
+                         testing::Values(FailureCase{"FolderNotWritable",
+                                                     [](ProgramFolder&) {
+                                                       platform::host::FailNextFileOperation(
+                                                           platform::host::FileOperation::kCreate);
+                                                     },
+                                                     u"access denied"},
+                                         FailureCase{"ReadOnlyFile",
+                                                     [](ProgramFolder&) {
+                                                       SetFileAttributes(
+                                                           u"\\Program Files\\Pelmora\\Pelmora.ini",
+                                                           FILE_ATTRIBUTE_READONLY);
+                                                     },
+                                                     u"access denied"},
+                                         FailureCase{"StorageFails",
+                                                     [](ProgramFolder&) {
+                                                       platform::host::FailNextFileOperation(
+                                                           platform::host::FileOperation::kWrite);
+                                                     },
+                                                     u"writing to the storage failed"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                           return info.param.what;
+                         });
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
 #include "platform/window/window.h"
-#include "writer_test_support.h"
+#include "tests/config/config_test_support.h"
 
 namespace config_test {
 namespace {

@@ -52,13 +52,14 @@ TEST_P(PickerStart, StartsInTheFolderOfThePath) {
   EXPECT_EQ(std::u16string(path), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PickerStart,
-    testing::Values(FolderCase{u"\\Program Files\\Pelmora\\Icons\\Frame.ico",
-                               u"\\Program Files\\Pelmora\\Icons\\"},
-                    FolderCase{u"\\Windows\\", u"\\Windows\\"}, FolderCase{u"\\", u"\\"},
-                    FolderCase{u"/My Documents/a.ico", u"/My Documents/"},
-                    FolderCase{u"\\Frame.ico", u"\\"}, FolderCase{u"Frame.ico", u"\\"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PickerStart,
+                         testing::Values(FolderCase{u"\\Program Files\\Pelmora\\Icons\\Frame.ico",
+                                                    u"\\Program Files\\Pelmora\\Icons\\"},
+                                         FolderCase{u"\\Windows\\", u"\\Windows\\"},
+                                         FolderCase{u"\\", u"\\"},
+                                         FolderCase{u"/My Documents/a.ico", u"/My Documents/"},
+                                         FolderCase{u"\\Frame.ico", u"\\"},
+                                         FolderCase{u"Frame.ico", u"\\"}));
 
 TEST(PickerFolders, UpGoesOneLevelAndStopsAtTheRoot) {
   WCHAR folder[kPathCapacity] = u"\\Windows\\Start Menu\\";

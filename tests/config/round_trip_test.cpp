@@ -17,7 +17,7 @@
 #include "platform/locale/host.h"
 #include "platform/ui/host.h"
 #include "setup/pm_ini_writer.h"
-#include "tests/config/writer_test_support.h"
+#include "tests/config/config_test_support.h"
 
 namespace {
 

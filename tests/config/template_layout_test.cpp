@@ -27,7 +27,8 @@ struct Box {
 };
 
 bool IsGroupBox(const DialogItemTemplate& item) {
-  return lstrcmpi(item.className.c_str(), u"Button") == 0 && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+  return lstrcmpi(item.className.c_str(), u"Button") == 0 &&
+         (item.style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 Box BoxOf(const DialogItemTemplate& item) {

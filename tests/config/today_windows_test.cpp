@@ -1,15 +1,16 @@
 // Finding the Today screen's windows: the depth-first class search, the
 // theme colours asked of the Worker window, the reload request.
+#include "config/today_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "config/karvel_config.h"
-#include "config/today_windows.h"
 #include "platform/headless/host.h"
 #include "platform/today/today.h"
 #include "platform/window/window.h"
-#include "tests/config/config_test_support.h"
+#include "tests/config/program_folder.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ std::vector<Received> received;
 
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == TODAYM_GETCOLOR) {
-    return wParam == TODAYCOLOR_TEXT ? RGB(1, 2, 3) : wParam == TODAYCOLOR_BACKGROUND ? RGB(4, 5, 6) : 0;
+    return wParam == TODAYCOLOR_TEXT         ? RGB(1, 2, 3)
+           : wParam == TODAYCOLOR_BACKGROUND ? RGB(4, 5, 6)
+                                             : 0;
   }
   if (message >= WM_APP) received.push_back({hwnd, message, wParam, lParam});
   return DefWindowProc(hwnd, message, wParam, lParam);

@@ -8,7 +8,7 @@
 #include "config/writers/configuration_writer.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
-#include "tests/config/writer_test_support.h"
+#include "tests/config/config_test_support.h"
 
 namespace {
 

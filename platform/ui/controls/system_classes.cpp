@@ -12,8 +12,8 @@
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
-#include "platform/window/window.h"
 #include "platform/ui/dialog_record.h"
+#include "platform/window/window.h"
 
 namespace platform::ui {
 namespace {

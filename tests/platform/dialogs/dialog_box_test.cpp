@@ -25,18 +25,18 @@ TEST_F(DialogTest, AModalDialogRunsItsOwnLoopUntilEndDialogAndAnswersItsValue) {
   const HWND owner = MakeOwner();
   HWND seen = nullptr;
   Steps({[&] {
-           seen = platform::host::TopmostDialog();
-           EXPECT_TRUE(IsWindowVisible(seen));
-           EXPECT_FALSE(IsWindowEnabled(owner));  // the owner waits
-           EXPECT_EQ(GetParent(seen), owner);
-           // WM_INITDIALOG answered TRUE: the focus is on the first tab stop.
-           EXPECT_EQ(GetFocus(), GetDlgItem(seen, IDC_EDIT));
-           EXPECT_EQ(SelectionOf(GetFocus()), MAKELONG(0, 0xFFFF));
-           EndDialog(seen, 42);
-           // Ended, but the window goes only when the loop sees it.
-           EXPECT_TRUE(IsWindow(seen));
-           EXPECT_FALSE(IsWindowVisible(seen));
-         }});
+    seen = platform::host::TopmostDialog();
+    EXPECT_TRUE(IsWindowVisible(seen));
+    EXPECT_FALSE(IsWindowEnabled(owner));  // the owner waits
+    EXPECT_EQ(GetParent(seen), owner);
+    // WM_INITDIALOG answered TRUE: the focus is on the first tab stop.
+    EXPECT_EQ(GetFocus(), GetDlgItem(seen, IDC_EDIT));
+    EXPECT_EQ(SelectionOf(GetFocus()), MAKELONG(0, 0xFFFF));
+    EndDialog(seen, 42);
+    // Ended, but the window goes only when the loop sees it.
+    EXPECT_TRUE(IsWindow(seen));
+    EXPECT_FALSE(IsWindowVisible(seen));
+  }});
   EXPECT_EQ(RunModal(IDD_FONTED, owner, 1234), 42);
   EXPECT_THAT(procs.initParams, ElementsAre(1234));
   EXPECT_FALSE(IsWindow(seen));
@@ -175,13 +175,13 @@ TEST_F(DialogTest, TheProcedureAnswersThroughDwlMsgResultExceptForItsOwnValueMes
   const HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
   procs.outer = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
     switch (message) {
-      case WM_USER + 1:
+      case WM_APP + 1:
         SetWindowLong(dialog, DWL_MSGRESULT, -5);
         return TRUE;
-      case WM_USER + 2:
+      case WM_APP + 2:
         SetWindowLongPtr(dialog, DWLP_MSGRESULT, static_cast<LONG_PTR>(0x123456789ABCLL));
         return TRUE;
-      case WM_USER + 3:
+      case WM_APP + 3:
         return TRUE;  // handled, nothing stored: 0, not what the last message left
       case WM_CTLCOLORDLG:
         return reinterpret_cast<INT_PTR>(red);
@@ -192,10 +192,10 @@ TEST_F(DialogTest, TheProcedureAnswersThroughDwlMsgResultExceptForItsOwnValueMes
   const HWND dialog =
       CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 1, 0, 0), -5);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 2, 0, 0), 0x123456789ABCLL);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 3, 0, 0), 0);
-  EXPECT_EQ(SendMessage(dialog, WM_USER + 4, 0, 0), 0);  // not handled: the default
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 1, 0, 0), -5);
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 2, 0, 0), 0x123456789ABCLL);
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 3, 0, 0), 0);
+  EXPECT_EQ(SendMessage(dialog, WM_APP + 4, 0, 0), 0);  // not handled: the default
   EXPECT_EQ(SendMessage(dialog, WM_CTLCOLORDLG, 0, 0), reinterpret_cast<LRESULT>(red));
   // The background is the brush WM_CTLCOLORDLG gave.
   platform::host::RunUntilIdle();
@@ -225,8 +225,8 @@ TEST_F(DialogTest, WithoutAnAnswerToWmCtlColorDlgTheBackgroundIsTheWindowColour)
 }
 
 TEST_F(DialogTest, AModelessPageIsMadeHiddenAndBecomesAChildOfAnotherDialog) {
-  const HWND main = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr,
-                                      OuterProc, 0);
+  const HWND main =
+      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
   const HWND page = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_CHILD), main, OuterProc, 5);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(GetParent(page), main);
@@ -253,18 +253,58 @@ TEST_F(DialogTest, AModelessPageIsMadeHiddenAndBecomesAChildOfAnotherDialog) {
   EXPECT_FALSE(IsWindow(page));
 }
 
+int ownClassMessages = 0;
+LRESULT CALLBACK OwnDialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ++ownClassMessages;
+  return DefDlgProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, ATemplateMayNameADialogClassOfItsOwn) {
+  for (int extra : {DLGWINDOWEXTRA, 0}) {
+    Start(240, 320);
+    procs.outer = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+      if (message == WM_APP + 50) SetWindowLong(dialog, DWL_MSGRESULT, 11);
+      return message == WM_APP + 50 || message == WM_APP + 51;
+    };
+    WNDCLASS wc{};
+    wc.lpfnWndProc = OwnDialogClassProc;
+    wc.cbWndExtra = extra;
+    wc.lpszClassName = u"OwnDialog";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    ownClassMessages = 0;
+    const HWND dialog =
+        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_OWN_CLASS), nullptr, OuterProc, 3);
+    ASSERT_NE(dialog, nullptr);
+    WCHAR name[16];
+    GetClassName(dialog, name, 16);
+    EXPECT_EQ(std::u16string(name), u"OwnDialog");
+    EXPECT_GT(ownClassMessages, 0);
+    EXPECT_THAT(procs.initParams, ElementsAre(3));
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), 0);
+    // Without the extra bytes there is no message result, and DefDlgProc
+    // leaves no error behind for want of it.
+    EXPECT_EQ(SendMessage(dialog, WM_APP + 50, 0, 0), extra != 0 ? 11 : 0);
+    SetLastError(0);
+    EXPECT_EQ(SendMessage(dialog, WM_APP + 51, 0, 0), 0);
+    EXPECT_EQ(GetLastError(), 0u);
+    DestroyWindow(dialog);
+  }
+}
+
 TEST_F(DialogTest, DefDlgProcKeepsTheFontAndTheDefaultButton) {
   const HWND dialog =
       CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
-  const HWND system = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
+  const HWND system =
+      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
   EXPECT_EQ(SendMessage(system, DM_GETDEFID, 0, 0), 0);  // no BS_DEFPUSHBUTTON
   EXPECT_EQ(SendMessage(system, WM_GETFONT, 0, 0),
             reinterpret_cast<LRESULT>(GetStockObject(SYSTEM_FONT)));
   // The default look moves with DM_SETDEFID.
   SendMessage(dialog, DM_SETDEFID, IDC_APPLY, 0);
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDC_APPLY, DC_HASDEFID));
-  EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDC_APPLY), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDC_APPLY), GWL_STYLE) & BS_TYPEMASK,
+            BS_DEFPUSHBUTTON);
   EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDOK), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
   // A close request asks for Cancel.
   SendMessage(dialog, WM_CLOSE, 0, 0);

@@ -69,13 +69,14 @@ class DialogTest : public ::testing::Test {
     platform::host::Boot();
   }
 
-  void Start(int width, int height) {
+  // With `standIns` false the dialogs get the platform's own controls.
+  void Start(int width, int height, bool standIns = true) {
     platform::host::BootOptions options;
     options.screenWidth = width;
     options.screenHeight = height;
     platform::host::Boot(options);
     procs = ProcState{};
-    RegisterStandInControls();
+    if (standIns) RegisterStandInControls();
     instance_ = TestInstance();
   }
 

@@ -32,8 +32,7 @@ TEST_F(DialogTest, TheObserverSeesDialogsOpenWithTheirTitleAndCloseWithTheirResu
     return FALSE;
   };
   Steps({[&] { PostMessage(main, WM_COMMAND, IDC_APPLY, 0); },
-         [] { platform::host::Key(VK_ESCAPE); },
-         [&] { SendMessage(main, WM_COMMAND, IDOK, 0); }});
+         [] { platform::host::Key(VK_ESCAPE); }, [&] { SendMessage(main, WM_COMMAND, IDOK, 0); }});
   EXPECT_EQ(RunModal(IDD_EXTENDED), IDOK);
   EXPECT_THAT(events, ElementsAre("Renamed open", "Page open", "System open", "System closed 2",
                                   "Renamed closed 1", "Page closed 0"));
@@ -52,19 +51,19 @@ TEST_F(DialogTest, TheTopmostDialogIsThePageInUseInsideTheLatestModalDialog) {
     return FALSE;
   };
   Steps({[&] {
-           // No focus in either: the first shown in z-order.
-           SetFocus(GetDlgItem(main, IDC_COMBO));
-           EXPECT_EQ(platform::host::TopmostDialog(), first);
-           EXPECT_TRUE(platform::host::IsModalDialog(main));
-           EXPECT_FALSE(platform::host::IsModalDialog(first));
-           SetFocus(GetDlgItem(second, IDC_EDIT));
-           EXPECT_EQ(platform::host::TopmostDialog(), second);
-           ShowWindow(second, SW_HIDE);
-           EXPECT_EQ(platform::host::TopmostDialog(), first);
-           ShowWindow(first, SW_HIDE);
-           EXPECT_EQ(platform::host::TopmostDialog(), main);
-           EndDialog(main, 0);
-         }});
+    // No focus in either: the first shown in z-order.
+    SetFocus(GetDlgItem(main, IDC_COMBO));
+    EXPECT_EQ(platform::host::TopmostDialog(), first);
+    EXPECT_TRUE(platform::host::IsModalDialog(main));
+    EXPECT_FALSE(platform::host::IsModalDialog(first));
+    SetFocus(GetDlgItem(second, IDC_EDIT));
+    EXPECT_EQ(platform::host::TopmostDialog(), second);
+    ShowWindow(second, SW_HIDE);
+    EXPECT_EQ(platform::host::TopmostDialog(), first);
+    ShowWindow(first, SW_HIDE);
+    EXPECT_EQ(platform::host::TopmostDialog(), main);
+    EndDialog(main, 0);
+  }});
   RunModal(IDD_EXTENDED);
   EXPECT_EQ(platform::host::TopmostDialog(), nullptr);
   // A modeless dialog alone is the one in use.

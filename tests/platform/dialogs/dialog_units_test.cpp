@@ -28,8 +28,12 @@ Units Measure(HFONT font) {
   return Units{static_cast<int>(std::lround(letters.cx / 52.0)), tm.tmHeight};
 }
 
-int Across(int units, const Units& base) { return static_cast<int>(std::lround(units * base.x / 4.0)); }
-int Down(int units, const Units& base) { return static_cast<int>(std::lround(units * base.y / 8.0)); }
+int Across(int units, const Units& base) {
+  return static_cast<int>(std::lround(units * base.x / 4.0));
+}
+int Down(int units, const Units& base) {
+  return static_cast<int>(std::lround(units * base.y / 8.0));
+}
 
 RECT ClientBox(HWND control) {
   RECT r;
@@ -92,7 +96,8 @@ TEST_P(DialogUnitsTest, TheTemplateFontSetsTheUnits) {
   ASSERT_TRUE(MapDialogRect(dialog, &mapped));
   EXPECT_EQ(mapped, (RECT{Across(48, base), Down(4, base), Across(148, base), Down(16, base)}));
   // Every control has the dialog's font.
-  for (int id : {IDC_LABEL, IDC_EDIT, IDC_CHECK, IDOK}) EXPECT_EQ(FontOf(GetDlgItem(dialog, id)), font);
+  for (int id : {IDC_LABEL, IDC_EDIT, IDC_CHECK, IDOK})
+    EXPECT_EQ(FontOf(GetDlgItem(dialog, id)), font);
   DestroyWindow(dialog);
 }
 
@@ -138,8 +143,9 @@ TEST_P(DialogUnitsTest, WithoutAFontTheSystemFontSetsTheUnitsAndTheOwnerThePlace
   RECT r;
   GetWindowRect(dialog, &r);
   // (10, 20) units from the owner's client area, 100 x 40 units large.
-  EXPECT_EQ(r, (RECT{3 + Across(10, base), 5 + Down(20, base), 3 + Across(10, base) + Across(100, base),
-                     5 + Down(20, base) + Down(40, base)}));
+  EXPECT_EQ(
+      r, (RECT{3 + Across(10, base), 5 + Down(20, base), 3 + Across(10, base) + Across(100, base),
+               5 + Down(20, base) + Down(40, base)}));
   EXPECT_EQ(FontOf(GetDlgItem(dialog, IDOK)), nullptr);  // no WM_SETFONT without a template font
 }
 
@@ -155,8 +161,8 @@ TEST_F(DialogTest, ATemplateTakesTheSameShareOfTheScreenAtVga) {
         CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
     RECT client;
     GetClientRect(dialog, &client);
-    share[i] = static_cast<double>(client.right) * client.bottom /
-               (screens[i].width * screens[i].height);
+    share[i] =
+        static_cast<double>(client.right) * client.bottom / (screens[i].width * screens[i].height);
   }
   EXPECT_NEAR(share[1], share[0], 0.1 * share[0]);
 }

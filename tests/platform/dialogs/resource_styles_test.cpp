@@ -14,6 +14,7 @@
 #include "platform/ui/menu.h"
 #include "platform/window/messages.h"
 
+// clang-format off
 #define PM_RESOURCE_STYLE_NAMES(X)                                                                 \
   X(WS_OVERLAPPED) X(WS_POPUP) X(WS_CHILD) X(WS_VISIBLE) X(WS_DISABLED) X(WS_CLIPSIBLINGS)         \
   X(WS_CLIPCHILDREN) X(WS_CAPTION) X(WS_BORDER) X(WS_DLGFRAME) X(WS_VSCROLL) X(WS_HSCROLL)         \
@@ -36,6 +37,7 @@
   X(UDS_ALIGNLEFT) X(UDS_AUTOBUDDY) X(UDS_ARROWKEYS) X(UDS_HORZ) X(UDS_NOTHOUSANDS) X(TCS_BOTTOM)   \
   X(TCS_MULTILINE) X(TCS_FIXEDWIDTH) X(TCS_FOCUSNEVER) X(MFT_STRING) X(MFT_SEPARATOR)               \
   X(MFS_GRAYED) X(MFS_DISABLED) X(MFS_CHECKED)
+// clang-format on
 
 // The C++ values, taken before the header's macros exist.
 namespace cpp_values {

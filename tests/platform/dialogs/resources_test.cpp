@@ -109,9 +109,8 @@ TEST(ResourcesTest, EveryCutOfTheResourceFileIsAShorterFileOrDamaged) {
     const std::string prefix = file.substr(0, cut);  // its own buffer: reads past it would show
     const DWORD result = platform::modules::ReadResourceFile(prefix.data(), cut, &entries);
     // A cut behind a record's data (only its padding missing) keeps that record.
-    const auto kept = std::find_if(ends.begin(), ends.end(), [&](const auto& e) {
-      return cut >= e.first && cut <= e.second;
-    });
+    const auto kept = std::find_if(
+        ends.begin(), ends.end(), [&](const auto& e) { return cut >= e.first && cut <= e.second; });
     if (kept == ends.end()) {
       EXPECT_EQ(result, ERROR_INVALID_DATA);
       EXPECT_TRUE(entries.empty());
@@ -138,11 +137,11 @@ TEST(ResourcesTest, DamagedRecordsMakeTheModulesResourcesFail) {
     unterminatedName[i + 1] = 0;
   }
   const std::string cases[] = {
-      patch(kSecond, 0x7FFFFFF0),           // data running past the end
-      patch(kSecond + 4, 0x7FFFFFF0),       // header running past the end
-      patch(kSecond + 4, 4),                // header smaller than its own sizes
+      patch(kSecond, 0x7FFFFFF0),      // data running past the end
+      patch(kSecond + 4, 0x7FFFFFF0),  // header running past the end
+      patch(kSecond + 4, 4),           // header smaller than its own sizes
       unterminatedName,
-      file + std::string(3, '\0'),          // a stray tail shorter than a record
+      file + std::string(3, '\0'),  // a stray tail shorter than a record
   };
   const HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Windows\\damaged.exe");
   for (const std::string& damaged : cases) {

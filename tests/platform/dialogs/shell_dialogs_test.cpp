@@ -183,8 +183,9 @@ TEST_F(DialogTest, TheKeysOfAnEditorCommandTheEditorAndThoseBelowWaitForIt) {
     if (message == WM_INITDIALOG) main = dialog;
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_APPLY) {
       // An editor with keys of its own, then a box without.
-      log.push_back("editor " + std::to_string(DialogBoxParam(
-                                    instance_, MAKEINTRESOURCE(IDD_FULLSCREEN), dialog, EditorProc, 0)));
+      log.push_back("editor " +
+                    std::to_string(DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_FULLSCREEN),
+                                                  dialog, EditorProc, 0)));
       log.push_back("box " + std::to_string(DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM),
                                                            dialog, InnerProc, 0)));
       return TRUE;
@@ -277,8 +278,8 @@ TEST_F(DialogTest, ABarThatCannotBeMadeSaysWhy) {
 }
 
 TEST_F(DialogTest, APagesBarGoesWithThePageWhenItBecameAChild) {
-  const HWND main = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr,
-                                      OuterProc, 0);
+  const HWND main =
+      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
   const HWND page =
       CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
   const HWND keys = AddSoftKeys(page, instance_, IDM_SOFTKEYS);

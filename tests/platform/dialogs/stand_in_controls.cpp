@@ -56,7 +56,8 @@ void Click(HWND hwnd) {
     }
     States()[hwnd].check = BST_CHECKED;
   }
-  SendMessage(GetParent(hwnd), WM_COMMAND, MAKELONG(static_cast<WORD>(GetDlgCtrlID(hwnd)), BN_CLICKED),
+  SendMessage(GetParent(hwnd), WM_COMMAND,
+              MAKELONG(static_cast<WORD>(GetDlgCtrlID(hwnd)), BN_CLICKED),
               reinterpret_cast<LPARAM>(hwnd));
 }
 
@@ -82,9 +83,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       States()[hwnd].check = wParam;
       return 0;
     case BM_SETSTYLE:
-      SetWindowLong(hwnd, GWL_STYLE,
-                    static_cast<LONG>((static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0xFFFF0000u) |
-                                      (wParam & 0xFFFF)));
+      SetWindowLong(
+          hwnd, GWL_STYLE,
+          static_cast<LONG>((static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0xFFFF0000u) |
+                            (wParam & 0xFFFF)));
       return 0;
     case BM_CLICK:
       Click(hwnd);

@@ -101,8 +101,8 @@ TEST(TemplatesTest, ReadsAnExtendedTemplateWithClassNamesHelpAndFontWeight) {
 }
 
 TEST(TemplatesTest, EveryCutOfATemplateFails) {
-  for (LPCWSTR name : {MAKEINTRESOURCE(IDD_FONTED), MAKEINTRESOURCE(IDD_EXTENDED),
-                       MAKEINTRESOURCE(IDD_EMPTY)}) {
+  for (LPCWSTR name :
+       {MAKEINTRESOURCE(IDD_FONTED), MAKEINTRESOURCE(IDD_EXTENDED), MAKEINTRESOURCE(IDD_EMPTY)}) {
     const std::string bytes = ResourceBytes(TestInstance(), name, RT_DIALOG);
     ASSERT_FALSE(bytes.empty());
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
@@ -136,9 +136,7 @@ TEST(TemplatesTest, DamagedTemplatesFail) {
   const std::string cases[] = {
       withCount(fonted, 8, 12),      // one item more than there are
       withCount(fonted, 8, 0xFFFF),  // far more
-      withCount(extended, 16, 5),
-      unknownClass,
-      unterminated,
+      withCount(extended, 16, 5),   unknownClass, unterminated,
   };
   for (const std::string& bytes : cases) {
     DialogTemplate t;
@@ -204,7 +202,11 @@ TEST(TemplatesTest, EveryCutOfAMenuFails) {
   EXPECT_EQ(ReadMenuTemplate(open.data(), open.size(), &items), ERROR_INVALID_DATA);
   // Popups inside popups without end.
   std::string deep(4, '\0');
-  for (int i = 0; i < 100; ++i) deep += std::string("\x10\x00" "a\x00\x00\x00", 6);
+  for (int i = 0; i < 100; ++i)
+    deep += std::string(
+        "\x10\x00"
+        "a\x00\x00\x00",
+        6);
   EXPECT_EQ(ReadMenuTemplate(deep.data(), deep.size(), &items), ERROR_INVALID_DATA);
 }
 

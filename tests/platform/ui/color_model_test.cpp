@@ -24,18 +24,13 @@ struct ColorCase {
 // Worked from the definitions: lightness (max + min) / 510, saturation
 // (max - min) over the sum (or 510 - sum above the middle), hue in sixths.
 const ColorCase kBothWays[] = {
-    {RGB(0, 0, 0), {0, 0, 0}},
-    {RGB(255, 255, 255), {0, 0, 240}},
+    {RGB(0, 0, 0), {0, 0, 0}},          {RGB(255, 255, 255), {0, 0, 240}},
     {RGB(128, 128, 128), {0, 0, 120}},  // 127.5 rounds up, 120.47 down
-    {RGB(255, 0, 0), {0, 240, 120}},
-    {RGB(255, 255, 0), {40, 240, 120}},
-    {RGB(0, 255, 0), {80, 240, 120}},
-    {RGB(0, 255, 255), {120, 240, 120}},
-    {RGB(0, 0, 255), {160, 240, 120}},
-    {RGB(255, 0, 255), {200, 240, 120}},
+    {RGB(255, 0, 0), {0, 240, 120}},    {RGB(255, 255, 0), {40, 240, 120}},
+    {RGB(0, 255, 0), {80, 240, 120}},   {RGB(0, 255, 255), {120, 240, 120}},
+    {RGB(0, 0, 255), {160, 240, 120}},  {RGB(255, 0, 255), {200, 240, 120}},
     {RGB(255, 128, 0), {20, 240, 120}},  // green 127.5 rounds up
-    {RGB(128, 0, 0), {0, 240, 60}},
-    {RGB(255, 128, 128), {0, 240, 180}},
+    {RGB(128, 0, 0), {0, 240, 60}},     {RGB(255, 128, 128), {0, 240, 180}},
 };
 
 TEST(ColorModelTest, RgbToHslAndBackOnTheTable) {
@@ -51,8 +46,8 @@ TEST(ColorModelTest, RgbToHslAndBackOnTheTable) {
 
 TEST(ColorModelTest, RgbToHslRoundsHalvesUpAndWrapsTheHue) {
   const ColorCase cases[] = {
-      {RGB(80, 1, 0), {1, 240, 38}},     // hue 0.5 -> 1; lightness 37.6 -> 38
-      {RGB(80, 0, 1), {0, 240, 38}},     // hue -0.5 -> 0, not 239
+      {RGB(80, 1, 0), {1, 240, 38}},        // hue 0.5 -> 1; lightness 37.6 -> 38
+      {RGB(80, 0, 1), {0, 240, 38}},        // hue -0.5 -> 0, not 239
       {RGB(255, 0, 128), {220, 240, 120}},  // hue -20.08 -> 220
       {RGB(192, 128, 128), {0, 81, 151}},   // saturation 64 * 240 / 190 = 80.8
       {RGB(64, 64, 64), {0, 0, 60}},        // 60.24
@@ -66,7 +61,7 @@ TEST(ColorModelTest, RgbToHslRoundsHalvesUpAndWrapsTheHue) {
 
 TEST(ColorModelTest, HslToRgbOfMixedAndOutOfScaleValues) {
   const ColorCase cases[] = {
-      {RGB(191, 64, 64), {0, 120, 120}},   // m2 = 0.75, m1 = 0.25: 191.25, 63.75
+      {RGB(191, 64, 64), {0, 120, 120}},    // m2 = 0.75, m1 = 0.25: 191.25, 63.75
       {RGB(255, 255, 0), {280, 300, 120}},  // hue mod 240, saturation held to 240
       {RGB(0, 0, 255), {-80, 240, 120}},
       {RGB(0, 0, 0), {40, 240, -5}},
@@ -74,8 +69,8 @@ TEST(ColorModelTest, HslToRgbOfMixedAndOutOfScaleValues) {
       {RGB(128, 128, 128), {77, 0, 120}},  // no saturation: grey whatever the hue
   };
   for (const ColorCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.hsl.hue << " " << c.hsl.saturation << " "
-                                    << c.hsl.lightness);
+    SCOPED_TRACE(testing::Message()
+                 << c.hsl.hue << " " << c.hsl.saturation << " " << c.hsl.lightness);
     EXPECT_EQ(HslToRgb(c.hsl), c.rgb);
   }
 }
@@ -119,8 +114,8 @@ TEST(ColorModelTest, HueColumns) {
     int x, width, hue;
   };
   const Case cases[] = {
-      {0, 120, 0}, {1, 120, 2}, {119, 120, 238}, {120, 120, 238}, {-3, 120, 0},
-      {0, 240, 0}, {239, 240, 239}, {5, 7, 171},  // 1200 / 7
+      {0, 120, 0},     {1, 120, 2},     {119, 120, 238}, {120, 120, 238},
+      {-3, 120, 0},    {0, 240, 0},     {239, 240, 239}, {5, 7, 171},  // 1200 / 7
       {479, 480, 239}, {478, 480, 239},
   };
   for (const Case& c : cases) {
@@ -149,10 +144,10 @@ TEST(ColorModelTest, LevelRowsRunFrom240AtTheTopTo0AtTheBottom) {
     int y, height, level;
   };
   const Case cases[] = {
-      {0, 100, 240}, {99, 100, 0},  {1, 100, 238},  // 2.42
-      {2, 100, 235},                                // 4.85 rounds to 5
-      {50, 101, 120}, {-4, 100, 240}, {150, 100, 0}, {0, 1, 240},
-      {1, 481, 239},                                // half a level rounds up
+      {0, 100, 240},  {99, 100, 0},   {1, 100, 238},  // 2.42
+      {2, 100, 235},                                  // 4.85 rounds to 5
+      {50, 101, 120}, {-4, 100, 240}, {150, 100, 0},
+      {0, 1, 240},    {1, 481, 239},  // half a level rounds up
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LevelAtRow(c.y, c.height), c.level) << c.y << " of " << c.height;

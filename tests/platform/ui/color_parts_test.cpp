@@ -68,10 +68,9 @@ class ColorPartsTest : public ::testing::Test {
   // A part with its client's top left corner at `origin` on the screen.
   HWND Part(LPCWSTR cls, POINT origin, int width, int height) {
     origin_ = origin;
-    const HWND part = CreateWindowEx(0, cls, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                                     origin.x, origin.y, width, height, parent_,
-                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPartId)),
-                                     nullptr, nullptr);
+    const HWND part = CreateWindowEx(
+        0, cls, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, origin.x, origin.y, width, height,
+        parent_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPartId)), nullptr, nullptr);
     EXPECT_NE(part, nullptr);
     platform::host::RunUntilIdle();
     return part;
@@ -105,9 +104,9 @@ void ColorPartsTest::CheckSwatchPixels(int ringWidth) {
   ASSERT_EQ(platform::ui::ControlScale(), ringWidth);
   // A size that the grid does not divide, and fewer colours than cells.
   const int width = 53, height = 23, columns = 5, rows = 2;
-  const COLORREF colors[] = {RGB(255, 0, 0),   RGB(0, 255, 0),    RGB(0, 0, 255),
-                             RGB(1, 2, 3),     RGB(255, 255, 255), RGB(128, 128, 128),
-                             RGB(0, 0, 0),     RGB(9, 99, 199),   0xFF00FFFF};  // high byte ignored
+  const COLORREF colors[] = {RGB(255, 0, 0), RGB(0, 255, 0),     RGB(0, 0, 255),
+                             RGB(1, 2, 3),   RGB(255, 255, 255), RGB(128, 128, 128),
+                             RGB(0, 0, 0),   RGB(9, 99, 199),    0xFF00FFFF};  // high byte ignored
   const int count = 9, mark = 3;
   const HWND part = Part(kSwatchesClass, {30, 40}, width, height);
   SendMessage(part, CPM_SETGRID, columns, rows);
@@ -155,8 +154,8 @@ TEST_F(ColorPartsTest, ATapMarksAndReportsTheSwatchUnderIt) {
     bool reported;
   };
   const Case cases[] = {
-      {{0, 0}, 0, true},    {{79, 9}, 3, true},   {{20, 10}, 5, true},
-      {{19, 19}, 4, true},  {{60, 15}, 4, false},  // swatch 7 is beyond the six colours
+      {{0, 0}, 0, true},   {{79, 9}, 3, true},   {{20, 10}, 5, true},
+      {{19, 19}, 4, true}, {{60, 15}, 4, false},  // swatch 7 is beyond the six colours
   };
   for (const Case& c : cases) {
     picks.clear();
@@ -171,9 +170,9 @@ TEST_F(ColorPartsTest, ATapMarksAndReportsTheSwatchUnderIt) {
   }
   // The tap gave the part the focus; arrows walk the grid and stop at its edges.
   EXPECT_EQ(GetFocus(), part);
-  const std::pair<UINT, int> keys[] = {{VK_UP, 0},    {VK_UP, 0},    {VK_RIGHT, 1},
-                                       {VK_DOWN, 5},  {VK_RIGHT, 5},  // 6 is beyond the colours
-                                       {VK_LEFT, 4},  {VK_LEFT, 4}};
+  const std::pair<UINT, int> keys[] = {{VK_UP, 0},   {VK_UP, 0},    {VK_RIGHT, 1},
+                                       {VK_DOWN, 5}, {VK_RIGHT, 5},  // 6 is beyond the colours
+                                       {VK_LEFT, 4}, {VK_LEFT, 4}};
   for (const auto& [key, mark] : keys) {
     platform::host::Key(key);
     EXPECT_EQ(SendMessage(part, CPM_GETMARK, 0, 0), mark);

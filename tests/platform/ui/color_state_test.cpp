@@ -29,9 +29,9 @@ TEST(ColorStateTest, TypedChannelsAreHeldToTheirRangeAndKeptExactly) {
     COLORREF rgb;
   };
   const Case cases[] = {
-      {Channel::Red, 200, 200, RGB(200, 20, 30)},  {Channel::Green, 300, 255, RGB(200, 255, 30)},
-      {Channel::Blue, -7, 0, RGB(200, 255, 0)},    {Channel::Red, 255, 255, RGB(255, 255, 0)},
-      {Channel::Green, 0, 0, RGB(255, 0, 0)},      {Channel::Blue, 1, 1, RGB(255, 0, 1)},
+      {Channel::Red, 200, 200, RGB(200, 20, 30)}, {Channel::Green, 300, 255, RGB(200, 255, 30)},
+      {Channel::Blue, -7, 0, RGB(200, 255, 0)},   {Channel::Red, 255, 255, RGB(255, 255, 0)},
+      {Channel::Green, 0, 0, RGB(255, 0, 0)},     {Channel::Blue, 1, 1, RGB(255, 0, 1)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(choice.SetChannel(c.channel, c.typed), c.taken);
@@ -139,10 +139,10 @@ TEST(ColorStateTest, ChannelTextsAreReadAndHeldToTheirRange) {
     bool rewrite;
   };
   const Case cases[] = {
-      {u"", 0, false},     {u"0", 0, false},     {u"255", 255, false}, {u"007", 7, false},
-      {u"256", 255, true}, {u"300", 255, true},  {u"99999999999", 255, true},
-      {u"-5", 0, true},    {u"-0", 0, false},    {u"-", 0, true},      {u"12a", 0, true},
-      {u" 1", 0, true},    {u"abc", 0, true},
+      {u"", 0, false},     {u"0", 0, false},    {u"255", 255, false},        {u"007", 7, false},
+      {u"256", 255, true}, {u"300", 255, true}, {u"99999999999", 255, true}, {u"-5", 0, true},
+      {u"-0", 0, false},   {u"-", 0, true},     {u"12a", 0, true},           {u" 1", 0, true},
+      {u"abc", 0, true},
   };
   for (const Case& c : cases) {
     const auto got = ReadChannel(c.text);

@@ -37,13 +37,20 @@ TEST(ColorTemplateTest, EveryControlIsThereWithItsClass) {
   }
   using namespace platform::ui::color;
   const std::pair<int, std::u16string> expected[] = {
-      {COLOR_BOX1, kSwatchesClass},      {COLOR_CUSTOM1, kSwatchesClass},
-      {COLOR_CURRENT, kSwatchesClass},   {COLOR_RAINBOW, kSpectrumClass},
-      {COLOR_LUMSCROLL, kLightnessClass}, {COLOR_ADD, WC_BUTTON},
-      {COLOR_RED, WC_EDIT},              {COLOR_GREEN, WC_EDIT},
-      {COLOR_BLUE, WC_EDIT},             {COLOR_REDSPIN, UPDOWN_CLASS},
-      {COLOR_GREENSPIN, UPDOWN_CLASS},   {COLOR_BLUESPIN, UPDOWN_CLASS},
-      {COLOR_REDACCEL, WC_STATIC},       {COLOR_GREENACCEL, WC_STATIC},
+      {COLOR_BOX1, kSwatchesClass},
+      {COLOR_CUSTOM1, kSwatchesClass},
+      {COLOR_CURRENT, kSwatchesClass},
+      {COLOR_RAINBOW, kSpectrumClass},
+      {COLOR_LUMSCROLL, kLightnessClass},
+      {COLOR_ADD, WC_BUTTON},
+      {COLOR_RED, WC_EDIT},
+      {COLOR_GREEN, WC_EDIT},
+      {COLOR_BLUE, WC_EDIT},
+      {COLOR_REDSPIN, UPDOWN_CLASS},
+      {COLOR_GREENSPIN, UPDOWN_CLASS},
+      {COLOR_BLUESPIN, UPDOWN_CLASS},
+      {COLOR_REDACCEL, WC_STATIC},
+      {COLOR_GREENACCEL, WC_STATIC},
       {COLOR_BLUEACCEL, WC_STATIC},
   };
   for (const auto& [id, cls] : expected) {
@@ -56,8 +63,8 @@ TEST(ColorTemplateTest, EveryControlIsThereWithItsClass) {
 
 TEST(ColorTemplateTest, TheSoftKeysAreOkAndCancel) {
   std::vector<platform::ui::MenuTemplateItem> menu;
-  ReadResource(MAKEINTRESOURCE(IDM_CHOOSECOLOR_SOFTKEYS), RT_MENU,
-               platform::ui::ReadMenuTemplate, &menu);
+  ReadResource(MAKEINTRESOURCE(IDM_CHOOSECOLOR_SOFTKEYS), RT_MENU, platform::ui::ReadMenuTemplate,
+               &menu);
   ASSERT_EQ(menu.size(), 2u);
   EXPECT_EQ(menu[0].text, u"OK");
   EXPECT_EQ(menu[0].id, static_cast<UINT>(IDOK));
