@@ -37,7 +37,7 @@ int PlayHeadless(const DeviceOptions& options, std::vector<ScriptCommand> comman
   EventLog log(stdout);
   DeviceSession session(options, &log);
   if (!BootOrSay(session, false, true)) return kFailed;
-  ScriptPlayer player(std::move(commands));
+  ScriptPlayer player(std::move(commands), &log);
   bool ok = player.Play();
   session.Shutdown();
   if (listShots)

@@ -51,6 +51,12 @@ struct MSG {
   POINT pt;
 };
 
+// lParam of WM_STYLECHANGED; wParam says which (GWL_STYLE or GWL_EXSTYLE).
+struct STYLESTRUCT {
+  DWORD styleOld;
+  DWORD styleNew;
+};
+
 struct PAINTSTRUCT {
   HDC hdc;
   BOOL fErase;  // TRUE: nobody erased the background, the painter must
@@ -121,7 +127,10 @@ BOOL SetWindowText(HWND hwnd, LPCWSTR text);
 int GetWindowText(HWND hwnd, LPWSTR buffer, int maxCount);
 int GetWindowTextLength(HWND hwnd);
 // Indices 0 and up address the class's window extra bytes; the 32-bit forms
-// read and write 4 bytes there, the pointer forms 8.
+// read and write 4 bytes there, the pointer forms 8. A new GWL_STYLE takes
+// effect at once: WS_VISIBLE shows or hides the window, WS_DISABLED takes
+// the focus and the stylus from it, and the window gets WM_STYLECHANGED
+// and paints again (likewise for GWL_EXSTYLE).
 LONG GetWindowLong(HWND hwnd, int index);
 LONG SetWindowLong(HWND hwnd, int index, LONG value);
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
@@ -166,7 +175,8 @@ BOOL UpdateWindow(HWND hwnd);
 // Sends WM_ERASEBKGND (wParam = the paint context) when erasing was asked
 // for; fErase stays TRUE when that message answered 0. The context draws in
 // client coordinates, clipped to the update rectangle and to what of the
-// window its ancestors let show.
+// window its ancestors and the siblings above it let show; a WS_EX_TRANSPARENT
+// sibling hides nothing and paints again after what lies below it.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // GetDC(NULL) is the whole screen.
@@ -175,7 +185,8 @@ HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 
 // Stylus. While a window holds the capture every stylus message goes to it;
-// otherwise to the deepest visible, enabled window under the point.
+// otherwise to the deepest visible, enabled window under the point that does
+// not answer WM_NCHITTEST (lParam: the screen point) with HTTRANSPARENT.
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
@@ -183,6 +194,10 @@ HWND WindowFromPoint(POINT screenPoint);
 // The direct child (or the parent itself) containing a client point; hidden
 // children are passed over, disabled ones are not.
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
+
+// Keys as of the input handed out so far: the high bit (a negative answer)
+// while the key is down. VK_LBUTTON follows the stylus.
+SHORT GetKeyState(int virtualKey);
 
 // Timers. With a window, `id` names the timer (setting it again restarts it)
 // and the answer is `id`; without one the platform picks a new identifier,
