@@ -55,6 +55,10 @@ std::string MenuLine(const std::vector<std::u16string>& entries, std::u16string_
   return line;
 }
 
+std::string FrameLine(int number, unsigned long tick) {
+  return "frame " + std::to_string(number) + " " + std::to_string(tick);
+}
+
 std::string DialogOpenLine(std::u16string_view title) {
   return "dialog " + Quoted(title) + " open";
 }

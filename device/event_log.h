@@ -50,6 +50,8 @@ std::string ControlLine(const ControlDump& control);
 // ("not found", "disabled" ...).
 std::string ControlProblemLine(int id, std::string_view what);
 std::string SoftKeyNothingLine(bool left);
+// `frame N T`: frame N of a recording was written, at device tick T (ms).
+std::string FrameLine(int number, unsigned long tick);
 
 // Where event lines go; a run writes them to standard output, tests collect
 // them.

@@ -38,6 +38,7 @@ TEST(EventLogTest, DialogLines) {
   EXPECT_EQ(ControlProblemLine(1005, "not found"), "control 1005 not found");
   EXPECT_EQ(SoftKeyNothingLine(true), "softkey left: nothing to press");
   EXPECT_EQ(SoftKeyNothingLine(false), "softkey right: nothing to press");
+  EXPECT_EQ(FrameLine(12, 3016), "frame 12 3016");
 }
 
 TEST(EventLogTest, ControlLinesCarryTheWordsThatApplyInTheirOrder) {

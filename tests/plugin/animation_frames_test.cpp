@@ -5,7 +5,6 @@
 // squeezed copies tell themselves apart.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +16,6 @@ namespace {
 
 using platform::host::Image;
 using namespace transition_rule;
-
-COLORREF Pattern(int x, int y) {
-  return RGB(static_cast<BYTE>(x), static_cast<BYTE>(40 + 2 * y), static_cast<BYTE>(128 + x / 256));
-}
 
 // The progress values from `from` on whose rule frame the presented area
 // shows, lowest and highest (where the pages look alike several neighbouring
@@ -56,23 +51,6 @@ Match MatchingValues(Kind kind, bool fromLeft, const Image& frame, const Image& 
   return m;
 }
 
-// Whether the presented area shows something of both pages.
-bool Between(Kind kind, const Image& frame, const Image& oldImage, const Image& newImage,
-             const Geometry& g) {
-  bool likeOld = true, likeNew = true;
-  for (int y = FirstPresentedRow(kind, g); y < g.contentTop + g.area; ++y) {
-    for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
-      likeOld = likeOld && frame.At(x, y) == oldImage.At(x, y);
-      likeNew = likeNew && frame.At(x, y) == newImage.At(x, y);
-    }
-  }
-  return !likeOld && !likeNew;
-}
-
-bool SameImage(const Image& a, const Image& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 struct FrameCase {
   const char* name;
   Kind kind;
@@ -84,25 +62,6 @@ struct FrameCase {
   Geometry g;
 };
 
-// Page 0 holds one button set lower by the rows of empty separators, page 1
-// two other buttons: the pages differ in most columns.
-std::string TwoPages(int open, const char* kind, const FrameCase& c) {
-  const auto page = [&](int index) {
-    return std::string("[IconField]\r\n[Page]\r\n") + (open == index ? "Active=yes\r\n" : "") +
-           c.pageKeys;
-  };
-  return page(0) +
-         "[Separator]\r\n[Separator]\r\n[Separator]\r\n[TextButton]\r\nText=Old page button\r\n"
-         "Command=a\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n" +
-         page(1) +
-         "[TextButton]\r\nText=New\r\nCommand=b\r\n[TextButton]\r\nText=Another new one\r\n"
-         "Command=c\r\n[Settings]\r\nAnimationDuration=200\r\nAcceleration=Zero\r\n"
-         "CubeBackgroundColor=10E020\r\nClickAnimation=" +
-         kind + "\r\n" + c.settings;
-}
-
-// ConstantHeight 100 at width 240 with the default margins: A = 100 - 4 - 10.
-constexpr Geometry kWide{240, 2, 12, 86, 2};
 // Width 12 without margins, ConstantHeight 60: A = 60 - 4 - 10.
 constexpr Geometry kNarrow{12, 0, 12, 46, 2};
 
@@ -133,13 +92,13 @@ TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
   const Geometry& g = c.g;
   TodayHostOptions options;
   options.screenWidth = c.screenWidth;
-  options.wallpaperAt = Pattern;
+  options.wallpaperAt = WallpaperPattern;
   Image newImage;
   {
-    TodayHost alone(TwoPages(c.to, c.kindName, c), options);
+    TodayHost alone(TwoPages(c.to, c.kindName, c.settings, c.pageKeys), options);
     newImage = alone.Capture();
   }
-  TodayHost host(TwoPages(c.from, c.kindName, c), options);
+  TodayHost host(TwoPages(c.from, c.kindName, c.settings, c.pageKeys), options);
   const Image oldImage = host.Capture();
   ASSERT_EQ(oldImage.height, g.contentTop + g.area + 2);  // the bottom margin
   int differing = 0;                                      // columns

@@ -86,4 +86,50 @@ bool Presented(Kind kind, const Geometry& g, int x, int y) {
          y < g.contentTop + g.area;
 }
 
+bool ShowsValue(Kind kind, unsigned v, bool fromLeft, const Image& frame, const Image& oldImage,
+                const Image& newImage, const Geometry& g) {
+  for (int y = FirstPresentedRow(kind, g); y < g.contentTop + g.area; ++y) {
+    for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
+      if (frame.At(x, y) != Expected(kind, v, fromLeft, oldImage, newImage, g, x, y)) return false;
+    }
+  }
+  return true;
+}
+
+bool Between(Kind kind, const Image& frame, const Image& oldImage, const Image& newImage,
+             const Geometry& g) {
+  bool likeOld = true, likeNew = true;
+  for (int y = FirstPresentedRow(kind, g); y < g.contentTop + g.area; ++y) {
+    for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
+      likeOld = likeOld && frame.At(x, y) == oldImage.At(x, y);
+      likeNew = likeNew && frame.At(x, y) == newImage.At(x, y);
+    }
+  }
+  return !likeOld && !likeNew;
+}
+
+bool SameImage(const Image& a, const Image& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+COLORREF WallpaperPattern(int x, int y) {
+  return RGB(static_cast<BYTE>(x), static_cast<BYTE>(40 + 2 * y), static_cast<BYTE>(128 + x / 256));
+}
+
+std::string TwoPages(int open, const char* kind, const std::string& settings,
+                     const std::string& pageKeys) {
+  const auto page = [&](int index) {
+    return std::string("[IconField]\r\n[Page]\r\n") + (open == index ? "Active=yes\r\n" : "") +
+           pageKeys;
+  };
+  return page(0) +
+         "[Separator]\r\n[Separator]\r\n[Separator]\r\n[TextButton]\r\nText=Old page button\r\n"
+         "Command=a\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n" +
+         page(1) +
+         "[TextButton]\r\nText=New\r\nCommand=b\r\n[TextButton]\r\nText=Another new one\r\n"
+         "Command=c\r\n[Settings]\r\nAnimationDuration=200\r\nAcceleration=Zero\r\n"
+         "CubeBackgroundColor=10E020\r\nClickAnimation=" +
+         kind + "\r\n" + settings;
+}
+
 }  // namespace transition_rule
