@@ -29,6 +29,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "tools/pelmora-lint/model_dump.h"
+#include "tools/pelmora-lint/reading_warnings.h"
 
 namespace {
 
@@ -41,17 +42,21 @@ struct Options {
   bool dump = false;
   bool format = false;
   bool inPlace = false;
+  bool warn = false;
   std::optional<std::string> root;
 };
 
 constexpr const char* kUsage =
-    "usage: pelmora-lint FILE [--lang de|en] [--dump] [--root DIR]\n"
-    "       pelmora-lint FILE --format [--in-place] [--lang de|en] [--root DIR]\n"
+    "usage: pelmora-lint FILE [--lang de|en] [--dump] [--warn] [--root DIR]\n"
+    "       pelmora-lint FILE --format [--in-place] [--warn] [--lang de|en] [--root DIR]\n"
     "  Loads FILE as the plug-in loads Pelmora.ini and prints every message\n"
-    "  box it would show. --root names the device folder that device paths in\n"
-    "  the file lead into (default: the host's /). --format prints FILE as the\n"
-    "  configuration program would save it (UTF-8, CR LF), the reports going to\n"
-    "  standard error; with --in-place it replaces FILE instead.\n";
+    "  box it would show. --warn adds FILE:LINE: warning: lines for what the\n"
+    "  plug-in takes silently but was most likely not meant (with --root, also\n"
+    "  files that are not on the device). --root names the device folder that\n"
+    "  device paths in the file lead into (default: the host's /). --format\n"
+    "  prints FILE as the configuration program would save it (UTF-8, CR LF),\n"
+    "  the reports going to standard error; with --in-place it replaces FILE\n"
+    "  instead.\n";
 
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments) {
   Options options;
@@ -63,6 +68,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
       options.format = true;
     } else if (argument == "--in-place") {
       options.inPlace = true;
+    } else if (argument == "--warn") {
+      options.warn = true;
     } else if (argument == "--lang" && i + 1 < arguments.size()) {
       const std::string& language = arguments[++i];
       if (language != "en" && language != "de") return std::nullopt;
@@ -303,11 +310,11 @@ bool ReplaceFile(const KarvelData& model, const SettingsWriteOptions& options,
 // --format: the file as the configuration program would write it, on
 // standard output or in its own place.
 int Format(const Options& options, const KarvelData& model, const LoadedName& loaded, int reports,
-           std::ostream& out, std::ostream& err) {
+           int warnings, std::ostream& out, std::ostream& err) {
   WCHAR selectionIcon[kPathCapacity];
   const SettingsWriteOptions writeOptions =
       OptionsAsRead(model, FolderOf(loaded.name).c_str(), selectionIcon);
-  const int status = reports == 0 ? kLintClean : kLintReported;
+  const int status = reports + warnings == 0 ? kLintClean : kLintReported;
   std::string reason;
   if (!options.inPlace) {
     std::string text;
@@ -321,6 +328,11 @@ int Format(const Options& options, const KarvelData& model, const LoadedName& lo
   if (reports != 0) {
     // The lines reported are lost in the written form; the user decides.
     err << options.file << ": not replaced: the lines reported would be lost\n";
+    return kLintReported;
+  }
+  if (warnings != 0) {
+    // The written form would keep what the reader guessed, as if meant.
+    err << options.file << ": not replaced: the written form would keep what was warned about\n";
     return kLintReported;
   }
   if (!loaded.onDevice) {
@@ -351,14 +363,28 @@ int RunLint(const std::vector<std::string>& arguments, std::ostream& out, std::o
   KarvelData model;
   RegisterPageMakers(model);
   LoadedName loaded;
-  if (!LoadModel(model, options->file, loaded)) return kLintUnreadable;
+  std::optional<ReadingWarnings> warnings;
+  if (options->warn) warnings.emplace(model, options->root.has_value());
+  const bool read = LoadModel(model, options->file, loaded);
+  int warned = 0;
+  if (warnings) {
+    warnings->StopListening();
+    if (read) warnings->CheckPages();
+    // After the boxes, which stay what the plug-in shows.
+    for (const LintWarning& warning : warnings->Warnings()) {
+      (options->format ? err : out)
+          << options->file << ':' << warning.line << ": warning: " << warning.text << '\n';
+      ++warned;
+    }
+  }
+  if (!read) return kLintUnreadable;
   // As the configuration program saves it: pages are not prepared, so
   // nothing is dropped or adjusted before it is written.
-  if (options->format) return Format(*options, model, loaded, boxes.count(), out, err);
+  if (options->format) return Format(*options, model, loaded, boxes.count(), warned, out, err);
   if (options->dump) {
     PreparePages(model);
     DumpSettings(model, out);
     DumpPages(model, out);
   }
-  return boxes.count() == 0 ? kLintClean : kLintReported;
+  return boxes.count() + warned == 0 ? kLintClean : kLintReported;
 }
