@@ -98,15 +98,18 @@ TEST_F(LintTest, ACleanFileSaysNothing) {
 }
 
 TEST_F(LintTest, FilesThatCannotBeReadGiveStatus2) {
-  const std::string missing = (folder / "Missing.ini").string();
+  // The boxes name the file as it was typed, not by the device path it is
+  // read through.
+  const std::string missing = folder.string() + "/./Missing.ini";
   EXPECT_EQ(Run({missing}), kLintUnreadable);
-  EXPECT_EQ(out.str(), missing + ": Datei nicht gefunden: " + DeviceName(missing) + "\n");
+  EXPECT_EQ(out.str(), missing + ": Datei nicht gefunden: " + missing + "\n");
 
-  const std::string plain = Write("Plain.ini", "[Settings]\nhMargin = 4\n");
+  const std::string plain = Write("Plain.ini", "\xFE\xFF[Settings]\nhMargin = 4\n");
   EXPECT_EQ(Run({plain, "--lang", "en"}), kLintUnreadable);
   // The box's line break is printed as one blank.
   EXPECT_EQ(out.str(), plain + ": IniParser - Error The file is empty or not in unicode format: " +
-                           DeviceName(plain) + "\n");
+                           plain + "\n");
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(LintTest, OtherBoxesShowTheirCaptionAndText) {
