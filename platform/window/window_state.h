@@ -90,6 +90,9 @@ struct State {
   std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
 
   std::function<bool()> idleHandler;
+  std::function<bool()> idleHook;
+  bool inIdleHook = false;
+  int dispatchDepth = 0;  // DispatchMessage calls under way
   std::function<void(host::WindowEvent, HWND)> observer;
   bool inIdleHandler = false;
   bool waiting = false;
@@ -134,6 +137,9 @@ void Notify(host::WindowEvent event, HWND hwnd);
 
 // The first visible window with an update region, in painter's order.
 HWND NextWindowToPaint(HWND filter);
+
+// The idle hook, when it may run: true when it posted something.
+bool RunIdleHook();
 
 // The due timer to hand out next (earliest due, then earliest set).
 bool TakeDueTimer(MSG* msg, HWND filter, bool remove);
