@@ -63,6 +63,7 @@ class IniWatcherTest : public ::testing::Test {
     host::Wait(kRefreshInterval);
     ini = host::HostPath(kInstalledIniPath);
     ASSERT_TRUE(fs::exists(ini));
+    host::ClearMessageBoxes();  // the installer's, and earlier tests'
   }
   void TearDown() override {
     session->Shutdown();
