@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "device/event_log.h"
@@ -43,6 +44,7 @@ class DeviceSession {
 
  private:
   bool LoadWallpaper(std::string* error);
+  void WatchDialogs();
 
   DeviceOptions options_;
   EventLog* log_;
@@ -52,6 +54,7 @@ class DeviceSession {
   std::unique_ptr<TodayShell> shell_;
   std::unique_ptr<IniWatcher> watcher_;
   bool booted_ = false;
+  std::set<HWND> dialogsShown_;  // logged as open, so their closing is logged too
 };
 
 }  // namespace device

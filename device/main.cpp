@@ -38,7 +38,7 @@ int PlayHeadless(const DeviceOptions& options, std::vector<ScriptCommand> comman
   DeviceSession session(options, &log);
   if (!BootOrSay(session, false, true)) return kFailed;
   if (watch) session.WatchConfiguration();
-  ScriptPlayer player(std::move(commands));
+  ScriptPlayer player(std::move(commands), &log);
   bool ok = player.Play();
   session.Shutdown();
   if (listShots)

@@ -218,6 +218,16 @@ inline constexpr WORD LBN_SELCANCEL = 3;
 inline constexpr WORD LBN_SETFOCUS = 4;
 inline constexpr WORD LBN_KILLFOCUS = 5;
 
+// lParam of WM_DELETEITEM (wParam is the control's id): sent for every entry
+// an owner-drawn list box removes, and for all of them when it is destroyed.
+struct DELETEITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  HWND hwndItem;
+  ULONG_PTR itemData;
+};
+
 // ---------------------------------------------------------------------------
 // Combo box (the drop-down list style is the one the device's dialogs use).
 

@@ -6,9 +6,13 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_control.h"
+#include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
+#include "platform/ui/dialog_record.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -25,6 +29,10 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_BUTTON, RegisterButtonClass},
     {WC_EDIT, RegisterEditClass},
     {UPDOWN_CLASS, RegisterUpDownClass},
+    {WC_LISTBOX, RegisterListBoxClass},
+    {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_TABCONTROL, RegisterTabControlClass},
+    {WC_DIALOG, RegisterDialogClass},
 };
 
 }  // namespace
