@@ -1,17 +1,13 @@
 // Files saved as UTF-8 on a desktop: read with --utf8, turned into the
 // device's UTF-16 by --format --in-place and by --to-device.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files/host.h"
+#include "tests/tools/lint_test_support.h"
 #include "tools/pelmora-lint/lint.h"
 
 namespace {
@@ -19,53 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using platform::host::FileOperation;
 
-std::string Utf16File(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>(c >> 8);
-  }
-  return bytes;
-}
-
 const std::string kNote =
     ": note: read as UTF-8; the device reads only UTF-16 LE with a byte-order mark "
     "(pelmora-lint --to-device FILE OUT converts it)\n";
 
-class LintUtf8Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    folder = fs::temp_directory_path() /
-             ("pm_lint_utf8_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    platform::host::ClearFileFailures();
-    fs::remove_all(folder);
-  }
-
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const fs::path file = folder / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
-  }
-  static std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  int Run(std::vector<std::string> arguments) {
-    out.str("");
-    err.str("");
-    return RunLint(arguments, out, err);
-  }
-
-  fs::path folder;
-  std::ostringstream out;
-  std::ostringstream err;
-};
+class LintUtf8Test : public LintFixture {};
 
 // "Größe" in UTF-8 and as the device's characters.
 const std::string kUtf8 =

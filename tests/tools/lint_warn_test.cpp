@@ -1,9 +1,7 @@
 // pelmora-lint --warn: what the readers take silently, one warning per line
 // after the boxes, each saying what the reader made of the value.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/text/utf8.h"
+#include "tests/tools/lint_test_support.h"
 #include "tools/pelmora-lint/lint.h"
 
 namespace {
@@ -30,33 +29,7 @@ std::string DeviceFile(const std::string& utf8) {
   return bytes;
 }
 
-class LintWarnTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    folder = fs::temp_directory_path() /
-             ("pm_lint_warn_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const fs::path file = folder / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
-  }
-  int Run(std::vector<std::string> arguments) {
-    out.str("");
-    err.str("");
-    return RunLint(arguments, out, err);
-  }
-
-  fs::path folder;
-  std::ostringstream out;
-  std::ostringstream err;
-};
+class LintWarnTest : public LintFixture {};
 
 struct WarnCase {
   const char* file;  // the lines of Pelmora.ini

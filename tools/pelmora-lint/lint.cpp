@@ -54,8 +54,9 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: pelmora-lint FILE [--lang de|en] [--dump] [--warn] [--root DIR]\n"
-    "       pelmora-lint FILE --format [--in-place] [--warn] [--lang de|en] [--root DIR]\n"
+    "usage: pelmora-lint FILE [--utf8] [--lang de|en] [--dump] [--warn] [--root DIR]\n"
+    "       pelmora-lint FILE --format [--in-place] [--utf8] [--warn] [--lang de|en]\n"
+    "                    [--root DIR]\n"
     "  Loads FILE as the plug-in loads Pelmora.ini and prints every message\n"
     "  box it would show. --warn adds FILE:LINE: warning: lines for what the\n"
     "  plug-in takes silently but was most likely not meant (with --root, also\n"
