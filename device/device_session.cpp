@@ -140,9 +140,19 @@ bool DeviceSession::LoadWallpaper(std::string* error) {
   return wallpaper_.SetImage(image, w, h);
 }
 
+bool DeviceSession::WatchConfiguration() {
+  auto watcher = std::make_unique<IniWatcher>(log_);
+  if (!watcher->Start()) return false;
+  watcher_ = std::move(watcher);
+  platform::host::SetIdleHook([this] { return watcher_->Poll(); });
+  return true;
+}
+
 void DeviceSession::Shutdown() {
   if (!booted_) return;
   booted_ = false;
+  platform::host::SetIdleHook(nullptr);
+  watcher_.reset();
   shell_.reset();
   runner_.reset();
   // Whatever the items left queued (paints, destroy notices) is handled

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "device/event_log.h"
+#include "device/ini_watcher.h"
 #include "device/options.h"
 #include "device/program_runner.h"
 #include "device/today_shell.h"
@@ -32,6 +33,9 @@ class DeviceSession {
   bool Boot(bool realClock, bool withShell, std::string* error);
   // Unloads the items and the programs and saves the registry.
   void Shutdown();
+  // From now on the plug-in reads Pelmora.ini again whenever it is saved,
+  // at the loop's idle moments. False when there is nothing to watch.
+  bool WatchConfiguration();
 
   TodayShell* shell() { return shell_.get(); }
   ProgramRunner* runner() { return runner_.get(); }
@@ -48,6 +52,7 @@ class DeviceSession {
   Wallpaper wallpaper_;
   std::unique_ptr<ProgramRunner> runner_;
   std::unique_ptr<TodayShell> shell_;
+  std::unique_ptr<IniWatcher> watcher_;
   bool booted_ = false;
   std::set<HWND> dialogsShown_;  // logged as open, so their closing is logged too
 };

@@ -31,6 +31,8 @@ std::string ItemLine(std::u16string_view name, int x, int y, int width, int heig
          std::to_string(width) + " " + std::to_string(height);
 }
 
+std::string ReloadLine(std::u16string_view file) { return "reload " + Quoted(file); }
+
 std::string LaunchLine(std::u16string_view file, std::u16string_view parameters) {
   return "launch " + Quoted(file) + " " + Quoted(parameters);
 }

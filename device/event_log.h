@@ -20,6 +20,8 @@ std::string LaunchLine(std::u16string_view file, std::u16string_view parameters)
 std::string FailedLaunchLine(std::u16string_view file, std::u16string_view parameters);
 std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text,
                            std::u16string_view button);
+// The device asked the plug-in to read FILE again after it was saved.
+std::string ReloadLine(std::u16string_view file);
 // `chosen` empty means the menu was dismissed.
 std::string MenuLine(const std::vector<std::u16string>& entries, std::u16string_view chosen);
 

@@ -98,6 +98,9 @@ struct State {
   std::function<void(HWND)> focusObserver;
 
   std::function<bool()> idleHandler;
+  std::function<bool()> idleHook;
+  bool inIdleHook = false;
+  int dispatchDepth = 0;  // DispatchMessage calls under way
   std::function<void(host::WindowEvent, HWND)> observer;
   bool inIdleHandler = false;
   bool waiting = false;
@@ -142,6 +145,9 @@ void Notify(host::WindowEvent event, HWND hwnd);
 
 // The first visible window with an update region, in painter's order.
 HWND NextWindowToPaint(HWND filter);
+
+// The idle hook, when it may run: true when it posted something.
+bool RunIdleHook();
 
 // The due timer to hand out next (earliest due, then earliest set).
 bool TakeDueTimer(MSG* msg, HWND filter, bool remove);
