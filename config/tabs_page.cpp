@@ -78,11 +78,11 @@ void ChangeTab(KarvelConfig& config, HWND page) {
         asked = true;
         if (AskUser(page, IDS_REPLACE_START_TAB, IDS_REPLACE_START_TAB_CAPTION,
                     MB_YESNO | MB_ICONQUESTION) != IDYES) {
-          tab->SetActive(false);
+          tab->SetOpenOnStart(false);
           break;
         }
       }
-      candidate->SetActive(false);
+      candidate->SetOpenOnStart(false);
     }
   }
   Refill(config, page, selected);
