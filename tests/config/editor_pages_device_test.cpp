@@ -47,7 +47,87 @@ TEST_P(EditorPages, StoreWhatTheyShow) {
 
 const std::string kField = "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n";
 
+// Opens the first tab's editor and makes a new item of the kind of that
+// button on the new-item page.
+std::string NewItem(int kindButton) {
+  return "control 1028 select 0\ncontrol 1009 click\ncontrol 1002 click\ncontrol " +
+         std::to_string(kindButton) + " click\n";
+}
+
+// The picker starts at the root on its first use in a run.
+constexpr char kIconsFolder[] =
+    "control 1057 select \"Program Files\"\ncontrol 1057 select \"Pelmora\"\n"
+    "control 1057 select \"Icons\"\n";
+
+const std::string kIcons = "\\Program Files\\Pelmora\\Icons\\";
+
 const PageCase kCases[] = {
+    // A new item of every kind through its own pages; OK of the item, the
+    // tab and the program.
+    {"NewXPIconButton", u"[IconField]\r\n",
+     NewItem(1203) +
+         "control 1036 text tmail.exe\ncontrol 1004 select \"XP-Icon\"\n"
+         "control 1038 click\n" +
+         kIconsFolder + "control 1050 select \"Mail.ico\"\n" + kOk + kOk + kOk,
+     kField + "\r\n[IconXPButton]\r\nCommand = tmail.exe\r\nIcon = " + kIcons + "Mail.ico\r\n"},
+    {"NewXPIconButtonWithText", u"[IconField]\r\n",
+     NewItem(1204) +
+         "control 1036 text fexplore.exe\ncontrol 1037 text \"\\\\My Documents\"\n"
+         "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n" +
+         kIconsFolder +
+         "control 1050 select \"Folder.ico\"\ncontrol 1153 check\n"
+         "control 1049 text 24\ncontrol 1007 text 40\n"
+         "control 1004 select \"Text\"\ncontrol 1058 text Files\n" +
+         kOk + kOk + kOk,
+     kField +
+         "\r\n[TextIconXPButton]\r\nCommand = \"fexplore.exe\" \\My Documents\r\n"
+         "SizeNormal = 24\r\nSizePushed = 40\r\nIcon = " +
+         kIcons + "Folder.ico\r\nText = Files\r\n"},
+    {"NewProgramIconButtonWithText", u"[IconField]\r\n",
+     NewItem(1207) +
+         "control 1036 text \\Windows\\calc.exe\ncontrol 1004 select \"Text\"\n"
+         "control 1058 text Calc\n" +
+         kOk + kOk + kOk,
+     kField + "\r\n[TextIconButton]\r\nCommand = \\Windows\\calc.exe\r\n"
+              "ExeFile = \\Windows\\calc.exe\r\nText = Calc\r\n"},
+    {"NewClock", u"[IconField]\r\n",
+     NewItem(1208) + "control 1165 text 500\ncontrol 1158 text 4\ncontrol 1164 text 0\n" + kOk +
+         kOk + kOk,
+     kField + "\r\n[AnalogClock]\r\nSecondLengthPercent = 0\r\nHourWidth = 4\r\n"
+              "Interval = 500\r\n"},
+    {"NewBattery", u"[IconField]\r\n",
+     NewItem(1209) + "control 1004 select \"XP-Icon\"\ncontrol 1038 click\n" + kIconsFolder +
+         "control 1050 select \"PM.ico\"\ncontrol 1004 select \"Battery\"\n"
+         "control 1214 click\n" +
+         kOk + kOk + kOk,
+     kField + "\r\n[BatteryTextIconXPButton]\r\nIcon = " + kIcons + "PM.ico\r\nShowType = 8\r\n"},
+    {"NewSeparator", u"[IconField]\r\n",
+     NewItem(1211) +
+         "control 1199 click\ncontrol 1200 text 3\ncontrol 1004 select \"Text\"\n"
+         "control 1058 text Tools\n" +
+         kOk + kOk + kOk,
+     kField + "\r\n[Separator]\r\nhAlign = 2\r\nvAlign = 2\r\nds = 3\r\nText = Tools\r\n"},
+    {"NewMargin", u"[IconField]\r\n",
+     NewItem(1242) + "control 1243 uncheck\ncontrol 1244 text 12\ncontrol 1245 text 6\n" + kOk +
+         kOk + kOk,
+     kField + "\r\n[Distance]\r\nhDistance = 12\r\nvDistance = 6\r\n"},
+    // Moves and deletions on the "Items" page are made at once: a later
+    // Cancel of the tab's editor keeps them. A cancelled new item leaves
+    // nothing.
+    {"ItemsMovedAndDeletedStayAfterCancel",
+     u"[IconField]\r\n[TextButton]\r\nText=A\r\n[TextButton]\r\nText=B\r\n"
+     u"[TextButton]\r\nText=C\r\n",
+     "control 1028 select 0\ncontrol 1009 click\n"
+     "control 1016 select 2\ncontrol 1020 click\n"              // C moves up
+     "control 1016 select 0\ncontrol 1020 click\n"              // the first stays
+     "control 1016 select 2\ncontrol 1019 click\n"              // the last stays
+     "control 1016 select 0\nanswer Yes\ncontrol 1023 click\n"  // A goes
+     "control 1016 select 1\nanswer No\ncontrol 1023 click\n"   // B stays
+     "control 1002 click\ncontrol 1206 click\nsoftkey right\n"  // a new item, cancelled
+     "softkey right\n" +
+         std::string(kOk),
+     kField + "\r\n[TextButton]\r\nText = C\r\n\r\n[TextButton]\r\nText = B\r\n"},
+
     {"BatteryShowsTheTemperature", u"[IconField]\r\n[BatteryTextIconXPButton]\r\n",
      std::string(kFirstItem) + "control 1004 select \"Battery\"\ncontrol 1213 click\n" + kOk + kOk +
          kOk,
