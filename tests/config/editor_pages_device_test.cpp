@@ -128,6 +128,28 @@ const PageCase kCases[] = {
          std::string(kOk),
      kField + "\r\n[TextButton]\r\nText = C\r\n\r\n[TextButton]\r\nText = B\r\n"},
 
+    // A size box ticked without touching the sizes keeps the sizes it
+    // shows: the configuration's icon sizes, or the larger of them for the
+    // clock's cell.
+    {"XPIconSizesTickedKeepWhatTheyShow",
+     u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n",
+     std::string(kFirstItem) + "control 1004 select \"XP-Icon\"\ncontrol 1153 check\n" + kOk + kOk +
+         kOk,
+     kField + "\r\n[IconXPButton]\r\nSizeNormal = 32\r\nSizePushed = 48\r\nIcon = " + kIcons +
+         "PM.ico\r\n"},
+    {"ClockSizeTickedKeepsTheCell", u"[IconField]\r\n[AnalogClock]\r\n",
+     std::string(kFirstItem) + "control 1168 check\n" + kOk + kOk + kOk,
+     kField + "\r\n[AnalogClock]\r\nWidth = 48\r\nHeight = 48\r\n"},
+    // Left clear, the box keeps a size the clock has below 1.
+    {"ClockSizeLeftClearKeepsItsValues",
+     u"[IconField]\r\n[AnalogClock]\r\nWidth=-5\r\nHeight=-3\r\n",
+     std::string(kFirstItem) + kOk + kOk + kOk,
+     kField + "\r\n[AnalogClock]\r\nWidth = -5\r\nHeight = -3\r\n"},
+    // A command whose edits were left alone keeps its empty parameters.
+    {"CommandLeftAloneKeepsItsForm",
+     u"[IconField]\r\n[TextButton]\r\nText=Q\r\nCommand=\"q.exe\"\r\n",
+     std::string(kFirstItem) + kOk + kOk + kOk,
+     kField + "\r\n[TextButton]\r\nCommand = \"q.exe\" \r\nText = Q\r\n"},
     {"BatteryShowsTheTemperature", u"[IconField]\r\n[BatteryTextIconXPButton]\r\n",
      std::string(kFirstItem) + "control 1004 select \"Battery\"\ncontrol 1213 click\n" + kOk + kOk +
          kOk,
