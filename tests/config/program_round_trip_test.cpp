@@ -1,8 +1,8 @@
 // Every configuration file the tests know, opened in the configuration
 // program and saved with OK: the plug-in reads the saved file into the same
 // model it read from the original, opening and saving that file again gives
-// it byte for byte, and pelmora-lint --format (the written form without the
-// program) prints exactly those bytes.
+// it byte for byte, and the written form without the program (what
+// pelmora-lint --format prints) is exactly those bytes.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -20,10 +20,12 @@
 #include "platform/locale/host.h"
 #include "platform/modules/exports.h"
 #include "platform/modules/host.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "platform/window/window.h"
 #include "tests/config/config_test_support.h"
 #include "tests/config/fixture_files.h"
+#include "tools/pelmora-lint/lint.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ TEST_P(ProgramRoundTrip, OkKeepsTheModelAndSavesTheFormattedBytes) {
   } else {
     device.WriteFile(kFile, config_test::ReadHostFile(fixture.file));
   }
+  const std::string originalBytes = device.ReadFile(kFile);
   KarvelData original;
   ASSERT_TRUE(config_test::Load(original, kFile));
   const std::string formatted = config_test::Save(original, device, kFormatted);
@@ -112,6 +115,16 @@ TEST_P(ProgramRoundTrip, OkKeepsTheModelAndSavesTheFormattedBytes) {
 
   ASSERT_EQ(OpenAndOk(), IDOK);
   EXPECT_EQ(device.ReadFile(kFile), saved);
+
+  // The formatter itself, from the same folder: those bytes as UTF-8 text.
+  constexpr char16_t kOriginal[] = u"\\Program Files\\Pelmora\\Original.ini";
+  device.WriteFile(kOriginal, originalBytes);
+  std::ostringstream out;
+  std::ostringstream err;
+  RunLint({device.Host(kOriginal).string(), "--format", "--lang", "en", "--root",
+           device.Host(u"\\").string()},
+          out, err);
+  EXPECT_EQ(out.str(), platform::text::ToUtf8(config_test::TextOf(saved))) << err.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ProgramRoundTrip,
