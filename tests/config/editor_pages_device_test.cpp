@@ -24,6 +24,7 @@ std::string Pages(const EditorDevice& device) {
 constexpr char kFirstItem[] =
     "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n";
 constexpr char kOk[] = "softkey left\n";
+constexpr char kCancel[] = "softkey right\n";
 
 struct PageCase {
   const char* name;
@@ -150,6 +151,22 @@ const PageCase kCases[] = {
      u"[IconField]\r\n[TextButton]\r\nText=Q\r\nCommand=\"q.exe\"\r\n",
      std::string(kFirstItem) + kOk + kOk + kOk,
      kField + "\r\n[TextButton]\r\nCommand = \"q.exe\" \r\nText = Q\r\n"},
+    // The "Icon" page loads a chosen program at once; the item editor's
+    // Cancel takes it back, its OK keeps it.
+    {"ProgramIconChosenThenCancelled",
+     u"[IconField]\r\n[IconButton]\r\nCommand=a.exe\r\nExeFile=\\Windows\\calc.exe\r\n",
+     std::string(kFirstItem) +
+         "control 1004 select \"Icon\"\ncontrol 1059 click\n"
+         "control 1057 select \"Windows\"\ncontrol 1050 select \"fexplore.exe\"\n" +
+         kCancel + kOk + kOk,
+     kField + "\r\n[IconButton]\r\nCommand = a.exe\r\nExeFile = \\Windows\\calc.exe\r\n"},
+    {"ProgramIconChosen",
+     u"[IconField]\r\n[IconButton]\r\nCommand=a.exe\r\nExeFile=\\Windows\\calc.exe\r\n",
+     std::string(kFirstItem) +
+         "control 1004 select \"Icon\"\ncontrol 1059 click\n"
+         "control 1057 select \"Windows\"\ncontrol 1050 select \"fexplore.exe\"\n" +
+         kOk + kOk + kOk,
+     kField + "\r\n[IconButton]\r\nCommand = a.exe\r\nExeFile = \\Windows\\fexplore.exe\r\n"},
     {"BatteryShowsTheTemperature", u"[IconField]\r\n[BatteryTextIconXPButton]\r\n",
      std::string(kFirstItem) + "control 1004 select \"Battery\"\ncontrol 1213 click\n" + kOk + kOk +
          kOk,
