@@ -11,6 +11,7 @@
 
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
+#include "platform/registry/registry.h"
 #include "platform/window/window.h"
 #include "tests/config/config_test_support.h"
 
@@ -159,6 +160,43 @@ TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
   EXPECT_THAT(log, HasSubstr("entries 2"));
   EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = \"Messaging\"\r\n\r\n[Page]\r\n")
       << log;
+}
+
+void AddTodayItem(const std::u16string& name, const DWORD* type, const char16_t* textType) {
+  HKEY key = nullptr;
+  const std::u16string path = u"Software\\Microsoft\\Today\\Items\\" + name;
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
+      ERROR_SUCCESS);
+  if (type != nullptr) {
+    RegSetValueEx(key, u"Type", 0, REG_DWORD, reinterpret_cast<const BYTE*>(type), sizeof *type);
+  }
+  if (textType != nullptr) {
+    RegSetValueEx(key, u"Type", 0, REG_SZ, reinterpret_cast<const BYTE*>(textType),
+                  static_cast<DWORD>((std::char_traits<char16_t>::length(textType) + 1) * 2));
+  }
+  RegCloseKey(key);
+}
+
+// Which Today items the list offers: custom items (Type 4 and up, or no
+// Type at all, or one that is no number), never the Today screen's own rows
+// (lower types) nor Pelmora itself.
+TEST(EditorDevice, TheTodayPluginListOffersCustomItemsOnly) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"");
+  const DWORD row = 2;
+  const DWORD custom = 4;
+  AddTodayItem(u"Owner", &row, nullptr);
+  AddTodayItem(u"Untyped", nullptr, nullptr);
+  AddTodayItem(u"Custom", &custom, nullptr);
+  AddTodayItem(u"Texted", nullptr, u"9");
+  const std::string log = device.RunProgram(
+      "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Untyped\"\n" +
+      std::string(kOk) + kOk);
+  // Date and Messaging, which the device has, and the three above.
+  EXPECT_THAT(ControlLine(log, 1117, log.find("dump ")), HasSubstr("entries 5")) << log;
+  EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = Untyped\r\n\r\n[Page]\r\n") << log;
 }
 
 TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
