@@ -50,9 +50,9 @@ struct ClockPage {
       {IDC_CLOCK_INTERVAL, IDC_CLOCK_INTERVAL_SPIN, 0, 60000},
   };
   NumberField width{IDC_CLOCK_WIDTH, IDC_CLOCK_WIDTH_SPIN, 8, 480};
+  NumberField height{IDC_CLOCK_HEIGHT, IDC_CLOCK_HEIGHT_SPIN, 8, 480};
   // "Individual size:" as the page found it.
   bool ownSize = false;
-  NumberField height{IDC_CLOCK_HEIGHT, IDC_CLOCK_HEIGHT_SPIN, 8, 480};
   Swatch swatches[4] = {
       {IDC_CLOCK_HOUR_COLOR, &AnalogClockItem::HourColor},
       {IDC_CLOCK_MINUTE_COLOR, &AnalogClockItem::MinuteColor},

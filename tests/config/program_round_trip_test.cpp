@@ -15,7 +15,6 @@
 #include "items/item_strings.h"
 #include "model/string_module.h"
 #include "model/strings.h"
-#include "pages/page_dump.h"
 #include "platform/headless/host.h"
 #include "platform/locale/host.h"
 #include "platform/modules/exports.h"
@@ -77,13 +76,6 @@ INT_PTR OpenAndOk() {
   return result;
 }
 
-std::string PreparedDump(KarvelData& model) {
-  PreparePages(model);
-  std::ostringstream out;
-  DumpPages(model, out);
-  return out.str();
-}
-
 class ProgramRoundTrip : public ::testing::TestWithParam<ConfigurationFixture> {};
 
 TEST_P(ProgramRoundTrip, OkKeepsTheModelAndSavesTheFormattedBytes) {
@@ -111,7 +103,7 @@ TEST_P(ProgramRoundTrip, OkKeepsTheModelAndSavesTheFormattedBytes) {
   ASSERT_TRUE(config_test::Load(read, kFile));
   EXPECT_TRUE(platform::host::MessageBoxes().empty()) << "every key saved is one the reader takes";
   EXPECT_EQ(config_test::ModelText(read), config_test::ModelText(original));
-  EXPECT_EQ(PreparedDump(read), PreparedDump(original));
+  EXPECT_EQ(config_test::PreparedDump(read), config_test::PreparedDump(original));
 
   ASSERT_EQ(OpenAndOk(), IDOK);
   EXPECT_EQ(device.ReadFile(kFile), saved);

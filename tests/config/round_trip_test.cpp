@@ -4,10 +4,8 @@
 // the reader kept, and it is stable.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "pages/page_dump.h"
 #include "platform/files/host.h"
 #include "platform/locale/host.h"
 #include "platform/ui/host.h"
@@ -23,14 +21,6 @@ constexpr char16_t kSaved[] = u"\\Program Files\\Pelmora\\Saved.ini";
 constexpr char16_t kSavedAgain[] = u"\\Program Files\\Pelmora\\SavedAgain.ini";
 
 using Fixture = config_test::ConfigurationFixture;
-
-// What the plug-in shows of a model (pelmora-lint --dump), once prepared.
-std::string PreparedDump(KarvelData& model) {
-  PreparePages(model);
-  std::ostringstream out;
-  DumpPages(model, out);
-  return out.str();
-}
 
 class RoundTrip : public ::testing::TestWithParam<Fixture> {};
 
@@ -58,7 +48,7 @@ TEST_P(RoundTrip, GivesTheSameModelAndTheSameBytes) {
   }
   EXPECT_EQ(config_test::ModelText(again), config_test::ModelText(read));
   EXPECT_EQ(config_test::Save(again, device, kSavedAgain), saved);
-  EXPECT_EQ(PreparedDump(again), PreparedDump(read));
+  EXPECT_EQ(config_test::PreparedDump(again), config_test::PreparedDump(read));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTrip,
