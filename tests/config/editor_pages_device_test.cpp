@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editor_device.h"
 
@@ -239,6 +240,38 @@ const PageCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorPages, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Fields that a choice makes meaningless are disabled: the separator's
+// margin while its text is centred, the distance's width with "Line
+// break", the icon sizes without "Individual iconsize".
+TEST(EditorPagesDevice, FieldsFollowTheChoicesThatGiveThemMeaning) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"[IconField]\r\n[Separator]\r\nhAlign=1\r\n[Distance]\r\n[IconXPButton]\r\n");
+  const std::string log = device.RunProgram(
+      std::string(kFirstItem) + "dump\ncontrol 1187 click\ndump\n" + kOk +  // the separator
+      "control 1016 select 1\ncontrol 1018 click\ndump\ncontrol 1243 uncheck\ndump\n" + kOk +
+      "control 1016 select 2\ncontrol 1018 click\ncontrol 1004 select \"XP-Icon\"\ndump\n"
+      "control 1153 check\ndump\n" +
+      kOk + kOk + kOk);
+  std::vector<std::size_t> dumps;
+  for (std::size_t at = log.find("dump "); at != std::string::npos;
+       at = log.find("dump ", at + 1)) {
+    dumps.push_back(at);
+  }
+  ASSERT_EQ(dumps.size(), 6u) << log;
+  const struct {
+    int id;
+    bool disabled;
+  } expected[] = {{1200, true},  {1200, false}, {1244, true},
+                  {1244, false}, {1049, true},  {1049, false}};
+  for (std::size_t i = 0; i < dumps.size(); ++i) {
+    const std::string line = ControlLine(log, expected[i].id, dumps[i]);
+    ASSERT_FALSE(line.empty()) << i << "\n" << log;
+    EXPECT_EQ(line.find(" disabled") != std::string::npos, expected[i].disabled)
+        << i << ": " << line;
+  }
+}
 
 // The sub-tabs of a combined tab are edited inside its editor: no
 // open-on-start box, no slides of their own.
