@@ -199,6 +199,27 @@ TEST(EditorDevice, TheTodayPluginListOffersCustomItemsOnly) {
   EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = Untyped\r\n\r\n[Page]\r\n") << log;
 }
 
+// After OK the plug-in shows the new tab at once (as a header: no tab opens
+// on start), and its new button starts what the editor gave it.
+TEST(EditorDevice, ANewButtonWorksOnTheTodayScreenAfterOk) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"");
+  device.RunProgram(
+      "control 1001 click\ncontrol 1216 click\ncontrol 1002 click\ncontrol 1206 click\n"
+      "control 1036 text fexplore.exe\ncontrol 1004 select \"Text\"\ncontrol 1058 text Files\n" +
+      std::string(kOk) + kOk + kOk);
+  RECT shown{};
+  GetWindowRect(device.Plugin(), &shown);
+  const int middle = (shown.left + shown.right) / 2;
+  // The header (10 pixels below a margin of 2) opens the tab; the button
+  // lies in the first row below it.
+  const std::string log = device.Play(
+      "tap " + std::to_string(middle) + " " + std::to_string(shown.top + 5) + "\nwait 1000\ntap " +
+      std::to_string(middle) + " " + std::to_string(shown.top + 25) + "\nwait 1000\n");
+  EXPECT_THAT(log, HasSubstr("launch \"fexplore.exe\"")) << log;
+}
+
 TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
   EditorDevice device;
   ASSERT_TRUE(device.booted());
