@@ -2,6 +2,7 @@
 // let the page below it paint, as the device's boxes do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,8 @@
 #include "config/editor_resource.h"
 #include "config/karvel_config.h"
 #include "config/resource.h"
+#include "graphics/surface.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/host.h"
 #include "platform/modules/exports.h"
 #include "platform/modules/host.h"
@@ -122,6 +125,64 @@ TEST_F(TabsPage, TheQuestionAfterAChangeDrawsTheListAsItIsNow) {
   EXPECT_NE(saved.find(u"[Page]\r\nTitle = A\r\nActive = yes\r\n"), std::u16string::npos);
   EXPECT_NE(saved.find(u"[Page]\r\nTitle = B\r\n"), std::u16string::npos);
   EXPECT_EQ(saved.find(u"PM.ico"), std::u16string::npos);
+}
+
+// The tab list's entries: the window colour (the highlight once selected),
+// a frame of RGB(192, 128, 32) one pixel inside the entry for the tab that
+// opens on start, and the caption from 4 pixels on.
+TEST_F(TabsPage, AnEntryShowsTheStartTabsFrameAndItsCaption) {
+  folder_.WriteIni(
+      u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
+  KarvelConfig config(folder_.instance());
+  config.Load(folder_.instance());
+  config.AddMainPages();
+  ASSERT_GT(config.PageCount(), 0);
+  HWND page = config.PageWindow(0);
+  HWND list = GetDlgItem(page, IDC_TABS_LIST);
+  ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 2);
+  constexpr int kWidth = 100;
+  constexpr int kHeight = 18;
+  auto draw = [&](int index, bool selected, Surface& entry) {
+    ASSERT_TRUE(entry.Create(kWidth, kHeight, true));
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTBOX;
+    item.CtlID = IDC_TABS_LIST;
+    item.itemID = static_cast<UINT>(index);
+    item.itemState = selected ? ODS_SELECTED : 0;
+    item.hwndItem = list;
+    item.hDC = entry.dc;
+    item.rcItem = RECT{0, 0, kWidth, kHeight};
+    item.itemData = static_cast<ULONG_PTR>(SendMessage(list, LB_GETITEMDATA, index, 0));
+    SendMessage(page, WM_DRAWITEM, IDC_TABS_LIST, reinterpret_cast<LPARAM>(&item));
+  };
+  auto rgb = [](const Surface& s, int x, int y) {
+    const DWORD p = s.PixelRow(static_cast<UINT>(y))[x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  };
+  Surface start;
+  Surface other;
+  Surface chosen;
+  draw(0, false, start);
+  draw(1, false, other);
+  draw(1, true, chosen);
+  const COLORREF frame = RGB(192, 128, 32);
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  for (const auto& [x, y] : {std::pair{1, kHeight / 2}, std::pair{kWidth - 2, kHeight / 2},
+                             std::pair{kWidth / 2, 1}, std::pair{kWidth / 2, kHeight - 2}}) {
+    EXPECT_EQ(rgb(start, x, y), frame) << x << "," << y;
+    EXPECT_EQ(rgb(other, x, y), window) << x << "," << y;
+  }
+  EXPECT_EQ(rgb(start, kWidth / 2, kHeight / 2), window);
+  EXPECT_EQ(rgb(chosen, kWidth - 2, kHeight / 2), GetSysColor(COLOR_HIGHLIGHT));
+  // The caption: text-coloured pixels, none left of 4.
+  int first = kWidth;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (rgb(other, x, y) != window) first = std::min(first, x);
+    }
+  }
+  EXPECT_GE(first, 4);
+  EXPECT_LT(first, kWidth / 2);
 }
 
 }  // namespace
