@@ -286,6 +286,25 @@ TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
       << log;
 }
 
+// An icon file without a usable image is not taken on the "Tab" page: the
+// tab, whose icon the user replaced with it, then has none.
+TEST(EditorDevice, ATabIconWithoutAnImageIsRejected) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  std::ofstream(platform::host::HostPath(u"\\Program Files\\Pelmora\\Icons\\Broken.ico"),
+                std::ios::binary)
+      << "not an icon";
+  device.WriteIni(
+      u"[Settings]\r\nHeightTitle=32\r\n[IconField]\r\n[Page]\r\n"
+      u"Icon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\ncontrol 1004 select \"Tab\"\n"
+      "control 1011 click\ncontrol 1050 select \"Broken.ico\"\n" +
+      std::string(kOk) + kOk);
+  EXPECT_THAT(DialogLines(log), HasSubstr("dialog \"Open file...\" closed -> 1")) << log;
+  EXPECT_EQ(Tabs(device), "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n") << log;
+}
+
 // A sub-tab unhinged inside a new combined tab's editor joins the tabs
 // before the combined tab does: the list shows both where the model has
 // them, so the last entry is the combined tab.
