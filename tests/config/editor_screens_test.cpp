@@ -39,6 +39,7 @@ std::string Page(const std::string& caption) { return "control 1004 select \"" +
 
 // A tab of every kind; the command field holds an item of every kind.
 const std::u16string kIni =
+    u"[Settings]\r\nHeightTitle=26\r\n"
     u"[IconField]\r\n[Page]\r\nTitle=Items\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
     u"[IconXPButton]\r\nCommand=fexplore.exe\r\nIcon=\\Program "
     u"Files\\Pelmora\\Icons\\Folder.ico\r\n"
