@@ -30,6 +30,10 @@ constexpr PmString kConfigStrings[] = {
     {IDS_REASON_WRITE_FAULT, TEXT("writing to the storage failed")},
     {IDS_REASON_OTHER, TEXT("error %u")},
     {IDS_REASON_PATH_TOO_LONG, TEXT("the path is too long")},
+    {IDS_REPLACE_UNREAD,
+     TEXT("%s could not be read when the configuration started, so its tabs and settings "
+          "are not shown here.\n\nReplace it with the configuration shown?")},
+    {IDS_REPLACE_UNREAD_CAPTION, TEXT("Replace the file?")},
 
     // Settings pages.
     {IDS_TOP, TEXT("top")},

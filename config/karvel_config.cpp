@@ -10,6 +10,7 @@
 #include "model/paths.h"
 #include "model/values.h"
 #include "platform/base/error.h"
+#include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
 #include "platform/ui/messagebox.h"
@@ -48,6 +49,16 @@ void DescribeError(DWORD error, WCHAR* reason) {
   CopyString(ConfigString(id), reason, kReasonCapacity);
 }
 
+// The file is there and not empty, whether or not it could be read.
+bool HoldsBytes(const WCHAR* path) {
+  WIN32_FIND_DATA found{};
+  HANDLE find = FindFirstFile(path, &found);
+  if (find == INVALID_HANDLE_VALUE) return false;
+  FindClose(find);
+  return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (found.nFileSizeLow != 0 || found.nFileSizeHigh != 0);
+}
+
 }  // namespace
 
 KarvelConfig* MainPageOwner() { return mainPageOwner; }
@@ -80,6 +91,8 @@ bool KarvelConfig::Load(HINSTANCE module) {
   for (bool& isDefault : colorIsDefault) isDefault = true;
   newPageKind = TEXT("IconField");
   const bool loaded = KarvelData::Load(module);
+  WCHAR path[kPathCapacity] = {};
+  fileUnread = !loaded && ConfigurationFilePath(module, path) != 0 && HoldsBytes(path);
   // The command fields measure their items here and keep every one.
   for (const auto& page : pages) page->AsTitlePage()->Prepare();
   return loaded;
@@ -114,7 +127,21 @@ COLORREF KarvelConfig::GetDefaultBackColor() {
 
 bool KarvelConfig::OnOK() {
   TabDialog::OnOK();
-  return SaveFile();
+  // The user was told at the start that the file could not be read; what
+  // it holds is still theirs until they agree to lose it.
+  if (fileUnread && !ConfirmReplacingUnreadFile()) return false;
+  if (!SaveFile()) return false;
+  fileUnread = false;
+  return true;
+}
+
+bool KarvelConfig::ConfirmReplacingUnreadFile() {
+  WCHAR path[kPathCapacity] = {};
+  ConfigurationFilePath(instance, path);
+  WCHAR message[kMessageCapacity] = {};
+  wsprintf(message, ConfigString(IDS_REPLACE_UNREAD), path);
+  return MessageBox(Window(), message, ConfigString(IDS_REPLACE_UNREAD_CAPTION),
+                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 bool KarvelConfig::OnCancel() {

@@ -47,9 +47,14 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   bool colorIsDefault[kColorCount] = {true, true, true, true, true};
   // Section name of the kind of the next new tab.
   const WCHAR* newPageKind = TEXT("IconField");
+  // Pelmora.ini held something that could not be read (not Unicode, not to
+  // be opened): the dialog shows defaults, and OK asks before the file is
+  // replaced by them.
+  bool fileUnread = false;
 
  private:
   COLORREF AskTodayColor(WPARAM which, COLORREF fallback);
+  bool ConfirmReplacingUnreadFile();
 };
 
 // The configuration being edited, for the main pages' procedures: set by
