@@ -2,6 +2,7 @@
 // started from the launcher, driven through its pages by the script words a
 // person's taps become, saving, cancelling, failing to save, the picker.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,9 @@ class ConfigOnDevice : public testing::Test {
  protected:
   void Boot(Screen screen = {240, 320}) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(testing::TempDir()) / ("config_" + std::string(info->name()));
+    // The process's number too: other checkouts run these tests at the same time.
+    dir_ = fs::path(testing::TempDir()) /
+           ("config_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
     fs::remove_all(dir_);
     options_.root = (dir_ / "device").string();
     options_.screenWidth = screen.width;
