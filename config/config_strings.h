@@ -31,6 +31,9 @@ inline constexpr UINT IDS_REASON_PATH_TOO_LONG = 393;
 // OK over a file that could not be read at the start.
 inline constexpr UINT IDS_REPLACE_UNREAD = 400;  // %s the file
 inline constexpr UINT IDS_REPLACE_UNREAD_CAPTION = 401;
+// Values too long for a line of the file.
+inline constexpr UINT IDS_LINES_LEFT_OUT = 402;  // %s the file, %d how many
+inline constexpr UINT IDS_LINES_LEFT_OUT_CAPTION = 403;
 
 // Settings pages.
 inline constexpr UINT IDS_TOP = 318;

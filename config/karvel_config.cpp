@@ -135,6 +135,13 @@ bool KarvelConfig::OnOK() {
   return true;
 }
 
+bool KarvelConfig::ConfirmLeavingOut(const WCHAR* path) {
+  WCHAR message[kMessageCapacity] = {};
+  wsprintf(message, ConfigString(IDS_LINES_LEFT_OUT), path, RefusedLines());
+  return MessageBox(Window(), message, ConfigString(IDS_LINES_LEFT_OUT_CAPTION),
+                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 bool KarvelConfig::ConfirmReplacingUnreadFile() {
   WCHAR path[kPathCapacity] = {};
   ConfigurationFilePath(instance, path);
@@ -164,10 +171,15 @@ bool KarvelConfig::SaveFile() {
   } else {
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SaveSettings();
-    saved = Close();
-    const DWORD error = GetLastError();
     SetCursor(previous);
-    if (!saved) DescribeError(error, reason);
+    // A value too long for a line of the file (or with a line break in it)
+    // would be missing from the file without a word.
+    if (RefusedLines() > 0 && !ConfirmLeavingOut(path)) {
+      Abandon();
+      return false;
+    }
+    saved = Close();
+    if (!saved) DescribeError(GetLastError(), reason);
   }
   if (saved) return true;
   WCHAR message[kMessageCapacity] = {};

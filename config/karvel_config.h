@@ -30,8 +30,9 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   bool OnCancel() override;
 
   // Writes Pelmora.ini beside the program. False, with a message box that
-  // names the file and the reason, when the file could not be replaced; the
-  // old file is then left as it was.
+  // names the file and the reason, when the file could not be replaced, or
+  // when values the file cannot hold would be left out and the user does
+  // not agree; the old file is then left as it was.
   bool SaveFile();
   // The whole configuration, in the written form the reader takes back;
   // a SelectionIcon the file named relatively (selectionIconRelative) is
@@ -55,6 +56,7 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
  private:
   COLORREF AskTodayColor(WPARAM which, COLORREF fallback);
   bool ConfirmReplacingUnreadFile();
+  bool ConfirmLeavingOut(const WCHAR* path);
 };
 
 // The configuration being edited, for the main pages' procedures: set by

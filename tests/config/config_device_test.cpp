@@ -547,6 +547,35 @@ TEST_F(ConfigOnDevice, AFileThatCouldNotBeReadIsReplacedOnlyWhenTheUserAgrees) {
   EXPECT_NE(IniText().find(u"[Settings]\r\nFontSize = "), std::u16string::npos);
 }
 
+TEST_F(ConfigOnDevice, AValueTooLongForTheFileIsLeftOutOnlyWhenTheUserAgrees) {
+  Boot();
+  const std::string before = IniBytes();
+  const std::string name(255, 'x');
+  const auto kept = Play(std::string(kOpenFromLauncher) +
+                         "control 1004 select 6\ncontrol 1004 select 5\ncontrol 1062 text " + name +
+                         "\ncontrol 1004 select 3\ncontrol 1065 text 40\n"
+                         "answer No\nsoftkey left\ndump\n"
+                         "answer Yes\nsoftkey right\nwait 500\n");
+  const std::string all = Joined(kept);
+  EXPECT_TRUE(Shows(all,
+                    "messagebox \"Values too long\" \"Some values are too long for a line of\\n"
+                    "\\\\Program Files\\\\Pelmora\\\\Pelmora.ini\\nand would be left out of "
+                    "it (1 in all)."))
+      << all;
+  EXPECT_EQ(Dumps(kept).size(), 1u) << all;
+  EXPECT_TRUE(Has(kept, "dialog \"Pelmora\" closed -> 2")) << all;
+  EXPECT_TRUE(IniBytes() == before);
+
+  const auto saved =
+      Play(std::string(kOpenFromLauncher) +
+           "control 1004 select 6\ncontrol 1004 select 5\ncontrol 1062 text " + name +
+           "\ncontrol 1004 select 3\ncontrol 1065 text 40\n"
+           "answer Yes\nsoftkey left\nwait 500\n");
+  EXPECT_TRUE(Has(saved, "dialog \"Pelmora\" closed -> 1")) << Joined(saved);
+  EXPECT_TRUE(IniHas(u"HeightTitle = 40"));
+  EXPECT_EQ(IniText().find(u"FontName"), std::u16string::npos);
+}
+
 // What pelmora-lint --dump prints of the device's Pelmora.ini: every
 // setting and every tab as the plug-in reads them.
 std::string LintDump(const fs::path& deviceRoot) {
