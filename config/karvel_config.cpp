@@ -4,6 +4,7 @@
 #include "config/main_pages.h"
 #include "config/resource.h"
 #include "config/tab_adapters.h"
+#include "config/title_page_adapter.h"
 #include "config/today_windows.h"
 #include "config/writers/configuration_writer.h"
 #include "config/writers/relative_path.h"
@@ -91,6 +92,10 @@ bool KarvelConfig::Load(HINSTANCE module) {
   for (bool& isDefault : colorIsDefault) isDefault = true;
   newPageKind = TEXT("IconField");
   const bool loaded = KarvelData::Load(module);
+  // The plug-in opens on the last page an Active = yes named, also when a
+  // later Active = no of the same page followed; the tabs' own SetActive
+  // took that "no" back as the editor's would, and OK would lose the start.
+  if (TitlePageAdapter* start = AsTabAdapter(startPage)) start->openOnStart = true;
   WCHAR path[kPathCapacity] = {};
   fileUnread = !loaded && ConfigurationFilePath(module, path) != 0 && HoldsBytes(path);
   // The command fields measure their items here and keep every one.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -632,6 +633,48 @@ INSTANTIATE_TEST_SUITE_P(
         u"[IconXPButton]\r\nCommand=fexplore.exe\r\nIcon=Icons\\Folder.ico\r\n"
         u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n"
         u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n[Page]\r\nTitle=Mail\r\n"));
+
+// The round-trip fixtures, this time through every page of the program.
+class FixtureUnchangedByOk : public ConfigOnDevice,
+                             public testing::WithParamInterface<std::string> {};
+
+std::vector<std::string> ConfigFixtures() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(PM_SOURCE_DIR) / "tests" / "config" / "fixtures")) {
+    if (entry.path().extension() == ".ini") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The dump without the reader's reports: what it ignored (and said so) is
+// not in the written form, so the reports go; the model must stay.
+std::string ModelOnly(const std::string& dump) {
+  const std::size_t settings = dump.find("[Settings]\n");
+  return settings == std::string::npos ? dump : dump.substr(settings);
+}
+
+TEST_P(FixtureUnchangedByOk, OkWithoutAChangeLeavesWhatThePluginReads) {
+  Boot();
+  fs::copy_file(fs::path(PM_SOURCE_DIR) / "tests" / "config" / "fixtures" / GetParam(),
+                platform::host::HostPath(kIni), fs::copy_options::overwrite_existing);
+  const fs::path root = fs::path(options_.root);
+  const std::string before = ModelOnly(LintDump(root));
+  ASSERT_NE(before.find("page 1:"), std::string::npos) << before;
+  const auto lines = Play(std::string(kOpenFromLauncher) + "softkey left\nwait 2500\n");
+  ASSERT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << Joined(lines);
+  EXPECT_EQ(ModelOnly(LintDump(root)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureUnchangedByOk, testing::ValuesIn(ConfigFixtures()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(0, info.param.size() - 4);
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 class ConfigScreens : public ConfigOnDevice, public testing::WithParamInterface<Screen> {};
 
