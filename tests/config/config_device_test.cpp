@@ -632,7 +632,13 @@ INSTANTIATE_TEST_SUITE_P(
         u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\n[IconField]\r\n"
         u"[IconXPButton]\r\nCommand=fexplore.exe\r\nIcon=Icons\\Folder.ico\r\n"
         u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n"
-        u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n[Page]\r\nTitle=Mail\r\n"));
+        u"[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n[Page]\r\nTitle=Mail\r\n",
+        // Start pages named yes, then no: the plug-in keeps the yes.
+        u"[IconField]\r\n[Page]\r\nTitle=One\r\nActive=yes\r\n"
+        u"[IconField]\r\n[Page]\r\nTitle=Two\r\nActive=yes\r\nActive=no\r\n",
+        u"[IconField]\r\n[Page]\r\nTitle=One\r\n"
+        u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\n[IconField]\r\n[Page]\r\n"
+        u"Title=Sub\r\nActive=yes\r\nActive=no\r\n[IconField]\r\n"));
 
 // The round-trip fixtures, this time through every page of the program.
 class FixtureUnchangedByOk : public ConfigOnDevice,
