@@ -198,8 +198,15 @@ TEST_F(ConfigOnDevice, AChangeOnEveryPageIsSavedAndThePluginShowsIt) {
   }
   EXPECT_NE(IniText().find(u"[NormalIconAttributes]\r\nSize = 32\r\nScaleRed = 80\r\n"),
             std::u16string::npos);
-  // Slide is the default animation: the key goes. Scale is written per channel.
-  EXPECT_EQ(IniText().find(u"SlideAnimation"), std::u16string::npos);
+  // Slide is the default animation: the key goes, as every key at its
+  // default does (the installer wrote VisibleTitles 5); colours left at
+  // Default stay out. Scale is written per channel.
+  for (const char16_t* key :
+       {u"SlideAnimation", u"VisibleTitles", u"ClickAnimation", u"Acceleration", u"ConstantHeight",
+        u"ActiveTextColor", u"ActiveBkColor", u"GridColor", u"TextColor", u"CubeBackgroundColor",
+        u"MaxExecutionMove", u"\r\nScale = ", u"DrawTitleGrid", u"TitlePos"}) {
+    EXPECT_EQ(IniText().find(key), std::u16string::npos) << platform::text::ToUtf8(key);
+  }
   EXPECT_NE(IniText().find(u"[PushedIconAttributes]\r\nSize = 48\r\nScaleRed = 120\r\n"
                            u"ScaleGreen = 120\r\nScaleBlue = 120\r\n"),
             std::u16string::npos);
@@ -278,6 +285,36 @@ TEST_F(ConfigOnDevice, ASaveThatFailsShowsWhyAndKeepsTheDialog) {
   EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 2")) << all;
   EXPECT_EQ(IniBytes(), before);
   EXPECT_EQ(PluginHeight(), height);
+}
+
+TEST_F(ConfigOnDevice, ASaveIntoAFolderThatCannotBeWrittenShowsWhyAndAnotherOkSaves) {
+  Boot();
+  const int before = PluginHeight();
+  const std::string old = IniBytes();
+  // The program's folder takes no new file: the first save cannot begin.
+  platform::host::FailNextFileOperation(platform::host::FileOperation::kCreate);
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 3\n"
+                          "control 1065 text 40\n"
+                          "softkey left\n"
+                          "dump\n"
+                          "softkey left\n"
+                          "wait 2500\n");
+  platform::host::ClearFileFailures();
+  const std::string all = Joined(lines);
+  EXPECT_TRUE(Shows(all,
+                    "messagebox \"Not saved\" \"The configuration could not be saved to\\n"
+                    "\\\\Program Files\\\\Pelmora\\\\Pelmora.ini:\\naccess denied.\\n"))
+      << all;
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 1u) << all;
+  EXPECT_TRUE(Shows(ControlLine(dumps[0], 1065), "Edit \"40\"")) << all;
+  // The second OK saved the edit kept across the failure, and only then did
+  // the plug-in read the file again.
+  EXPECT_TRUE(Has(lines, "dialog \"Pelmora\" closed -> 1")) << all;
+  EXPECT_NE(IniBytes(), old);
+  EXPECT_TRUE(IniHas(u"HeightTitle = 40"));
+  EXPECT_EQ(PluginHeight(), before + 14);
 }
 
 TEST_F(ConfigOnDevice, FileValuesWithoutAFieldOfTheirOwnShowAsTheRulesSay) {
