@@ -719,6 +719,33 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureUnchangedByOk, testing::ValuesIn(Confi
                            return name;
                          });
 
+// The page's controls lie inside the tab control, and two of them meet only
+// where one holds the other (a group box round its fields).
+void ExpectLaidOut(const std::vector<std::string>& dump) {
+  const RECT tabs = DumpedRect(ControlLine(dump, 1004));
+  std::vector<std::pair<std::string, RECT>> controls;
+  for (const std::string& line : dump) {
+    if (line.rfind("control 1004 ", 0) == 0) continue;
+    controls.emplace_back(line, DumpedRect(line));
+  }
+  EXPECT_GT(controls.size(), 3u);
+  auto inside = [](const RECT& in, const RECT& out) {
+    return in.left >= out.left && in.top >= out.top && in.right <= out.right &&
+           in.bottom <= out.bottom;
+  };
+  for (std::size_t a = 0; a < controls.size(); ++a) {
+    EXPECT_TRUE(inside(controls[a].second, tabs)) << controls[a].first;
+    for (std::size_t b = a + 1; b < controls.size(); ++b) {
+      const RECT& x = controls[a].second;
+      const RECT& y = controls[b].second;
+      const bool meet =
+          x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+      EXPECT_FALSE(meet && !inside(x, y) && !inside(y, x)) << controls[a].first << "\n"
+                                                           << controls[b].first;
+    }
+  }
+}
+
 class ConfigScreens : public ConfigOnDevice, public testing::WithParamInterface<Screen> {};
 
 TEST_P(ConfigScreens, EveryMainPageShowsAtOnce) {
@@ -749,6 +776,7 @@ TEST_P(ConfigScreens, EveryMainPageShowsAtOnce) {
         << Joined(dumps[i]);
     const int ownControl[] = {1028, 1073, 1078, 1065, 1061, 1060, 1089};
     EXPECT_FALSE(ControlLine(dumps[i], ownControl[tab]).empty()) << Joined(dumps[i]);
+    ExpectLaidOut(dumps[i]);
   }
 }
 
