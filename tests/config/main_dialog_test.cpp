@@ -185,4 +185,19 @@ TEST_F(MainDialog, ASaveThatFailsKeepsTheDialogOpen) {
   EXPECT_EQ(platform::host::MessageBoxes()[0].caption, u"Not saved");
 }
 
+TEST_F(MainDialog, AnimationListsWithoutASelectionStoreNone) {
+  folder_.WriteIni(u"[Settings]\r\nSlideAnimation=Cube\r\nAcceleration=SpeedUp\r\n");
+  const INT_PTR result = Run({[&] { Choose(2); },
+                              [&] {
+                                SendDlgItemMessage(ShownPage(), IDC_ANIMATION_SLIDE, CB_SETCURSEL,
+                                                   static_cast<WPARAM>(-1), 0);
+                                SendDlgItemMessage(ShownPage(), IDC_ANIMATION_ACCELERATION,
+                                                   CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+                                Command(IDM_OK);
+                              }});
+  EXPECT_EQ(result, IDOK);
+  EXPECT_NE(folder_.IniText().find(u"\r\nSlideAnimation = None\r\n"), std::u16string::npos);
+  EXPECT_NE(folder_.IniText().find(u"\r\nAcceleration = Zero\r\n"), std::u16string::npos);
+}
+
 }  // namespace
