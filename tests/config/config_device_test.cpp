@@ -408,6 +408,21 @@ RECT DumpedRect(const std::string& line) {
   return RECT{x, y, x + w, y + h};
 }
 
+// Pixels of `color` in `area` of a screenshot.
+int CountPixels(const fs::path& shot, RECT area, COLORREF color) {
+  platform::host::Image image;
+  if (!platform::host::ReadPng(shot, &image)) return -1;
+  const DWORD wanted =
+      0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+  int count = 0;
+  for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, image.height); ++y) {
+    for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, image.width); ++x) {
+      if (image.At(x, y) == wanted) ++count;
+    }
+  }
+  return count;
+}
+
 TEST_F(ConfigOnDevice, AColourFieldTakesTheChoosersColourAndEachPageKeepsItsCustomColours) {
   Boot();
   // Where the chooser's custom colours lie on this screen.
@@ -454,6 +469,34 @@ TEST_F(ConfigOnDevice, AColourFieldTakesTheChoosersColourAndEachPageKeepsItsCust
   EXPECT_EQ(IniText().find(u"GridColor"), std::u16string::npos);
 }
 
+TEST_F(ConfigOnDevice, DefaultTakesTheTodayScreensColourFromItsWorker) {
+  options_.textColor = RGB(0x20, 0xC0, 0x40);
+  options_.backColor = RGB(0x30, 0x10, 0x90);
+  Boot();
+  WriteIniText(u"[Settings]\r\nTextColor=FF0000\r\nGridColor=00FF00\r\n");
+  const fs::path shot = dir_ / "default-colours.png";
+  const auto lines = Play(std::string(kOpenFromLauncher) +
+                          "control 1004 select 3\n"
+                          "control 1125 check\ncontrol 1127 check\n"
+                          "dump\nshot " +
+                          shot.string() +
+                          "\n"
+                          "softkey left\nwait 500\n");
+  const auto dumps = Dumps(lines);
+  ASSERT_EQ(dumps.size(), 1u) << Joined(lines);
+  // Each swatch shows the Today screen's colour of its kind.
+  for (const auto& [swatch, color] :
+       {std::pair{1074, *options_.textColor}, std::pair{1077, *options_.backColor}}) {
+    const RECT r = DumpedRect(ControlLine(dumps[0], swatch));
+    const RECT middle{(r.left + r.right) / 2 - 2, (r.top + r.bottom) / 2 - 2,
+                      (r.left + r.right) / 2 + 2, (r.top + r.bottom) / 2 + 2};
+    EXPECT_EQ(CountPixels(shot, middle, color), 16) << swatch << "\n" << Joined(lines);
+  }
+  // And the keys go: the plug-in follows the theme again.
+  EXPECT_EQ(IniText().find(u"TextColor"), std::u16string::npos) << Joined(lines);
+  EXPECT_EQ(IniText().find(u"GridColor"), std::u16string::npos);
+}
+
 TEST_F(ConfigOnDevice, TheHintBoxesAnswerTheirQuestions) {
   Boot();
   const auto lines = Play(std::string(kOpenFromLauncher) +
@@ -469,21 +512,6 @@ TEST_F(ConfigOnDevice, TheHintBoxesAnswerTheirQuestions) {
                   "messagebox \"Color\" \"The color can be adjusted under 'Headers' -> "
                   "'Background'.\" -> OK"))
       << all;
-}
-
-// Pixels of `color` in `area` of a screenshot.
-int CountPixels(const fs::path& shot, RECT area, COLORREF color) {
-  platform::host::Image image;
-  if (!platform::host::ReadPng(shot, &image)) return -1;
-  const DWORD wanted =
-      0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-  int count = 0;
-  for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, image.height); ++y) {
-    for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, image.width); ++x) {
-      if (image.At(x, y) == wanted) ++count;
-    }
-  }
-  return count;
 }
 
 TEST_F(ConfigOnDevice, ASelectionImageThatDoesNotLoadShowsInvalidAndStaysNamed) {
