@@ -2,6 +2,7 @@
 #include "device/today_shell.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -78,7 +79,7 @@ class TodayShellTest : public testing::Test {
   void SetUp() override {
     host::Boot();
     root_ = fs::path(testing::TempDir()) /
-            ("today_shell_" +
+            ("today_shell_" + std::to_string(::getpid()) + "_" +
              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "Windows");
