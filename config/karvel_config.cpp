@@ -97,7 +97,10 @@ bool KarvelConfig::Load(HINSTANCE module) {
   // took that "no" back as the editor's would, and OK would lose the start.
   if (TitlePageAdapter* start = AsTabAdapter(startPage)) start->openOnStart = true;
   WCHAR path[kPathCapacity] = {};
-  fileUnread = !loaded && ConfigurationFilePath(module, path) != 0 && HoldsBytes(path);
+  // A read that failed half-way leaves a model of part of the file; saving
+  // it would lose the rest as surely as saving defaults would lose it all.
+  fileUnread =
+      ReadFailed() || (!loaded && ConfigurationFilePath(module, path) != 0 && HoldsBytes(path));
   // The command fields measure their items here and keep every one.
   for (const auto& page : pages) page->AsTitlePage()->Prepare();
   return loaded;
