@@ -1,5 +1,7 @@
 #include "device/shell_bars.h"
 
+#include <algorithm>
+
 #include "platform/gdi/gdi.h"
 #include "platform/text/text.h"
 
@@ -29,13 +31,15 @@ void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]) {
             static_cast<unsigned>(time.wMinute));
 }
 
-void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time) {
+void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time, LPCWSTR title) {
   FillColor(hdc, g.title, kTitleBarColor);
   int pad = 6 * Scale(g);
   RECT left = g.title, right = g.title;
   left.left += pad;
+  // A long title ends before the time.
+  left.right = std::max<LONG>(left.left, g.title.right - kClockSpace * Scale(g));
   right.right -= pad;
-  PaintBarText(hdc, g, u"Start", left, DT_LEFT);
+  PaintBarText(hdc, g, title, left, DT_LEFT);
   WCHAR clock[8];
   FormatTitleTime(time, clock);
   PaintBarText(hdc, g, clock, right, DT_RIGHT);

@@ -24,7 +24,13 @@ void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);
 void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF color, UINT align);
 void FillColor(HDC hdc, const RECT& rect, COLORREF color);
 
-void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time);
+// The title bar names what a person is using (`title`: "Start" on the
+// Today screen, a dialog's title while it is in use) and shows the time.
+// The title is cut kClockSpace pixels (on the 240-pixel screen) before the
+// bar's right end, where the time stands.
+inline constexpr char16_t kTodayTitle[] = u"Start";
+inline constexpr int kClockSpace = 48;
+void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time, LPCWSTR title);
 void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g);
 
 // What the soft keys start.

@@ -11,6 +11,7 @@
 #include "platform/shell/shell.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/dialog_host.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -34,6 +35,18 @@ TodayShell* ShellOf(HWND hwnd, UINT message, LPARAM lParam) {
 
 void Note(const std::u16string& item, const char* what) {
   std::fprintf(stderr, "pmdevice: Today item %s: %s\n", Quoted(item).c_str(), what);
+}
+
+// The device's title bar names the dialog in use (the dialog that shows a
+// page, when a page is in use), else the Today screen.
+std::u16string TitleInUse() {
+  HWND dialog = platform::host::TopmostDialog();
+  while (dialog != nullptr && (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) != 0)
+    dialog = GetParent(dialog);
+  if (dialog == nullptr) return kTodayTitle;
+  std::u16string title(static_cast<std::size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
+  title.resize(static_cast<std::size_t>(GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
+  return title;
 }
 
 bool Contains(const RECT& r, int x, int y) {
@@ -266,13 +279,17 @@ LRESULT TodayShell::OnWorkerMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
   }
 }
 
+void TodayShell::DialogsChanged() {
+  if (IsWindow(desktop_)) InvalidateRect(desktop_, &geometry_.title, FALSE);
+}
+
 void TodayShell::PaintDesktop(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
   SYSTEMTIME now;
   GetLocalTime(&now);
   shownMinute_ = now.wMinute;
-  PaintTitleBar(hdc, geometry_, now);
+  PaintTitleBar(hdc, geometry_, now, TitleInUse().c_str());
   PaintSoftKeyBar(hdc, geometry_);
   EndPaint(hwnd, &ps);
 }

@@ -55,6 +55,8 @@ class TodayShell {
   void Rebuild();
   // Asks every item whether it changed and lays out again when one did.
   void QueryRefresh();
+  // A dialog was shown or ended: the title bar names the one in use.
+  void DialogsChanged();
 
   HWND desktop() const { return desktop_; }
   HWND worker() const { return worker_; }

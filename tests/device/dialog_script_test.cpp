@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <regex>
 
 #include "device/device_folder.h"
 #include "device/device_session.h"
 #include "device/script_player.h"
+#include "device/shell_bars.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/host.h"
 #include "tests/device/device_test_support.h"
@@ -97,11 +99,12 @@ class DialogScriptTest : public testing::Test {
 };
 
 TEST_F(DialogScriptTest, TheDumpListsTheVisibleControlsInTabOrderWithTheirState) {
-  const auto& lines = Play("run \\Windows\\SampleDialog.exe\ndump\n");
+  const auto& lines =
+      Play("run \\Windows\\SampleDialog.exe\ndump\ncontrol 1017 select \"Two\"\ndump\n");
   ASSERT_TRUE(Has(lines, "dialog \"Sample\" open"));
   ASSERT_TRUE(Has(lines, "dump \"Sample\""));
   auto dumps = Dumps(lines);
-  ASSERT_EQ(dumps.size(), 1u);
+  ASSERT_EQ(dumps.size(), 2u);
   // The template's order; of the tab control's pages only the one shown.
   struct Expected {
     int id;
@@ -130,6 +133,11 @@ TEST_F(DialogScriptTest, TheDumpListsTheVisibleControlsInTabOrderWithTheirState)
   EXPECT_EQ(Control(dump, 1014).words, " selected 1 \"Medium\" entries 3");
   EXPECT_EQ(Control(dump, 1014).text, "Medium");
   EXPECT_EQ(Control(dump, 1017).words, " selected 0 \"One\" entries 2");
+  // The second page's label comes from a classic template, whose word
+  // 0xFFFF is IDC_STATIC: it is listed as -1 too.
+  const auto& two = dumps[1];
+  EXPECT_EQ(Control(two, -1).text, "Name");
+  EXPECT_EQ(Control(two, -1).className, "Static");
   // The dialog answered TRUE to WM_INITDIALOG: the focus is on the first tab stop.
   EXPECT_EQ(Control(dump, 1002).words, " focused");
   // Inside the screen, below the title bar.
@@ -280,6 +288,52 @@ TEST_F(DialogScriptTest, AControlUnderAnOpenListGetsTheTapItself) {
   EXPECT_EQ(Status(dumps[1]), "CBN_SELCHANGE 1014 0");
   EXPECT_EQ(Control(dumps[1], 1014).text, "Small");
   EXPECT_EQ(Control(dumps[1], 2001).words.find(" checked"), 0u);
+}
+
+// The title bar names the dialog in use, a nested one while it runs, and
+// the Today screen again once they have ended; the bar is drawn by its own
+// rule with that title (the time at its right end is left out here).
+TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUse) {
+  const char* const titles[] = {"Start", "Sample", "More", "Sample", "Start"};
+  std::string script;
+  auto shot = [&](int i) {
+    script += "shot " + (root_ / ("title" + std::to_string(i) + ".png")).string() + "\n";
+  };
+  shot(0);
+  script += "run \\Windows\\SampleDialog.exe\n";
+  shot(1);
+  script += "control 1016 click\n";  // More...: a nested modal dialog
+  shot(2);
+  script += "control 2 click\n";  // its Cancel
+  shot(3);
+  script += "softkey right\n";
+  shot(4);
+  Play(script);
+
+  const ShellGeometry g = ComputeShellGeometry(240, 320);
+  const SYSTEMTIME time{};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(titles[i]);
+    platform::host::Image screen;
+    ASSERT_TRUE(platform::host::ReadPng(root_ / ("title" + std::to_string(i) + ".png"), &screen));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 240, -320, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const std::u16string title(titles[i], titles[i] + std::strlen(titles[i]));
+    PaintTitleBar(dc, g, time, title.c_str());
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    const platform::host::Image expected = platform::host::CaptureBitmap(bitmap);
+    DeleteObject(bitmap);
+    int differing = 0;
+    for (LONG y = g.title.top; y < g.title.bottom; ++y)
+      for (LONG x = g.title.left; x < g.title.right - kClockSpace; ++x)
+        differing += (screen.At(x, y) & 0xFFFFFF) != (expected.At(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // The screen shows what the dump says, by the controls' drawing rules.
