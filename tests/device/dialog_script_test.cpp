@@ -132,7 +132,7 @@ TEST_F(DialogScriptTest, TheDumpListsTheVisibleControlsInTabOrderWithTheirState)
   EXPECT_EQ(Control(dump, 1013).words, " entries 4");
   EXPECT_EQ(Control(dump, 1014).words, " selected 1 \"Medium\" entries 3");
   EXPECT_EQ(Control(dump, 1014).text, "Medium");
-  EXPECT_EQ(Control(dump, 1017).words, " selected 0 \"One\" entries 2");
+  EXPECT_EQ(Control(dump, 1017).words, " selected 0 \"One\" entries 8");
   // The second page's label comes from a classic template, whose word
   // 0xFFFF is IDC_STATIC: it is listed as -1 too.
   const auto& two = dumps[1];
@@ -288,6 +288,46 @@ TEST_F(DialogScriptTest, AControlUnderAnOpenListGetsTheTapItself) {
   EXPECT_EQ(Status(dumps[1]), "CBN_SELCHANGE 1014 0");
   EXPECT_EQ(Control(dumps[1], 1014).text, "Small");
   EXPECT_EQ(Control(dumps[1], 2001).words.find(" checked"), 0u);
+}
+
+// Every tab is selected by `select`, whichever way the row is scrolled: a
+// tab that reaches in under the scroll arrows is tapped beside them, one
+// scrolled out of view is selected with the notifications of a tap.
+TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
+  const char* const captions[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+  const int order[] = {6, 7, 0, 5, 1, 7, 2, 4, 3, 0};
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    if (scale == 2) {  // the same dialog on a device of twice the size
+      session_.reset();
+      options_.screenWidth = 480;
+      options_.screenHeight = 640;
+      session_ = std::make_unique<DeviceSession>(options_, &log_);
+      std::string error;
+      ASSERT_TRUE(session_->Boot(false, true, &error)) << error;
+    }
+    std::string script = "run \\Windows\\SampleDialog.exe\n";
+    for (const int i : order)
+      script += std::string("control 1017 select \"") + captions[i] + "\"\ndump\n";
+    const std::size_t before = log_.lines().size();
+    const auto& all = Play(script);
+    const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                         all.end());
+    const auto dumps = Dumps(lines);
+    ASSERT_EQ(dumps.size(), std::size(order));
+    int previous = 0;
+    for (std::size_t k = 0; k < dumps.size(); ++k) {
+      const int i = order[k];
+      EXPECT_EQ(Control(dumps[k], 1017).words.find(" selected " + std::to_string(i) + " \"" +
+                                                   captions[i] + "\""),
+                0u)
+          << k;
+      if (i != previous) {
+        EXPECT_EQ(Status(dumps[k]), "TCN_SELCHANGE " + std::to_string(i)) << k;
+      }
+      previous = i;
+    }
+  }
 }
 
 // The title bar names the dialog in use, a nested one while it runs, and
