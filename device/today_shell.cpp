@@ -176,7 +176,9 @@ void TodayShell::QueryRefresh() {
   if (changed) Layout();
   SYSTEMTIME now;
   GetLocalTime(&now);
-  if (now.wMinute != shownMinute_) InvalidateRect(desktop_, &geometry_.title, FALSE);
+  // A dialog in use may have changed its title since.
+  if (now.wMinute != shownMinute_ || TitleInUse() != shownTitle_)
+    InvalidateRect(desktop_, &geometry_.title, FALSE);
 }
 
 void TodayShell::Layout() {
@@ -289,7 +291,8 @@ void TodayShell::PaintDesktop(HWND hwnd) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   shownMinute_ = now.wMinute;
-  PaintTitleBar(hdc, geometry_, now, TitleInUse().c_str());
+  shownTitle_ = TitleInUse();
+  PaintTitleBar(hdc, geometry_, now, shownTitle_.c_str());
   PaintSoftKeyBar(hdc, geometry_);
   EndPaint(hwnd, &ps);
 }

@@ -96,6 +96,7 @@ class TodayShell {
   int selected_ = -1;
   int pressedSoftKey_ = 0;  // -1 left, 1 right, 0 none
   WORD shownMinute_ = 0xFFFF;
+  std::u16string shownTitle_;
   bool classesRegistered_ = false;
 };
 

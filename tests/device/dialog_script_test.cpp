@@ -330,11 +330,12 @@ TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
   }
 }
 
-// The title bar names the dialog in use, a nested one while it runs, and
-// the Today screen again once they have ended; the bar is drawn by its own
-// rule with that title (the time at its right end is left out here).
+// The title bar names the dialog in use, a nested one while it runs, a new
+// title within the Today screen's 2 s refresh, and the Today screen again
+// once they have ended; the bar is drawn by its own rule with that title
+// (the time at its right end is left out here).
 TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUse) {
-  const char* const titles[] = {"Start", "Sample", "More", "Sample", "Start"};
+  const char* const titles[] = {"Start", "Sample", "More", "Sample", "Applied", "Start"};
   std::string script;
   auto shot = [&](int i) {
     script += "shot " + (root_ / ("title" + std::to_string(i) + ".png")).string() + "\n";
@@ -346,13 +347,15 @@ TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUse) {
   shot(2);
   script += "control 2 click\n";  // its Cancel
   shot(3);
-  script += "softkey right\n";
+  script += "control 1005 click\nwait 2000\n";  // Apply retitles the dialog
   shot(4);
+  script += "softkey right\n";
+  shot(5);
   Play(script);
 
   const ShellGeometry g = ComputeShellGeometry(240, 320);
   const SYSTEMTIME time{};
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(titles)); ++i) {
     SCOPED_TRACE(titles[i]);
     platform::host::Image screen;
     ASSERT_TRUE(platform::host::ReadPng(root_ / ("title" + std::to_string(i) + ".png"), &screen));

@@ -164,6 +164,10 @@ void OnCommand(HWND dialog, int id, int code) {
         CheckDlgButton(dialog, IDC_MANUAL,
                        IsDlgButtonChecked(dialog, IDC_MANUAL) ? BST_UNCHECKED : BST_CHECKED);
       break;
+    case IDC_APPLY:
+      // A dialog may change its title while it is in use.
+      if (code == BN_CLICKED) SetWindowText(dialog, TEXT("Applied"));
+      break;
     case IDC_MORE:
       if (code == BN_CLICKED) {
         INT_PTR result =
