@@ -11,10 +11,10 @@ namespace device {
 // Where the bars lie is the platform shell's rule, shared with the soft-key
 // bars of dialogs; `items` is the worker window, where the Today items stack.
 using platform::shell::ComputeShellGeometry;
-using platform::shell::ShellGeometry;
 using platform::shell::kBarTextColor;
 using platform::shell::kSoftKeyBarColor;
 using platform::shell::kTitleBarColor;
+using platform::shell::ShellGeometry;
 
 // The time as the title bar shows it: "9:05", "23:59".
 void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);

@@ -45,7 +45,8 @@ std::u16string TitleInUse() {
     dialog = GetParent(dialog);
   if (dialog == nullptr) return kTodayTitle;
   std::u16string title(static_cast<std::size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
-  title.resize(static_cast<std::size_t>(GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
+  title.resize(static_cast<std::size_t>(
+      GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
   return title;
 }
 

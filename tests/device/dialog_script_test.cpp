@@ -318,8 +318,8 @@ TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
     int previous = 0;
     for (std::size_t k = 0; k < dumps.size(); ++k) {
       const int i = order[k];
-      EXPECT_EQ(Control(dumps[k], 1017).words.find(" selected " + std::to_string(i) + " \"" +
-                                                   captions[i] + "\""),
+      EXPECT_EQ(Control(dumps[k], 1017)
+                    .words.find(" selected " + std::to_string(i) + " \"" + captions[i] + "\""),
                 0u)
           << k;
       if (i != previous) {
