@@ -25,12 +25,17 @@ void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color);
 
 // The title bar names what a person is using (`title`: "Start" on the
-// Today screen, a dialog's title while it is in use) and shows the time.
-// The title is cut kClockSpace pixels (on the 240-pixel screen) before the
-// bar's right end, where the time stands.
+// Today screen, a dialog's title while it is in use) and shows the time;
+// `button` ("ok", "X" or null for none) is the dialog's title bar button,
+// its text centred in TitleButtonRect, the time then ending at its left.
+// The title is cut kClockSpace pixels (on the 240-pixel screen) before where
+// the time ends.
 inline constexpr char16_t kTodayTitle[] = u"Start";
 inline constexpr int kClockSpace = 48;
-void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time, LPCWSTR title);
+inline constexpr int kTitleButtonWidth = 26;  // on the 240-pixel screen
+RECT TitleButtonRect(const ShellGeometry& g);
+void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time, LPCWSTR title,
+                   LPCWSTR button = nullptr);
 void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g);
 
 // What the soft keys start.

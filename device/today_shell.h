@@ -74,6 +74,7 @@ class TodayShell {
   void UnloadItems();
   void Layout();
   void PaintDesktop(HWND hwnd);
+  void PressTitleButton();
   void PaintWorker(HWND hwnd);
   LRESULT GetColor(WPARAM id) const;
   BOOL DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const;
@@ -97,6 +98,8 @@ class TodayShell {
   int pressedSoftKey_ = 0;  // -1 left, 1 right, 0 none
   WORD shownMinute_ = 0xFFFF;
   std::u16string shownTitle_;
+  int shownButton_ = 0;
+  bool pressedTitleButton_ = false;
   bool classesRegistered_ = false;
 };
 

@@ -330,12 +330,38 @@ TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
   }
 }
 
+// The title bar as its rule draws it, with the title, the button and the
+// time the device shows now.
+platform::host::Image TitleBarImage(const std::u16string& title, LPCWSTR button) {
+  const ShellGeometry g = ComputeShellGeometry(240, 320);
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 240, -320, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  PaintTitleBar(dc, g, now, title.c_str(), button);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  platform::host::Image image = platform::host::CaptureBitmap(bitmap);
+  DeleteObject(bitmap);
+  return image;
+}
+
 // The title bar names the dialog in use, a nested one while it runs, a new
 // title within the Today screen's 2 s refresh, and the Today screen again
-// once they have ended; the bar is drawn by its own rule with that title
-// (the time at its right end is left out here).
-TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUse) {
-  const char* const titles[] = {"Start", "Sample", "More", "Sample", "Applied", "Start"};
+// once they have ended; a dialog made with SHIDIF_CANCELBUTTON has "X" at
+// the bar's right end, the time left of it. Every pixel of the bar follows
+// the bar's rule.
+TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUseWithItsButton) {
+  struct Case {
+    const char16_t* title;
+    LPCWSTR button;
+  };
+  const Case cases[] = {{u"Start", nullptr}, {u"Sample", u"X"},  {u"More", nullptr},
+                        {u"Sample", u"X"},   {u"Applied", u"X"}, {u"Start", nullptr}};
   std::string script;
   auto shot = [&](int i) {
     script += "shot " + (root_ / ("title" + std::to_string(i) + ".png")).string() + "\n";
@@ -343,7 +369,7 @@ TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUse) {
   shot(0);
   script += "run \\Windows\\SampleDialog.exe\n";
   shot(1);
-  script += "control 1016 click\n";  // More...: a nested modal dialog
+  script += "control 1016 click\n";  // More...: a nested modal dialog of no shell flags
   shot(2);
   script += "control 2 click\n";  // its Cancel
   shot(3);
@@ -354,29 +380,50 @@ TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUse) {
   Play(script);
 
   const ShellGeometry g = ComputeShellGeometry(240, 320);
-  const SYSTEMTIME time{};
-  for (int i = 0; i < static_cast<int>(std::size(titles)); ++i) {
-    SCOPED_TRACE(titles[i]);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    SCOPED_TRACE(i);
     platform::host::Image screen;
     ASSERT_TRUE(platform::host::ReadPng(root_ / ("title" + std::to_string(i) + ".png"), &screen));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 240, -320, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    const std::u16string title(titles[i], titles[i] + std::strlen(titles[i]));
-    PaintTitleBar(dc, g, time, title.c_str());
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    const platform::host::Image expected = platform::host::CaptureBitmap(bitmap);
-    DeleteObject(bitmap);
+    const platform::host::Image expected = TitleBarImage(cases[i].title, cases[i].button);
     int differing = 0;
     for (LONG y = g.title.top; y < g.title.bottom; ++y)
-      for (LONG x = g.title.left; x < g.title.right - kClockSpace; ++x)
+      for (LONG x = g.title.left; x < g.title.right; ++x)
         differing += (screen.At(x, y) & 0xFFFFFF) != (expected.At(x, y) & 0xFFFFFF);
     EXPECT_EQ(differing, 0);
   }
+  // The rule itself: with a button the time moves left, to end at the button
+  // instead of 6 pixels before the bar's end.
+  const platform::host::Image with = TitleBarImage(u"Start", u"X");
+  const platform::host::Image without = TitleBarImage(u"Start", nullptr);
+  const RECT button = TitleButtonRect(g);
+  EXPECT_EQ(button, (RECT{240 - kTitleButtonWidth, 0, 240, g.title.bottom}));
+  int same = 0, inkInButton = 0;
+  const DWORD bar = with.At(0, 0) & 0xFFFFFF;
+  for (LONG y = g.title.top; y < g.title.bottom; ++y) {
+    for (LONG x = 120; x < button.left; ++x)
+      same += (with.At(x, y) & 0xFFFFFF) == (without.At(x + kTitleButtonWidth - 6, y) & 0xFFFFFF);
+    for (LONG x = button.left; x < button.right; ++x)
+      inkInButton += (with.At(x, y) & 0xFFFFFF) != bar;
+  }
+  EXPECT_EQ(same, (button.left - 120) * (g.title.bottom - g.title.top));
+  EXPECT_GT(inkInButton, 0);
+}
+
+// A tap on the title bar's "X" cancels the dialog in use, as IDCANCEL; a
+// dialog without a button and the Today screen ignore a tap there.
+TEST_F(DialogScriptTest, TheTitleBarsXCancelsTheDialog) {
+  const ShellGeometry g = ComputeShellGeometry(240, 320);
+  const RECT button = TitleButtonRect(g);
+  const std::string tap = "tap " + std::to_string((button.left + button.right) / 2) + " " +
+                          std::to_string((button.top + button.bottom) / 2) + "\n";
+  const auto& lines = Play(tap + "run \\Windows\\SampleDialog.exe\n" + "control 1016 click\n" +
+                           tap +  // More has no button: nothing
+                           "control 1 click\n" + tap + "control 1002 text \"7\"\n" + tap);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "item \"Date\" 0 26 240 20", "launch \"\\\\Windows\\\\SampleDialog.exe\" \"\"",
+                "dialog \"Sample\" open", "dialog \"More\" open", "dialog \"More\" closed -> 1",
+                "dialog \"Sample\" closed -> 2", "control 1002 not found"}));
 }
 
 // The screen shows what the dump says, by the controls' drawing rules.
