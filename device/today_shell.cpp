@@ -49,8 +49,7 @@ HWND TitledDialog() {
   return dialog;
 }
 
-// What the title bar shows: the dialog's title, else the Today screen's, and
-// the dialog's title bar button.
+// The title the bar shows: the dialog's, else the Today screen's.
 std::u16string TitleInUse() {
   const HWND dialog = TitledDialog();
   if (dialog == nullptr) return kTodayTitle;
@@ -60,6 +59,7 @@ std::u16string TitleInUse() {
   return title;
 }
 
+// The text of a dialog's title bar button (platform::host::TitleBarButton).
 LPCWSTR ButtonText(int button) {
   return button == IDOK ? u"ok" : button == IDCANCEL ? u"X" : nullptr;
 }
