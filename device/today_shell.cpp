@@ -8,9 +8,13 @@
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
 #include "platform/modules/modules.h"
+#include "platform/shell/host.h"
 #include "platform/shell/shell.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog_host.h"
+#include "platform/ui/messagebox.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -34,6 +38,30 @@ TodayShell* ShellOf(HWND hwnd, UINT message, LPARAM lParam) {
 
 void Note(const std::u16string& item, const char* what) {
   std::fprintf(stderr, "pmdevice: Today item %s: %s\n", Quoted(item).c_str(), what);
+}
+
+// The dialog the title bar names: the dialog in use, or the dialog that
+// shows it when that is a page. Null on the Today screen.
+HWND TitledDialog() {
+  HWND dialog = platform::host::TopmostDialog();
+  while (dialog != nullptr && (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) != 0)
+    dialog = GetParent(dialog);
+  return dialog;
+}
+
+// The title the bar shows: the dialog's, else the Today screen's.
+std::u16string TitleInUse() {
+  const HWND dialog = TitledDialog();
+  if (dialog == nullptr) return kTodayTitle;
+  std::u16string title(static_cast<std::size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
+  title.resize(static_cast<std::size_t>(
+      GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
+  return title;
+}
+
+// The text of a dialog's title bar button (platform::host::TitleBarButton).
+LPCWSTR ButtonText(int button) {
+  return button == IDOK ? u"ok" : button == IDCANCEL ? u"X" : nullptr;
 }
 
 bool Contains(const RECT& r, int x, int y) {
@@ -210,7 +238,10 @@ void TodayShell::QueryRefresh() {
   if (changed) Layout();
   SYSTEMTIME now;
   GetLocalTime(&now);
-  if (now.wMinute != shownMinute_) InvalidateRect(desktop_, &geometry_.title, FALSE);
+  // A dialog in use may have changed its title since.
+  if (now.wMinute != shownMinute_ || TitleInUse() != shownTitle_ ||
+      platform::host::TitleBarButton(TitledDialog()) != shownButton_)
+    InvalidateRect(desktop_, &geometry_.title, FALSE);
 }
 
 void TodayShell::Layout() {
@@ -265,10 +296,16 @@ LRESULT TodayShell::OnDesktopMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
       pressedSoftKey_ = Contains(geometry_.leftKey, x, y)    ? -1
                         : Contains(geometry_.rightKey, x, y) ? 1
                                                              : 0;
+      pressedTitleButton_ = Contains(TitleButtonRect(geometry_), x, y);
       return 0;
     }
     case WM_LBUTTONUP: {
       int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+      if (pressedTitleButton_) {
+        pressedTitleButton_ = false;
+        if (Contains(TitleButtonRect(geometry_), x, y)) PressTitleButton();
+        return 0;
+      }
       int key = pressedSoftKey_;
       pressedSoftKey_ = 0;
       const RECT& rect = key < 0 ? geometry_.leftKey : geometry_.rightKey;
@@ -313,13 +350,28 @@ LRESULT TodayShell::OnWorkerMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
   }
 }
 
+// The title bar button of the dialog in use sends it its command, unless
+// something runs over the dialog (a message box) and keeps it disabled.
+void TodayShell::PressTitleButton() {
+  const HWND dialog = TitledDialog();
+  const int button = platform::host::TitleBarButton(dialog);
+  if (button == 0 || !IsWindowEnabled(dialog)) return;
+  PostMessage(dialog, WM_COMMAND, static_cast<WPARAM>(MAKELONG(button, BN_CLICKED)), 0);
+}
+
+void TodayShell::DialogsChanged() {
+  if (IsWindow(desktop_)) InvalidateRect(desktop_, &geometry_.title, FALSE);
+}
+
 void TodayShell::PaintDesktop(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
   SYSTEMTIME now;
   GetLocalTime(&now);
   shownMinute_ = now.wMinute;
-  PaintTitleBar(hdc, geometry_, now);
+  shownTitle_ = TitleInUse();
+  shownButton_ = platform::host::TitleBarButton(TitledDialog());
+  PaintTitleBar(hdc, geometry_, now, shownTitle_.c_str(), ButtonText(shownButton_));
   PaintSoftKeyBar(hdc, geometry_);
   EndPaint(hwnd, &ps);
 }

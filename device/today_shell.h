@@ -57,6 +57,8 @@ class TodayShell {
   void Rebuild();
   // Asks every item whether it changed and lays out again when one did.
   void QueryRefresh();
+  // A dialog was shown or ended: the title bar names the one in use.
+  void DialogsChanged();
 
   HWND desktop() const { return desktop_; }
   HWND worker() const { return worker_; }
@@ -82,6 +84,7 @@ class TodayShell {
   void UnloadItems();
   void Layout();
   void PaintDesktop(HWND hwnd);
+  void PressTitleButton();
   void PaintWorker(HWND hwnd);
   LRESULT GetColor(WPARAM id) const;
   BOOL DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const;
@@ -104,6 +107,9 @@ class TodayShell {
   int selected_ = -1;
   int pressedSoftKey_ = 0;  // -1 left, 1 right, 0 none
   WORD shownMinute_ = 0xFFFF;
+  std::u16string shownTitle_;
+  int shownButton_ = 0;
+  bool pressedTitleButton_ = false;
   bool classesRegistered_ = false;
 };
 

@@ -9,7 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/types.h"
+
 namespace platform::host {
+
+// The button SHInitDialog put in the title bar for `dialog`, which the
+// device's title bar shows while that dialog is in use: IDOK ("ok",
+// SHIDIF_DONEBUTTON), else IDCANCEL ("X", SHIDIF_CANCELBUTTON), else 0.
+int TitleBarButton(HWND dialog);
 
 enum class ShellStartKind {
   Program,     // a stand-in program file or a module with a program entry
