@@ -62,7 +62,6 @@ class TodayPlugInPage : public virtual TitlePage {
   // The Today item's registry key name as given, quotes included; null for
   // none.
   const WCHAR* PlugInName() const { return plugInName.get(); }
-  bool IsSubclassed() const { return previousWindowProc != nullptr; }
 
   DWORD inputDelay = 500;  // ms a press is held back
   bool subclassInput = true;
