@@ -2,9 +2,9 @@
 // A tap (or the action key, which the Today screen turns into a tap) opens
 // the clock program.
 #include "device/date_item/date_plan.h"
+#include "device/today_item_module.h"
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
-#include "platform/modules/exports.h"
 #include "platform/shell/shell.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
@@ -14,8 +14,6 @@ namespace {
 
 constexpr char16_t kClassName[] = u"DeviceDateItem";
 constexpr char16_t kClockProgram[] = u"\\Windows\\clock.exe";
-
-HINSTANCE g_instance = nullptr;
 
 struct DateItemState {
   WORD shownDay = 0;
@@ -134,26 +132,12 @@ LRESULT DateItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+constexpr device::TodayItemClass kDateItem{kClassName, DateItemProc, sizeof(DateItemState*)};
+
 HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
-  if (!record || !record->fEnabled) return nullptr;
-  return CreateWindowEx(0, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                        g_instance, nullptr);
+  return device::CreateTodayItemWindow(kDateItem, record, parent);
 }
 
 }  // namespace
 
-PM_EXPORT_ORDINAL(240, InitializeCustomItem);
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    g_instance = instance;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DateItemProc;
-    wc.cbWndExtra = sizeof(DateItemState*);
-    wc.hInstance = instance;
-    wc.lpszClassName = kClassName;
-    return RegisterClass(&wc) != 0;
-  }
-  if (reason == DLL_PROCESS_DETACH) UnregisterClass(kClassName, instance);
-  return TRUE;
-}
+PM_TODAY_ITEM_MODULE(kDateItem, InitializeCustomItem);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "device/messaging_item/message_counts.h"
+#include "device/today_item_module.h"
 #include "platform/files/files.h"
 #include "platform/gdi/gdi.h"
-#include "platform/modules/exports.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
 #include "platform/window/window.h"
@@ -18,8 +18,6 @@
 namespace {
 
 constexpr char16_t kClassName[] = u"DeviceMessagingItem";
-
-HINSTANCE g_instance = nullptr;
 
 struct MessagingState {
   std::vector<device::MessageAccount> accounts;
@@ -191,28 +189,13 @@ LRESULT MessagingItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   }
 }
 
+constexpr device::TodayItemClass kMessagingItem{kClassName, MessagingItemProc, 0,
+                                                [] { States().clear(); }};
+
 HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
-  if (!record || !record->fEnabled) return nullptr;
-  return CreateWindowEx(0, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                        g_instance, nullptr);
+  return device::CreateTodayItemWindow(kMessagingItem, record, parent);
 }
 
 }  // namespace
 
-PM_EXPORT_ORDINAL(240, InitializeCustomItem);
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    g_instance = instance;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = MessagingItemProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kClassName;
-    return RegisterClass(&wc) != 0;
-  }
-  if (reason == DLL_PROCESS_DETACH) {
-    States().clear();
-    UnregisterClass(kClassName, instance);
-  }
-  return TRUE;
-}
+PM_TODAY_ITEM_MODULE(kMessagingItem, InitializeCustomItem);
