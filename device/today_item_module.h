@@ -57,9 +57,9 @@ inline HWND CreateTodayItemWindow(const TodayItemClass& item, TODAYLISTITEM* rec
 }  // namespace device
 
 // The library's exports: `entry` at ordinal 240 and a DllMain for `item`.
-#define PM_TODAY_ITEM_MODULE(item, entry)                             \
-  PM_EXPORT_ORDINAL(240, entry);                                      \
+#define PM_TODAY_ITEM_MODULE(item, entry)                            \
+  PM_EXPORT_ORDINAL(240, entry);                                     \
   PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) { \
-    return device::AttachTodayItem((item), instance, reason);         \
-  }                                                                   \
+    return device::AttachTodayItem((item), instance, reason);        \
+  }                                                                  \
   static_assert(true, "")
