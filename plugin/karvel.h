@@ -92,6 +92,9 @@ class Karvel : public KarvelData, public TodayItem {
   bool blurBackground = false;
 
  private:
+  // AlphaNormal and AlphaActive are percent; the blends take 0..255.
+  BYTE NormalAlpha() const { return static_cast<BYTE>(AlphaNormal * 255 / 100); }
+  BYTE ActiveAlpha() const { return static_cast<BYTE>(AlphaActive * 255 / 100); }
   static void OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
   void ClampFirstVisibleHeader();
   void StepSelectedHeader(int step);

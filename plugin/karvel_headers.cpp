@@ -136,7 +136,7 @@ void Karvel::PaintHeaders(Surface& surface) {
           const bool afterCurrent = i > g.first && PageAt(i - 1) == currentPage;
           const bool lastPosition = i - g.first + 1 == g.visible;
           BlendBackground(surface, RECT{afterCurrent ? l + 1 : l, t, lastPosition ? rt + 1 : rt, b},
-                          AlphaNormal);
+                          NormalAlpha());
         }
         if (BlurInactiveTitle != 0) {
           BlurEffect(BlurInactiveTitle).Apply(surface, RECT{l, t, rt + 1, b});
