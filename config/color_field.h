@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "platform/gdi/scoped_objects.h"
 
 class KarvelConfig;
 
@@ -18,7 +19,6 @@ class ColorField {
   // else its background colour.
   ColorField(int swatch, int defaultBox, bool todayText)
       : swatch(swatch), defaultBox(defaultBox), todayText(todayText) {}
-  ~ColorField() { DropBrush(); }
   ColorField(const ColorField&) = delete;
   ColorField& operator=(const ColorField&) = delete;
 
@@ -41,5 +41,5 @@ class ColorField {
   int defaultBox;
   bool todayText;
   COLORREF color = 0;
-  HBRUSH brush = nullptr;
+  OwnedBrush brush;
 };

@@ -6,6 +6,7 @@
 #include "graphics/surface.h"
 #include "model/string_module.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/modules/modules.h"
 #include "platform/text/text.h"
 #include "plugin/karvel.h"
@@ -52,10 +53,10 @@ void Karvel::PaintHeaders(Surface& surface) {
   } else {
     GetTextFace(dc, LF_FACESIZE, lf.lfFaceName);
   }
-  HFONT font = CreateFontIndirect(&lf);
-  HGDIOBJ oldFont = SelectObject(dc, font);
-  HPEN gridPen = CreatePen(PS_SOLID, 1, colors[kGridColor]);
-  HGDIOBJ oldPen = SelectObject(dc, gridPen);
+  const OwnedFont font(CreateFontIndirect(&lf));
+  SelectedObject fontInDc(dc, font);
+  const OwnedPen gridPen(CreatePen(PS_SOLID, 1, colors[kGridColor]));
+  SelectedObject gridPenInDc(dc, gridPen);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colors[kTextColor]);
 
@@ -102,13 +103,11 @@ void Karvel::PaintHeaders(Surface& surface) {
       }
 
       if (static_cast<int>(i) == selectedHeader && (!currentPage || !currentPage->HasSelection())) {
-        HPEN focusPen = CreatePen(PS_DASH, BlurInactiveTitle != 0 ? 2 : 1, colors[kTextColor]);
-        HGDIOBJ previousPen = SelectObject(dc, focusPen);
-        HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        const OwnedPen focusPen(
+            CreatePen(PS_DASH, BlurInactiveTitle != 0 ? 2 : 1, colors[kTextColor]));
+        SelectedObject focusPenInDc(dc, focusPen);
+        SelectedObject brush(dc, GetStockObject(NULL_BRUSH));
         Rectangle(dc, l + 2, t + 2, rt - 2, b - 2);
-        SelectObject(dc, previousBrush);
-        SelectObject(dc, previousPen);
-        DeleteObject(focusPen);
       }
 
       const XPIcon* icon = page ? page->Icon() : nullptr;
@@ -156,10 +155,6 @@ void Karvel::PaintHeaders(Surface& surface) {
     const POINT arrow[3] = {{x, stripTop}, {x + ht, stripTop + ht / 2}, {x, stripTop + ht}};
     Polyline(dc, arrow, 3);
   }
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldFont);
-  DeleteObject(gridPen);
-  DeleteObject(font);
 }
 
 void Karvel::RepaintHeaders() {
