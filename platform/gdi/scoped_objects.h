@@ -18,9 +18,9 @@ template <class Handle>
 class OwnedObject {
  public:
   OwnedObject() = default;
-  explicit OwnedObject(Handle handle) : handle_(handle) {}
+  explicit OwnedObject(Handle object) : handle(object) {}
   ~OwnedObject() { Reset(); }
-  OwnedObject(OwnedObject&& other) noexcept : handle_(other.Release()) {}
+  OwnedObject(OwnedObject&& other) noexcept : handle(other.Release()) {}
   OwnedObject& operator=(OwnedObject&& other) noexcept {
     if (this != &other) Reset(other.Release());
     return *this;
@@ -29,22 +29,22 @@ class OwnedObject {
   OwnedObject& operator=(const OwnedObject&) = delete;
 
   // The handle, for the platform calls that take one.
-  operator Handle() const { return handle_; }
-  Handle Get() const { return handle_; }
-  // Deletes the object held and holds `handle` instead.
-  void Reset(Handle handle = nullptr) {
-    if (handle_ != nullptr) DeleteObject(handle_);
-    handle_ = handle;
+  operator Handle() const { return handle; }
+  Handle Get() const { return handle; }
+  // Deletes the object held and holds `object` instead.
+  void Reset(Handle object = nullptr) {
+    if (handle != nullptr) DeleteObject(handle);
+    handle = object;
   }
   // Gives the object up without deleting it.
   Handle Release() {
-    Handle handle = handle_;
-    handle_ = nullptr;
-    return handle;
+    Handle released = handle;
+    handle = nullptr;
+    return released;
   }
 
  private:
-  Handle handle_ = nullptr;
+  Handle handle = nullptr;
 };
 
 using OwnedPen = OwnedObject<HPEN>;
@@ -55,10 +55,10 @@ using OwnedBitmap = OwnedObject<HBITMAP>;
 class SelectedObject {
  public:
   // A null object selects nothing (and nothing is put back).
-  SelectedObject(HDC dc, HGDIOBJ object)
-      : dc_(dc), previous_(object != nullptr ? SelectObject(dc, object) : nullptr) {}
+  SelectedObject(HDC context, HGDIOBJ object)
+      : dc(context), previous(object != nullptr ? SelectObject(context, object) : nullptr) {}
   ~SelectedObject() {
-    if (previous_ != nullptr) SelectObject(dc_, previous_);
+    if (previous != nullptr) SelectObject(dc, previous);
   }
   SelectedObject(const SelectedObject&) = delete;
   SelectedObject& operator=(const SelectedObject&) = delete;
@@ -66,10 +66,10 @@ class SelectedObject {
   // Selects another object of the same kind in place of the first; the
   // object that was selected before the first is still the one put back.
   void Select(HGDIOBJ object) {
-    if (previous_ != nullptr) SelectObject(dc_, object);
+    if (previous != nullptr) SelectObject(dc, object);
   }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_;
+  HDC dc;
+  HGDIOBJ previous;
 };
