@@ -41,9 +41,9 @@ class BlurEffect {
   void SetDraw(BlurDraw& hooks);
 
  private:
-  COLORREF colour_;
-  BYTE colourRuns_;
-  BYTE blurRuns_;
-  BlurDraw* draw_;
-  std::unique_ptr<BlurDraw> ownedDraw_;  // set exactly when the effect owns draw_
+  COLORREF colour;
+  BYTE colourRuns;
+  BYTE blurRuns;
+  BlurDraw* draw;
+  std::unique_ptr<BlurDraw> ownedDraw;  // set exactly when the effect owns draw
 };
