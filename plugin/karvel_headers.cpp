@@ -35,9 +35,9 @@ void Karvel::PaintHeaders(Surface& surface) {
   if (HeightTitle == 0) return;
 
   const bool pageHasFocus = currentPage && currentPage->HasSelection();
-  PaintHeaderStrip(surface, HeaderStrip{*this, Headers(), static_cast<LONG>(headerTop),
-                                        currentPage, pageHasFocus ? -1 : selectedHeader,
-                                        blurBackground, NormalAlpha(), *this});
+  PaintHeaderStrip(surface, HeaderStrip{*this, Headers(), static_cast<LONG>(headerTop), currentPage,
+                                        pageHasFocus ? -1 : selectedHeader, blurBackground,
+                                        NormalAlpha(), *this});
 }
 
 void Karvel::RepaintHeaders() {

@@ -125,9 +125,8 @@ struct CubeSource {
 // The face columns that no row of the block fills: [from, fold) of the left
 // face and [fold, to) of the right, for `count` rows from `out` up; each row's
 // source offsets by shrink lie `shrinks` apart in `offsets`.
-void CopyFaceColumns(const CubeSource& source, DWORD* const out,
-                     const std::uint32_t* const offsets, unsigned count, unsigned from,
-                     unsigned to) {
+void CopyFaceColumns(const CubeSource& source, DWORD* const out, const std::uint32_t* const offsets,
+                     unsigned count, unsigned from, unsigned to) {
   const DWORD* const left = source.left;
   const DWORD* const right = source.right;
   const std::uint32_t* const shrinkAt = source.shrinkAt;

@@ -26,7 +26,7 @@ struct DcState {
 struct HDC__ {
   bool screen = false;
   POINT origin;      // device position of logical (0, 0)
-  RECT screenClip;  // screen contexts: the part of the screen they may touch
+  RECT screenClip;   // screen contexts: the part of the screen they may touch
   platform::gdi::DcState state;
   std::vector<platform::gdi::DcState> saved;
 };

@@ -121,7 +121,7 @@ class BoxPrinter {
         std::u16string line = text.substr(open + 3);
         if (!line.empty() && line.back() == u'"') line.pop_back();
         out << file << ':' << ToUtf8(text.substr(digits, open - digits)) << ": "
-             << ToUtf8(box.caption) << ' ' << ToUtf8(line) << '\n';
+            << ToUtf8(box.caption) << ' ' << ToUtf8(line) << '\n';
         return;
       }
     }
@@ -238,7 +238,7 @@ class ScratchDeviceRoot {
   ScratchDeviceRoot() : previous(platform::host::DeviceRoot()) {
     static int counter = 0;
     folder = std::filesystem::temp_directory_path() /
-              ("pelmora-lint-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+             ("pelmora-lint-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(folder);
     platform::host::SetDeviceRoot(folder);
   }

@@ -30,8 +30,7 @@ VerticalScrollBar::VerticalScrollBar(const RECT& area, const ScrollRange& wanted
   const int trackLength = track.bottom - track.top;
   if (range.maxPosition > 0 && trackLength > 0) {
     const int total = range.maxPosition + range.page;
-    const int length =
-        std::min(trackLength, std::max(width / 2, trackLength * range.page / total));
+    const int length = std::min(trackLength, std::max(width / 2, trackLength * range.page / total));
     const int offset = (trackLength - length) * range.position / range.maxPosition;
     thumb = RECT{bar.left, track.top + offset, bar.right, track.top + offset + length};
   }
@@ -63,8 +62,8 @@ void VerticalScrollBar::Draw(HDC dc, bool enabled, ScrollBarPart pressed) const 
   const bool up = scrolls && range.position > 0;
   const bool down = scrolls && range.position < range.maxPosition;
   DrawArrowButton(dc, upArrow, ArrowDirection::Up, up && pressed == ScrollBarPart::UpArrow, up);
-  DrawArrowButton(dc, downArrow, ArrowDirection::Down,
-                  down && pressed == ScrollBarPart::DownArrow, down);
+  DrawArrowButton(dc, downArrow, ArrowDirection::Down, down && pressed == ScrollBarPart::DownArrow,
+                  down);
   if (enabled && thumb.bottom > thumb.top) {
     FillColor(dc, thumb, GetSysColor(COLOR_WINDOW));
     DrawFrame(dc, thumb, t, frame);
