@@ -15,6 +15,20 @@ endfunction()
 set(PM_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
 file(MAKE_DIRECTORY ${PM_TEST_TMPDIR})
 
+# A module the device loads: a shared object with hidden visibility, so the
+# loader sees only what its sources mark PM_EXPORT (platform/modules/exports.h).
+# KIND is MODULE (the default) or SHARED.
+function(pm_module name)
+  cmake_parse_arguments(M "" "KIND" "SOURCES;LIBS" ${ARGN})
+  if(NOT M_KIND)
+    set(M_KIND MODULE)
+  endif()
+  add_library(${name} ${M_KIND} ${M_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE ${M_LIBS} pmplatform)
+endfunction()
+
 # A GoogleTest executable from the given sources, registered with CTest.
 function(pm_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})

@@ -12,6 +12,7 @@
 #include "config/tab_dialog.h"
 #include "model/values.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/ui/commdlg.h"
 
 namespace {
@@ -28,16 +29,10 @@ struct Swatch {
   int id;
   COLORREF AnalogClockItem::*field;
   COLORREF color = 0;
-  HBRUSH brush = nullptr;
+  OwnedBrush brush{};
 };
 
 struct ClockPage {
-  ~ClockPage() {
-    for (Swatch& swatch : swatches) {
-      if (swatch.brush != nullptr) DeleteObject(swatch.brush);
-    }
-  }
-
   AnalogClockAdapter* clock = nullptr;
   NumberField numbers[8] = {
       {IDC_CLOCK_HOUR_WIDTH, IDC_CLOCK_HOUR_WIDTH_SPIN, 1, 16},
@@ -77,8 +72,7 @@ std::int32_t* NumberFields(AnalogClockItem& clock, int index) {
 
 void SetSwatch(HWND page, Swatch& swatch, COLORREF color) {
   swatch.color = color;
-  if (swatch.brush != nullptr) DeleteObject(swatch.brush);
-  swatch.brush = CreateSolidBrush(color);
+  swatch.brush.Reset(CreateSolidBrush(color));
   InvalidateRect(GetDlgItem(page, swatch.id), nullptr, TRUE);
 }
 
@@ -185,7 +179,7 @@ INT_PTR CALLBACK ClockPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
       for (const Swatch& swatch : state->swatches) {
-        if (swatch.id == id) return reinterpret_cast<INT_PTR>(swatch.brush);
+        if (swatch.id == id) return reinterpret_cast<INT_PTR>(swatch.brush.Get());
       }
       return FALSE;
     }

@@ -81,15 +81,11 @@ void ColorField::Show(HWND page, COLORREF newColor, bool isDefault) {
 
 void ColorField::SetColor(HWND page, COLORREF newColor) {
   color = newColor;
-  DropBrush();
-  brush = CreateSolidBrush(color);
+  brush.Reset(CreateSolidBrush(color));
   InvalidateRect(GetDlgItem(page, swatch), nullptr, TRUE);
 }
 
-void ColorField::DropBrush() {
-  if (brush != nullptr) DeleteObject(brush);
-  brush = nullptr;
-}
+void ColorField::DropBrush() { brush.Reset(); }
 
 HBRUSH ColorField::BrushFor(HWND control) const {
   if (GetDlgCtrlID(control) != swatch) return nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "platform/gdi/scoped_objects.h"
 
 class KarvelConfig;
 
@@ -19,7 +20,6 @@ class ColorField {
   // else its background colour.
   ColorField(int swatch, int defaultBox, bool todayText)
       : swatch(swatch), defaultBox(defaultBox), todayText(todayText) {}
-  ~ColorField() { DropBrush(); }
   ColorField(const ColorField&) = delete;
   ColorField& operator=(const ColorField&) = delete;
 
@@ -42,5 +42,5 @@ class ColorField {
   int defaultBox;
   bool todayText;
   COLORREF color = 0;
-  HBRUSH brush = nullptr;
+  OwnedBrush brush;
 };

@@ -4,6 +4,7 @@
 
 #include "config/config_strings.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messagebox.h"
 
@@ -87,11 +88,10 @@ RECT ControlRect(HWND page, int id) {
 
 void DrawPageText(HDC dc, HWND page, const WCHAR* text, RECT rect, COLORREF color, UINT format) {
   auto font = reinterpret_cast<HGDIOBJ>(SendMessage(page, WM_GETFONT, 0, 0));
-  HGDIOBJ previousFont = font != nullptr ? SelectObject(dc, font) : nullptr;
+  SelectedObject fontInDc(dc, font);
   const int mode = SetBkMode(dc, TRANSPARENT);
   const COLORREF previousColor = SetTextColor(dc, color);
   DrawText(dc, text, -1, &rect, format | DT_NOPREFIX);
   SetTextColor(dc, previousColor);
   SetBkMode(dc, mode);
-  if (previousFont != nullptr) SelectObject(dc, previousFont);
 }

@@ -90,10 +90,6 @@ void AnalogClockAdapter::RemoveBackground() {
 }
 
 void AnalogClockAdapter::DropDrawingObjects() {
-  for (HPEN* pen : {&hourPen, &minutePen, &secondPen}) {
-    if (*pen != nullptr) DeleteObject(*pen);
-    *pen = nullptr;
-  }
-  if (dotBrush != nullptr) DeleteObject(dotBrush);
-  dotBrush = nullptr;
+  for (OwnedPen* pen : {&hourPen, &minutePen, &secondPen}) pen->Reset();
+  dotBrush.Reset();
 }

@@ -5,6 +5,7 @@
 
 #include "graphics/xp_icon.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -35,13 +36,10 @@ void DrawTabEntry(const DRAWITEMSTRUCT& draw, bool startFrame) {
   RECT rect = draw.rcItem;
   FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   if (startFrame) {
-    HPEN pen = CreatePen(PS_SOLID, 2, kStartFrameColor);
-    HGDIOBJ previousPen = SelectObject(dc, pen);
-    HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const OwnedPen pen(CreatePen(PS_SOLID, 2, kStartFrameColor));
+    SelectedObject penInDc(dc, pen);
+    SelectedObject brush(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1);
-    SelectObject(dc, previousBrush);
-    SelectObject(dc, previousPen);
-    DeleteObject(pen);
   }
   rect.left += 4;
   if (const auto* icon = reinterpret_cast<const XPIcon*>(draw.itemData)) {

@@ -5,6 +5,7 @@
 #include "device/program_runner.h"
 #include "device/shell_bars.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8.h"
 #include "platform/window/window.h"
@@ -55,15 +56,11 @@ RECT ToClient(const BoxState& s, RECT r) {
 }
 
 void Outline(HDC hdc, const RECT& r, COLORREF fill) {
-  HPEN pen = CreatePen(PS_SOLID, 1, kEdgeColor);
-  HBRUSH brush = CreateSolidBrush(fill);
-  HGDIOBJ oldPen = SelectObject(hdc, pen);
-  HGDIOBJ oldBrush = SelectObject(hdc, brush);
+  const OwnedPen pen(CreatePen(PS_SOLID, 1, kEdgeColor));
+  const OwnedBrush brush(CreateSolidBrush(fill));
+  SelectedObject penInDc(hdc, pen);
+  SelectedObject brushInDc(hdc, brush);
   Rectangle(hdc, r.left, r.top, r.right, r.bottom);
-  SelectObject(hdc, oldBrush);
-  SelectObject(hdc, oldPen);
-  DeleteObject(brush);
-  DeleteObject(pen);
 }
 
 void Paint(HWND hwnd, const BoxState& s) {
@@ -76,14 +73,14 @@ void Paint(HWND hwnd, const BoxState& s) {
   caption.left += 6 * scale;
   DrawDeviceText(hdc, s.record->caption.c_str(), caption, 11 * scale, kBarTextColor, DT_LEFT);
 
-  HFONT font = TextFont(scale);
-  HGDIOBJ oldFont = SelectObject(hdc, font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, kTextColor);
-  RECT text = ToClient(s, s.geometry.text);
-  DrawText(hdc, s.record->text.c_str(), -1, &text, kTextFormat);
-  SelectObject(hdc, oldFont);
-  DeleteObject(font);
+  {
+    const OwnedFont font(TextFont(scale));
+    SelectedObject fontInDc(hdc, font);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, kTextColor);
+    RECT text = ToClient(s, s.geometry.text);
+    DrawText(hdc, s.record->text.c_str(), -1, &text, kTextFormat);
+  }
 
   for (size_t i = 0; i < s.buttons.size(); ++i) {
     RECT r = ToClient(s, s.geometry.buttons[i]);
@@ -159,11 +156,11 @@ MessageBoxGeometry LayOutMessageBox(const platform::host::MessageBoxRecord& reco
   // The text's height as it will be drawn, broken into lines at the width.
   RECT measure{0, 0, width - 2 * margin, 0};
   HDC dc = CreateCompatibleDC(nullptr);
-  HFONT font = TextFont(scale);
-  HGDIOBJ old = SelectObject(dc, font);
-  DrawText(dc, record.text.c_str(), -1, &measure, kTextFormat | DT_CALCRECT);
-  SelectObject(dc, old);
-  DeleteObject(font);
+  {
+    const OwnedFont font(TextFont(scale));
+    SelectedObject fontInDc(dc, font);
+    DrawText(dc, record.text.c_str(), -1, &measure, kTextFormat | DT_CALCRECT);
+  }
   DeleteDC(dc);
   const int maxText = screenH - 2 * margin - captionH - buttonH - 3 * margin;
   const int textH = std::clamp(static_cast<int>(measure.bottom), 0, std::max(0, maxText));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/text/text.h"
 
 namespace device {
@@ -21,9 +22,8 @@ void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF 
 }
 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+  const OwnedBrush brush(CreateSolidBrush(color));
   FillRect(hdc, &rect, brush);
-  DeleteObject(brush);
 }
 
 void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]) {

@@ -48,9 +48,8 @@ void Wallpaper::Release() {
     SelectObject(dc_, previous_);
     DeleteDC(dc_);
   }
-  if (bitmap_) DeleteObject(bitmap_);
+  bitmap_.Reset();
   dc_ = nullptr;
-  bitmap_ = nullptr;
   previous_ = nullptr;
   bits_ = nullptr;
   width_ = height_ = 0;
@@ -66,7 +65,7 @@ bool Wallpaper::SetImage(const platform::host::Image& image, int width, int heig
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap_ || !bits) {
     Release();
     return false;

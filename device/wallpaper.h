@@ -7,6 +7,7 @@
 
 #include "platform/base/types.h"
 #include "platform/gdi/host.h"
+#include "platform/gdi/scoped_objects.h"
 
 namespace device {
 
@@ -41,7 +42,7 @@ class Wallpaper {
  private:
   void Release();
   HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
+  OwnedBitmap bitmap_;
   HGDIOBJ previous_ = nullptr;
   DWORD* bits_ = nullptr;
   int width_ = 0, height_ = 0;

@@ -10,13 +10,13 @@ void BlurEffect::BlurDraw::Begin(Surface&, const RECT&) {}
 void BlurEffect::BlurDraw::BeforePass(Surface&, const RECT&, WORD) {}
 void BlurEffect::BlurDraw::End(Surface&, const RECT&) {}
 
-BlurEffect::BlurEffect(COLORREF colour, BYTE colourRuns, BYTE blurRuns)
-    : colour_(colour),
-      colourRuns_(colourRuns),
-      blurRuns_(blurRuns),
-      draw_(nullptr),
-      ownedDraw_(std::make_unique<BlurDraw>()) {
-  draw_ = ownedDraw_.get();
+BlurEffect::BlurEffect(COLORREF tint, BYTE tintRuns, BYTE softenRuns)
+    : colour(tint),
+      colourRuns(tintRuns),
+      blurRuns(softenRuns),
+      draw(nullptr),
+      ownedDraw(std::make_unique<BlurDraw>()) {
+  draw = ownedDraw.get();
 }
 
 BlurEffect::BlurEffect(BYTE runs) : BlurEffect(0, 0, runs) {}
@@ -24,13 +24,13 @@ BlurEffect::BlurEffect(BYTE runs) : BlurEffect(0, 0, runs) {}
 BlurEffect::~BlurEffect() = default;
 
 void BlurEffect::SetDraw(std::unique_ptr<BlurDraw> hooks) {
-  ownedDraw_ = std::move(hooks);
-  draw_ = ownedDraw_.get();
+  ownedDraw = std::move(hooks);
+  draw = ownedDraw.get();
 }
 
 void BlurEffect::SetDraw(BlurDraw& hooks) {
-  ownedDraw_.reset();
-  draw_ = &hooks;
+  ownedDraw.reset();
+  draw = &hooks;
 }
 
 void BlurEffect::Apply(Surface& surface, const RECT& rect) {
@@ -47,7 +47,7 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   // needs, taken before the row is overwritten, which gives exactly the
   // bytes a pass over a fresh copy of the rectangle would: so no copy is
   // made, and there is no working surface whose creation could fail.
-  BlurDraw* hooks = draw_;
+  BlurDraw* hooks = draw;
   if (hooks) hooks->Begin(surface, clipped);
   // The surface is bottom-up: the rectangle's bottom row lies
   // `height - bottom` rows into memory.
@@ -56,11 +56,11 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
                         clipped.left;
   const PixelBlock block{origin, static_cast<std::ptrdiff_t>(surface.width)};
   const ConstPixelBlock before{origin, block.stride};
-  const WORD passes = static_cast<WORD>(colourRuns_ + blurRuns_);
+  const WORD passes = static_cast<WORD>(colourRuns + blurRuns);
   for (WORD pass = 0; pass < passes; ++pass) {
     if (hooks) hooks->BeforePass(surface, clipped, pass);
-    if (pass < colourRuns_) {
-      TintPass(before, block, w, h, colour_);
+    if (pass < colourRuns) {
+      TintPass(before, block, w, h, colour);
     } else {
       BlurPass(before, block, w, h);
     }

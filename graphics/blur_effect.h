@@ -8,10 +8,11 @@
 
 #include <memory>
 
-#include "graphics/bitmap_effect.h"
 #include "platform/base/types.h"
 
-class BlurEffect : public BitmapEffect {
+class Surface;
+
+class BlurEffect {
  public:
   // Hooks around the passes, for callers that draw between them. The rect
   // they get is the one clipped to the surface. These do nothing.
@@ -30,8 +31,8 @@ class BlurEffect : public BitmapEffect {
 
   // Needs a surface with pixels; anything else, or a rectangle that misses
   // the surface, is left alone (and no hook runs).
-  void Apply(Surface& surface, const RECT& rect) override;
-  ~BlurEffect() override;
+  void Apply(Surface& surface, const RECT& rect);
+  ~BlurEffect();
 
  protected:
   // Replaces the hooks. An owned hook object is deleted with the effect; an
@@ -40,9 +41,9 @@ class BlurEffect : public BitmapEffect {
   void SetDraw(BlurDraw& hooks);
 
  private:
-  COLORREF colour_;
-  BYTE colourRuns_;
-  BYTE blurRuns_;
-  BlurDraw* draw_;
-  std::unique_ptr<BlurDraw> ownedDraw_;  // set exactly when the effect owns draw_
+  COLORREF colour;
+  BYTE colourRuns;
+  BYTE blurRuns;
+  BlurDraw* draw;
+  std::unique_ptr<BlurDraw> ownedDraw;  // set exactly when the effect owns draw
 };

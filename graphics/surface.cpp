@@ -6,30 +6,29 @@
 #include "graphics/dib_header.h"
 #include "graphics/pixel_blend.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/window/window.h"
 
 bool Surface::Create(UINT w, UINT h, bool withPixels) {
   Release();
   HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = nullptr;
+  OwnedBitmap bitmap;
   void* pixels = nullptr;
   if (withPixels) {
     const BITMAPINFO info = BottomUp32BitInfo(w, h);
-    bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    bitmap.Reset(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
   } else {
-    bitmap = CreateCompatibleBitmap(screen, static_cast<int>(w), static_cast<int>(h));
+    bitmap.Reset(CreateCompatibleBitmap(screen, static_cast<int>(w), static_cast<int>(h)));
   }
   HDC memory = bitmap != nullptr ? CreateCompatibleDC(screen) : nullptr;
   ReleaseDC(nullptr, screen);
-  if (memory == nullptr) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    return false;
-  }
+  if (memory == nullptr) return false;
   dc = memory;
   bits = withPixels ? static_cast<DWORD*>(pixels) : nullptr;
   width = w;
   height = h;
-  previousBitmap = SelectObject(dc, bitmap);
+  // The context keeps the bitmap until Release deletes it.
+  previousBitmap = SelectObject(dc, bitmap.Release());
   return true;
 }
 

@@ -9,32 +9,26 @@
 #include "graphics/pixel_blend.h"
 #include "graphics/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 
 void XPIcon::DrawToDC(HDC dc, int x, int y) const {
   if (!pixels || IsEmpty()) return;
   // Bottom-up like the icon, so icon and bitmap words pair up by index.
   const BITMAPINFO info = BottomUp32BitInfo(width, height);
   void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (dib == nullptr) return;
-  if (bits == nullptr) {
-    DeleteObject(dib);
-    return;
-  }
+  const OwnedBitmap dib(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (dib == nullptr || bits == nullptr) return;
   HDC memory = CreateCompatibleDC(dc);
-  if (memory == nullptr) {
-    DeleteObject(dib);
-    return;
+  if (memory == nullptr) return;
+  {
+    SelectedObject dibInMemory(memory, dib);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
+    BlendIconRow(static_cast<DWORD*>(bits), pixels.get(), std::size_t{width} * height);
+    BitBlt(dc, x, y, w, h, memory, 0, 0, SRCCOPY);
   }
-  HGDIOBJ previous = SelectObject(memory, dib);
-  const int w = static_cast<int>(width);
-  const int h = static_cast<int>(height);
-  BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
-  BlendIconRow(static_cast<DWORD*>(bits), pixels.get(), std::size_t{width} * height);
-  BitBlt(dc, x, y, w, h, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
   DeleteDC(memory);
-  DeleteObject(dib);
 }
 
 void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {

@@ -22,12 +22,7 @@ float HourHandAngle(int hour, int minute) {
 float MinuteHandAngle(int minute) { return static_cast<float>(minute) * 0.10471976f; }
 float SecondHandAngle(int second) { return static_cast<float>(second) * 0.10471976f; }
 
-AnalogClockItem::~AnalogClockItem() {
-  if (hourPen != nullptr) DeleteObject(hourPen);
-  if (minutePen != nullptr) DeleteObject(minutePen);
-  if (secondPen != nullptr) DeleteObject(secondPen);
-  if (dotBrush != nullptr) DeleteObject(dotBrush);
-}
+AnalogClockItem::~AnalogClockItem() = default;
 
 std::uint32_t AnalogClockItem::CellSize() const {
   return static_cast<std::uint32_t>(std::max(static_cast<std::uint32_t>(GetIconSize(0)),
@@ -101,10 +96,10 @@ bool AnalogClockItem::Measure() {
   } else {
     width = height = CellSize();
   }
-  if (hourPen == nullptr) hourPen = CreatePen(PS_SOLID, HourWidth, HourColor);
-  if (minutePen == nullptr) minutePen = CreatePen(PS_SOLID, MinuteWidth, MinuteColor);
-  if (secondPen == nullptr) secondPen = CreatePen(PS_SOLID, SecondWidth, SecondColor);
-  if (dotBrush == nullptr) dotBrush = CreateSolidBrush(DotColor);
+  if (hourPen == nullptr) hourPen.Reset(CreatePen(PS_SOLID, HourWidth, HourColor));
+  if (minutePen == nullptr) minutePen.Reset(CreatePen(PS_SOLID, MinuteWidth, MinuteColor));
+  if (secondPen == nullptr) secondPen.Reset(CreatePen(PS_SOLID, SecondWidth, SecondColor));
+  if (dotBrush == nullptr) dotBrush.Reset(CreateSolidBrush(DotColor));
   return true;
 }
 
@@ -118,14 +113,14 @@ void AnalogClockItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
 
-  HGDIOBJ previousPen = SelectObject(dc, hourPen);
+  SelectedObject pen(dc, hourPen);
   if (background) {
     background->DrawIntoSurface(
         surface, rect.left + ((rect.right - rect.left - static_cast<int>(background->width)) >> 1),
         rect.top + ((rect.bottom - rect.top - static_cast<int>(background->height)) >> 1));
   } else {
-    HGDIOBJ previousBrush = SelectObject(dc, dotBrush);
-    HGDIOBJ penBeforeDots = SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectedObject brush(dc, dotBrush);
+    SelectedObject noPen(dc, GetStockObject(NULL_PEN));
     // The dots sit half a radius inside the cell, so they touch its edges at
     // three, six, nine and twelve.
     const std::uint32_t inset = static_cast<std::uint32_t>(DotRadius >> 1);
@@ -133,8 +128,6 @@ void AnalogClockItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
       POINT c = ClockFacePoint(cx, cy, hw - inset, hh - inset, static_cast<float>(i) * 0.5235988f);
       Ellipse(dc, c.x - DotRadius, c.y - DotRadius, c.x + DotRadius, c.y + DotRadius);
     }
-    SelectObject(dc, previousBrush);
-    SelectObject(dc, penBeforeDots);
   }
 
   auto drawHand = [&](std::int32_t percent, float angle) {
@@ -144,11 +137,10 @@ void AnalogClockItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
     LineTo(dc, cx, cy);
   };
   drawHand(HourLengthPercent, HourHandAngle(now.wHour, now.wMinute));
-  SelectObject(dc, minutePen);
+  pen.Select(minutePen);
   drawHand(MinuteLengthPercent, MinuteHandAngle(now.wMinute));
   if (SecondLengthPercent != 0) {
-    SelectObject(dc, secondPen);
+    pen.Select(secondPen);
     drawHand(SecondLengthPercent, SecondHandAngle(now.wSecond));
   }
-  SelectObject(dc, previousPen);
 }

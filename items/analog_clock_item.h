@@ -7,6 +7,7 @@
 #include "graphics/xp_icon.h"
 #include "items/command_field_item.h"
 #include "model/attributes_user.h"
+#include "platform/gdi/scoped_objects.h"
 
 // A point at `angle` radians clockwise from twelve on the ellipse of radii
 // (rx, ry) around (cx, cy), each offset truncated toward zero.
@@ -38,10 +39,10 @@ class AnalogClockItem : public virtual CommandFieldItem, public AttributesUser {
   std::uint32_t GetUpdateInterval() override { return static_cast<std::uint32_t>(Interval); }
   bool Update() override { return true; }
 
-  HPEN hourPen = nullptr;
-  HPEN minutePen = nullptr;
-  HPEN secondPen = nullptr;
-  HBRUSH dotBrush = nullptr;
+  OwnedPen hourPen;
+  OwnedPen minutePen;
+  OwnedPen secondPen;
+  OwnedBrush dotBrush;
   std::int32_t HourLengthPercent = 60;
   std::int32_t MinuteLengthPercent = 80;
   std::int32_t SecondLengthPercent = 80;  // 0 hides the second hand

@@ -3,6 +3,7 @@
 #include "graphics/surface.h"
 #include "model/values.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 
 bool DistanceItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                               int /*valueLength*/) {
@@ -28,11 +29,9 @@ bool DistanceItem::Measure() {
 void DistanceItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
   if (!DrawRect) return;
   HDC dc = surface.dc;
-  HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  HGDIOBJ previousPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+  SelectedObject brush(dc, GetStockObject(NULL_BRUSH));
+  SelectedObject pen(dc, GetStockObject(BLACK_PEN));
   // A spacer of height 0 still shows as a line.
   const int bottom = rect.bottom == rect.top ? rect.top + 1 : rect.bottom;
   Rectangle(dc, rect.left, rect.top, rect.right, bottom);
-  SelectObject(dc, previousBrush);
-  SelectObject(dc, previousPen);
 }

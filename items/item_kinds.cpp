@@ -7,6 +7,12 @@
 
 namespace {
 
+struct ItemKindName {
+  ItemKind kind;
+  const WCHAR* section;
+};
+
+// In comparison order.
 constexpr ItemKindName kNames[] = {
     {ItemKind::kIconXPButton, u"IconXPButton"},
     {ItemKind::kTextIconXPButton, u"TextIconXPButton"},
@@ -20,8 +26,6 @@ constexpr ItemKindName kNames[] = {
 };
 
 }  // namespace
-
-std::span<const ItemKindName> ItemKindNames() { return kNames; }
 
 const WCHAR* SectionName(ItemKind kind) {
   for (const ItemKindName& n : kNames) {

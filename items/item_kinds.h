@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "items/command_field_item.h"
 #include "model/attributes_provider.h"
@@ -20,14 +19,6 @@ enum class ItemKind {
   kSeparator,
   kDistance,
 };
-
-struct ItemKindName {
-  ItemKind kind;
-  const WCHAR* section;
-};
-
-// In comparison order.
-std::span<const ItemKindName> ItemKindNames();
 
 // The section name the configuration program writes for a kind.
 const WCHAR* SectionName(ItemKind kind);

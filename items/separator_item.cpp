@@ -3,6 +3,7 @@
 #include "graphics/surface.h"
 #include "model/values.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 
 bool SeparatorItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                                int valueLength) {
@@ -37,11 +38,12 @@ bool SeparatorItem::Measure() {
 
 // The pen selected on entry is the background pen; a bordered line frames
 // a text-coloured middle row with it.
-void SeparatorItem::DrawLine(HDC dc, HPEN textPen, int x1, int x2, int y) const {
+void SeparatorItem::DrawLine(HDC dc, SelectedObject& pen, HPEN textPen, int x1, int x2,
+                             int y) const {
   if (Border) {
     const POINT frame[] = {{x1, y}, {x2 - 1, y}, {x2 - 1, y + 2}, {x1, y + 2}, {x1, y}};
     Polyline(dc, frame, 5);
-    SelectObject(dc, textPen);
+    pen.Select(textPen);
     MoveToEx(dc, x1 + 1, y + 1, nullptr);
     LineTo(dc, x2 - 1, y + 1);
   } else {
@@ -74,24 +76,23 @@ void SeparatorItem::Draw(int pushed, Surface& surface, const RECT& rect) {
     ty = 2 * b + 1;
   }
 
-  HPEN backPen = CreatePen(PS_SOLID, 1, GetBkColor(dc));
-  HPEN textPen = CreatePen(PS_SOLID, 1, GetTextColor(dc));
-  HGDIOBJ previousPen = SelectObject(dc, backPen);
-  const int y = rect.top + ly;
-  if (vAlign == 1 && textWidth > 0) {
-    // The line stops short of the caption on either side; a caption flush
-    // with an end (ds 0) leaves no stub on that side.
-    if (ds != 0 || hAlign != 0) DrawLine(dc, textPen, rect.left, rect.left + tx - 1, y);
-    if (ds != 0 || hAlign != 2) {
-      SelectObject(dc, backPen);
-      DrawLine(dc, textPen, rect.left + tx + textWidth, rect.right, y);
+  {
+    const OwnedPen backPen(CreatePen(PS_SOLID, 1, GetBkColor(dc)));
+    const OwnedPen textPen(CreatePen(PS_SOLID, 1, GetTextColor(dc)));
+    SelectedObject pen(dc, backPen);
+    const int y = rect.top + ly;
+    if (vAlign == 1 && textWidth > 0) {
+      // The line stops short of the caption on either side; a caption flush
+      // with an end (ds 0) leaves no stub on that side.
+      if (ds != 0 || hAlign != 0) DrawLine(dc, pen, textPen, rect.left, rect.left + tx - 1, y);
+      if (ds != 0 || hAlign != 2) {
+        pen.Select(backPen);
+        DrawLine(dc, pen, textPen, rect.left + tx + textWidth, rect.right, y);
+      }
+    } else {
+      DrawLine(dc, pen, textPen, rect.left, rect.right, y);
     }
-  } else {
-    DrawLine(dc, textPen, rect.left, rect.right, y);
   }
-  SelectObject(dc, previousPen);
-  DeleteObject(backPen);
-  DeleteObject(textPen);
 
   TextItem::Draw(pushed, surface, RECT{rect.left + tx, rect.top + ty, rect.right, rect.bottom});
 }

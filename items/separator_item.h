@@ -3,6 +3,8 @@
 
 #include "items/static_text_item.h"
 
+class SelectedObject;
+
 class SeparatorItem : public virtual StaticTextItem {
  public:
   explicit SeparatorItem(AttributesProvider& provider)
@@ -22,5 +24,5 @@ class SeparatorItem : public virtual StaticTextItem {
   bool Border = true;       // three-pixel outlined line instead of one pixel
 
  private:
-  void DrawLine(HDC dc, HPEN textPen, int x1, int x2, int y) const;
+  void DrawLine(HDC dc, SelectedObject& pen, HPEN textPen, int x1, int x2, int y) const;
 };

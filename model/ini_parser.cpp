@@ -11,18 +11,18 @@ namespace {
 
 class FileSource : public ByteSource {
  public:
-  explicit FileSource(HANDLE file) : file_(file) {}
+  explicit FileSource(HANDLE opened) : file(opened) {}
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
-  ~FileSource() override { CloseHandle(file_); }
+  ~FileSource() override { CloseHandle(file); }
 
   bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
     bytesRead = 0;
-    return ReadFile(file_, buffer, size, &bytesRead, nullptr) != FALSE;
+    return ReadFile(file, buffer, size, &bytesRead, nullptr) != FALSE;
   }
 
  private:
-  HANDLE file_;
+  HANDLE file;
 };
 
 bool IsLineBlank(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }

@@ -17,22 +17,22 @@ bool IsLineEnd(WCHAR c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
 }  // namespace
 
 void LineReader::Fill() {
-  auto* bytes = reinterpret_cast<unsigned char*>(buffer_.data());
+  auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
   constexpr std::size_t kCapacity = kBufferChars * sizeof(WCHAR);
-  if (begin_ > 0) {
-    std::memmove(bytes, bytes + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
+  if (begin > 0) {
+    std::memmove(bytes, bytes + begin, end - begin);
+    end -= begin;
+    begin = 0;
   }
-  while (end_ < kCapacity && !endOfData_ && !failed_) {
+  while (end < kCapacity && !endOfData && !failed) {
     DWORD got = 0;
-    const auto want = static_cast<DWORD>(kCapacity - end_);
-    if (!source_.Read(bytes + end_, want, got)) {
-      failed_ = true;
+    const auto want = static_cast<DWORD>(kCapacity - end);
+    if (!source.Read(bytes + end, want, got)) {
+      failed = true;
     } else if (got == 0) {
-      endOfData_ = true;
+      endOfData = true;
     } else {
-      end_ += got < want ? got : want;
+      end += got < want ? got : want;
     }
   }
 }
@@ -40,26 +40,26 @@ void LineReader::Fill() {
 bool LineReader::Next(WCHAR* line, int& length) {
   length = 0;
   line[0] = 0;
-  if (finished_) return false;
-  if (end_ - begin_ < kChunkBytes && !endOfData_ && !failed_) Fill();
-  const std::size_t available = end_ - begin_;
-  if (available < kChunkBytes && failed_) {
+  if (finished) return false;
+  if (end - begin < kChunkBytes && !endOfData && !failed) Fill();
+  const std::size_t available = end - begin;
+  if (available < kChunkBytes && failed) {
     // The chunk this line needs could not be read.
-    finished_ = true;
+    finished = true;
     return true;
   }
   if (available == 0) {
-    finished_ = true;
+    finished = true;
     return false;
   }
   const std::size_t chars = (available < kChunkBytes ? available : kChunkBytes) / sizeof(WCHAR);
   if (chars == 0) {
     // A single byte left over at the end: half a character, which ends the
     // text (the position could not move past it by whole characters).
-    finished_ = true;
+    finished = true;
     return true;
   }
-  const WCHAR* chunk = buffer_.data() + begin_ / sizeof(WCHAR);
+  const WCHAR* chunk = buffer.data() + begin / sizeof(WCHAR);
   std::size_t i = 0;
   // Four characters at a time while none of them can be a CR or LF (all
   // above 13); the exact look is left to the character loop below.
@@ -77,6 +77,6 @@ bool LineReader::Next(WCHAR* line, int& length) {
   std::size_t consumed = i;
   if (i < chars) consumed += chunk[i] == u'\r' && i + 1 < chars && chunk[i + 1] == u'\n' ? 2 : 1;
   length = static_cast<int>(i);
-  begin_ += consumed * sizeof(WCHAR);
+  begin += consumed * sizeof(WCHAR);
   return true;
 }

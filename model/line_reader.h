@@ -20,7 +20,7 @@ inline constexpr int kLineChunk = kLineCapacity - 1;
 
 class LineReader {
  public:
-  explicit LineReader(ByteSource& source) : source_(source) {}
+  explicit LineReader(ByteSource& from) : source(from) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -29,21 +29,21 @@ class LineReader {
   // the end: a reader that cannot move on must not spin on the same place.
   bool Next(WCHAR* line, int& length);
   // Whether the data ended because a read failed, not at its end.
-  bool Failed() const { return failed_; }
+  bool Failed() const { return failed; }
 
  private:
   void Fill();
 
-  ByteSource& source_;
+  ByteSource& source;
   static constexpr std::size_t kBufferChars = 8 * 1024;
 
   // Large enough for many lines per read, small enough to sit on any
   // stack. Filled byte by byte, so a read may end in the middle of a
-  // character; read as characters from begin_ on.
-  std::array<WCHAR, kBufferChars> buffer_{};
-  std::size_t begin_ = 0;  // first byte not yet given out (always even)
-  std::size_t end_ = 0;    // one past the last byte read
-  bool endOfData_ = false;
-  bool failed_ = false;
-  bool finished_ = false;
+  // character; read as characters from begin on.
+  std::array<WCHAR, kBufferChars> buffer{};
+  std::size_t begin = 0;  // first byte not yet given out (always even)
+  std::size_t end = 0;    // one past the last byte read
+  bool endOfData = false;
+  bool failed = false;
+  bool finished = false;
 };

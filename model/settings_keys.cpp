@@ -4,6 +4,7 @@
 
 #include "model/karvel_data.h"
 #include "model/values.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -12,27 +13,15 @@ constexpr const WCHAR* kAnimationWords[] = {u"Blend", u"Slide",   u"Cube",
 constexpr const WCHAR* kAccelerationWords[] = {u"Zero", u"SpeedUp", u"SlowDown"};
 constexpr const WCHAR* kTitlePosWords[] = {u"Top", u"Bottom"};
 
-std::u16string ShowInt(std::int64_t value) {
-  const bool negative = value < 0;
-  std::uint64_t magnitude =
-      negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  std::u16string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (negative) digits.insert(digits.begin(), u'-');
-  return digits;
+std::u16string ShowInt(std::int32_t value) {
+  WCHAR text[12];
+  wsprintf(text, TEXT("%d"), value);
+  return text;
 }
 
 std::u16string ShowColor(COLORREF color) {
-  constexpr char16_t kHex[] = u"0123456789ABCDEF";
-  const BYTE channels[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
-  std::u16string text;
-  for (BYTE c : channels) {
-    text += kHex[c >> 4];
-    text += kHex[c & 15];
-  }
+  WCHAR text[8];
+  wsprintf(text, TEXT("%02X%02X%02X"), GetRValue(color), GetGValue(color), GetBValue(color));
   return text;
 }
 

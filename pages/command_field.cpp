@@ -7,6 +7,7 @@
 #include "model/values.h"
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/window/messages.h"
 
 namespace {
@@ -179,13 +180,10 @@ void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
       return;
     }
   }
-  HPEN pen = CreatePen(PS_SOLID, 1, host.GetDefaultTextColor());
-  HGDIOBJ previousPen = SelectObject(surface.dc, pen);
-  HGDIOBJ previousBrush = SelectObject(surface.dc, GetStockObject(NULL_BRUSH));
+  const OwnedPen pen(CreatePen(PS_SOLID, 1, host.GetDefaultTextColor()));
+  SelectedObject penInDc(surface.dc, pen);
+  SelectedObject brush(surface.dc, GetStockObject(NULL_BRUSH));
   RoundRect(surface.dc, rect.left + m, rect.top + m, rect.right - m - p, rect.bottom - m - p, m, m);
-  SelectObject(surface.dc, previousBrush);
-  SelectObject(surface.dc, previousPen);
-  DeleteObject(pen);
 }
 
 void CommandField::Paint(Surface& surface) {

@@ -5,6 +5,7 @@
 
 #include "model/string_module.h"
 #include "model/values.h"
+#include "pages/today_plugin_strings.h"
 #include "platform/gdi/gdi.h"
 #include "platform/modules/modules.h"
 #include "platform/registry/registry.h"

@@ -21,14 +21,6 @@ inline constexpr UINT kHostedRefreshInterval = 2000;  // ms between height queri
 inline constexpr DWORD kErrorRowHeight = 16;
 inline constexpr COLORREF kErrorTextColor = RGB(192, 0, 0);
 
-// The plug-in library's texts shown in place of the hosted window.
-inline constexpr UINT IDS_NO_ENTRYPOINT = 101;
-inline constexpr UINT IDS_DLL_NOT_LOADED = 102;
-inline constexpr UINT IDS_NO_PLUGIN = 103;
-inline constexpr UINT IDS_PLUGIN_ACTIVE = 104;
-inline constexpr UINT IDS_NO_DLL_PATH = 105;
-inline constexpr UINT IDS_PLUGIN_INIT_FAILED = 106;
-
 class TodayPlugInPage : public virtual TitlePage {
  public:
   TodayPlugInPage(TitlePageHost& host, AttributesProvider& provider);
@@ -65,7 +57,6 @@ class TodayPlugInPage : public virtual TitlePage {
   // The Today item's registry key name as given, quotes included; null for
   // none.
   const WCHAR* PlugInName() const { return plugInName.get(); }
-  bool IsSubclassed() const { return previousWindowProc != nullptr; }
 
   DWORD inputDelay = 500;  // ms a press is held back
   bool subclassInput = true;

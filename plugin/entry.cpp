@@ -8,6 +8,7 @@
 #include "platform/modules/exports.h"
 #include "plugin/karvel.h"
 #include "pages/page_makers.h"
+#include "pages/today_plugin_strings.h"
 #include "plugin/plugin_strings.h"
 #include "plugin/today_screen.h"
 
@@ -20,7 +21,8 @@ TodayScreen todayScreen(karvel, u"Pelmora.Class");
 const std::vector<PmString>& StringTable() {
   static const std::vector<PmString> table = [] {
     std::vector<PmString> all;
-    for (auto part : {PluginStrings(), GermanItemStrings(), GermanParserStrings()}) {
+    for (auto part :
+         {PluginStrings(), TodayPlugInStrings(), GermanItemStrings(), GermanParserStrings()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     return all;

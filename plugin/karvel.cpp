@@ -65,8 +65,6 @@ bool Karvel::Load(HINSTANCE module) {
   selectedHeader = -1;
   const bool loaded = KarvelData::Load(module);
 
-  AlphaActive = static_cast<std::uint8_t>(AlphaActive * 255 / 100);
-  AlphaNormal = static_cast<std::uint8_t>(AlphaNormal * 255 / 100);
   selectedHeader = -1;
   currentPage = startPage;
   Layout();
@@ -94,10 +92,10 @@ bool Karvel::Load(HINSTANCE module) {
     SetPageWidths();
   }
   if (!currentPage) {
-    alpha = AlphaNormal;
+    alpha = NormalAlpha();
     InvalidateFull();
   } else {
-    alpha = AlphaActive;
+    alpha = ActiveAlpha();
     InvalidateFull();
     currentPage->OnShow();
     SetTimerInterval(currentPage->GetUpdateInterval());
@@ -248,7 +246,7 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
   if (currentPage && page == currentPage) {
     currentPage->ClearSelection();
     currentPage = nullptr;
-    alpha = AlphaNormal;
+    alpha = NormalAlpha();
     InvalidateFull();
     if (blurBackground) DrawWatermark();
   } else if (currentPage && page) {
@@ -258,7 +256,7 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
     currentPage = page;
   } else {
     currentPage = page;
-    alpha = currentPage ? AlphaActive : AlphaNormal;
+    alpha = currentPage ? ActiveAlpha() : NormalAlpha();
     InvalidateFull();
     if (blurBackground) DrawWatermark();
   }

@@ -48,6 +48,10 @@ class Karvel : public KarvelData, public TodayItem {
   void RequestHeightUpdate() override;
   HWND GetWindow() override;
 
+  // Stops the timer that brings the start page back (the library's detach).
+  void KillReturnTimer();
+
+ private:
   // Layout, height and the open page.
   void Layout();
   bool ComputeHeight(bool apply);
@@ -70,7 +74,7 @@ class Karvel : public KarvelData, public TodayItem {
   // Timers and the context menu.
   void RestartReturnTimer();
   void ShowContextMenu(int x, int y);
-  void KillReturnTimer();
+  static void OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
 
   // The header strip.
   HeaderGeometry Headers() const;
@@ -91,8 +95,9 @@ class Karvel : public KarvelData, public TodayItem {
   int pressY = 0;
   bool blurBackground = false;
 
- private:
-  static void OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
+  // AlphaNormal and AlphaActive are percent; the blends take 0..255.
+  BYTE NormalAlpha() const { return static_cast<BYTE>(AlphaNormal * 255 / 100); }
+  BYTE ActiveAlpha() const { return static_cast<BYTE>(AlphaActive * 255 / 100); }
   void ClampFirstVisibleHeader();
   void StepSelectedHeader(int step);
   unsigned OpenIndex() const;

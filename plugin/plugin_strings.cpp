@@ -3,12 +3,6 @@
 namespace {
 
 constexpr PmString kPluginStrings[] = {
-    {101, u"Entrypoint doesn't exist."},
-    {102, u"DLL couldn't be loaded."},
-    {103, u"No plugin selected."},
-    {104, u"The plugin is already active."},
-    {105, u"No path to DLL found."},
-    {106, u"Error during plugin initialisation."},
     {IDS_MENU_SETTINGS, u"Settings..."},
     {IDS_MENU_RELOAD, u"Reload ini"},
     {IDS_MENU_MINIMIZE, u"Minimize height"},

@@ -1,5 +1,5 @@
-// The plug-in library's own texts (the configuration reader's and the
-// items' texts join them in the module's string table).
+// The plug-in library's own texts (the configuration reader's, the items'
+// and the Today plug-in page's texts join them in the module's string table).
 #pragma once
 
 #include <span>
@@ -14,6 +14,5 @@ inline constexpr UINT IDS_ABOUT_TEXT = 111;
 inline constexpr UINT IDS_ABOUT_CAPTION = 112;
 inline constexpr UINT IDS_NO_CONTENT = 113;
 
-// 101 to 113: the hosted Today item's reports, the context menu, the About
-// box and the empty header strip.
+// 107 to 113: the context menu, the About box and the empty header strip.
 std::span<const PmString> PluginStrings();

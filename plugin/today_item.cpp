@@ -23,7 +23,7 @@ void TodayItem::OnCommand(WPARAM) {}
 TodayItem::~TodayItem() = default;
 
 void TodayItem::SetCapture() {
-  if (screen) ::SetCapture(screen->window);
+  if (screen) ::SetCapture(screen->Window());
 }
 
 void TodayItem::ReleaseCapture() {
@@ -38,18 +38,18 @@ void TodayItem::InvalidatePartial() {
   if (screen) screen->InvalidatePartial();
 }
 
-HWND TodayItem::GetWindow() const { return screen ? screen->window : nullptr; }
+HWND TodayItem::GetWindow() const { return screen ? screen->Window() : nullptr; }
 
 COLORREF TodayItem::GetDefaultTextColor() const {
   if (!screen) return 0;
   return static_cast<COLORREF>(
-      SendMessage(::GetParent(screen->window), TODAYM_GETCOLOR, TODAYCOLOR_TEXT, 0));
+      SendMessage(::GetParent(screen->Window()), TODAYM_GETCOLOR, TODAYCOLOR_TEXT, 0));
 }
 
 COLORREF TodayItem::GetDefaultBackColor() const {
   if (!screen) return 0;
   return static_cast<COLORREF>(
-      SendMessage(::GetParent(screen->window), TODAYM_GETCOLOR, TODAYCOLOR_BACKGROUND, 0));
+      SendMessage(::GetParent(screen->Window()), TODAYM_GETCOLOR, TODAYCOLOR_BACKGROUND, 0));
 }
 
 void TodayItem::SetAlpha(unsigned a) {
@@ -82,5 +82,5 @@ void TodayItem::UpdateHeight(bool apply) {
 }
 
 unsigned TodayItem::WindowHeight() const {
-  return screen && screen->height != 0 ? screen->height : height;
+  return screen && screen->GivenHeight() != 0 ? screen->GivenHeight() : height;
 }

@@ -160,35 +160,12 @@ LRESULT TodayScreen::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_DESTROY:
       if (timerInterval != 0) ::KillTimer(hwnd, kWindowTimerId);
       return 0;
-    case WM_MOVE: {
-      const UINT px = LOWORD(static_cast<DWORD_PTR>(lParam));
-      const UINT py = HIWORD(static_cast<DWORD_PTR>(lParam));
-      if (px == posX && py == posY) return 0;
-      posX = px;
-      posY = py;
-      DrawWatermark();
-      fullRepaintPending = true;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      item->OnMove();
+    case WM_MOVE:
+      Moved(hwnd, LOWORD(static_cast<DWORD_PTR>(lParam)), HIWORD(static_cast<DWORD_PTR>(lParam)));
       return 0;
-    }
-    case WM_SIZE: {
-      const UINT w = LOWORD(static_cast<DWORD_PTR>(lParam));
-      const UINT h = HIWORD(static_cast<DWORD_PTR>(lParam));
-      if (w == width && h == height) return 0;
-      // The size the window is created with (none) is not a layout: keeping
-      // the screen width lets the first height answer hold the start page,
-      // instead of a closed strip the Today screen keeps for a whole poll.
-      if (w == 0) return 0;
-      width = w;
-      height = h;
-      CreateSurfaces(width, height);
-      DrawWatermark();
-      item->OnSize(width, height);
-      fullRepaintPending = true;
-      InvalidateRect(hwnd, nullptr, TRUE);
+    case WM_SIZE:
+      Sized(hwnd, LOWORD(static_cast<DWORD_PTR>(lParam)), HIWORD(static_cast<DWORD_PTR>(lParam)));
       return 0;
-    }
     case WM_PAINT:
       Paint(hwnd);
       return 0;
@@ -231,6 +208,31 @@ LRESULT TodayScreen::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);
   }
+}
+
+void TodayScreen::Moved(HWND hwnd, UINT x, UINT y) {
+  if (x == posX && y == posY) return;
+  posX = x;
+  posY = y;
+  DrawWatermark();
+  fullRepaintPending = true;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  item->OnMove();
+}
+
+void TodayScreen::Sized(HWND hwnd, UINT w, UINT h) {
+  if (w == width && h == height) return;
+  // The size the window is created with (none) is not a layout: keeping
+  // the screen width lets the first height answer hold the start page,
+  // instead of a closed strip the Today screen keeps for a whole poll.
+  if (w == 0) return;
+  width = w;
+  height = h;
+  CreateSurfaces(width, height);
+  DrawWatermark();
+  item->OnSize(width, height);
+  fullRepaintPending = true;
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void TodayScreen::Paint(HWND hwnd) {

@@ -26,8 +26,10 @@ class TodayScreen {
   // disabled item. The controller is initialised on the first call only.
   HWND CreateItemWindow(TODAYLISTITEM* record, HWND parent);
 
-  void FreeSurfaces();
-  void CreateSurfaces(UINT w, UINT h);
+  // What the controller asks of its window (through TodayItem).
+  HWND Window() const { return window; }
+  // The height the Today screen last gave the window (0 before it did).
+  UINT GivenHeight() const { return height; }
   int SetTimerInterval(UINT milliseconds);
   void DrawWatermark();
   void UpdateHeight(bool apply);
@@ -37,7 +39,18 @@ class TodayScreen {
   void InvalidateFull();
   void InvalidatePartial();
 
+ private:
   static LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void FreeSurfaces();
+  void CreateSurfaces(UINT w, UINT h);
+  LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_MOVE and WM_SIZE: a new place redraws the watermark, a new size also
+  // makes new surfaces.
+  void Moved(HWND hwnd, UINT x, UINT y);
+  void Sized(HWND hwnd, UINT w, UINT h);
+  void Paint(HWND hwnd);
+  LRESULT DrawChildWatermark(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  LRESULT QueryRefresh(TODAYLISTITEM* record);
 
   LPCWSTR className;
   TodayItem* item;
@@ -55,11 +68,6 @@ class TodayScreen {
   UINT height = 0;
   UINT width = 0;
 
- private:
-  LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  void Paint(HWND hwnd);
-  LRESULT DrawChildWatermark(HWND hwnd, WPARAM wParam, LPARAM lParam);
-  LRESULT QueryRefresh(TODAYLISTITEM* record);
   BYTE Alpha() const { return static_cast<BYTE>(item->alpha & 0xFF); }
 };
 

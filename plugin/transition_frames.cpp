@@ -16,13 +16,55 @@
 
 namespace {
 
-// Cube. A column with shrink s squeezes its face's column into A - 2s rows:
+// Cube: the rule. The fold splits the page area into the left face [0, fold)
+// and the right face [fold, w); each face is squeezed into the columns it
+// gets. Column i of a face takes source column j * w / (face width) (j its
+// column within the face) and a shrink s: shrink.left falling to 0 towards
+// the fold on the left face, rising from 0 to shrink.right away from it on
+// the right. Such a column shows fill in its s rows at either end of the
+// page area and squeezes its source column into the A - 2s rows between:
 // the pixel at offset s + k (from the bottom) takes source offset
-// k * A / (A - 2s). That source row depends on s alone, and s takes at most
-// q + 1 values, so each output row first finds the source row of every
-// shrink value and a pixel is then one lookup in that short table: the
-// frame is written row by row, and rows are stored bottom-up, so one row up
-// is w words forward.
+// k * A / (A - 2s).
+struct CubeColumns {
+  std::vector<std::uint32_t> shrinkOf;      // per column
+  std::vector<std::uint32_t> sourceColumn;  // per column
+  // A row whose distance from the nearer end of the page area is t shows
+  // fill in the columns whose shrink passes t. Shrinks fall towards the fold
+  // on the left face and rise away from it on the right, so those columns
+  // are [0, leftStart[t]) and [rightEnd[t], w).
+  std::vector<unsigned> leftStart;  // per distance
+  std::vector<unsigned> rightEnd;   // per distance
+};
+
+CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, unsigned shrinks) {
+  CubeColumns c{std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w),
+                std::vector<unsigned>(shrinks), std::vector<unsigned>(shrinks)};
+  for (unsigned i = 0; i < fold; ++i) {
+    c.shrinkOf[i] = shrink.left - i * shrink.left / fold;
+    c.sourceColumn[i] = i * w / fold;
+  }
+  const unsigned faceWidth = w - fold;
+  for (unsigned i = fold; i < w; ++i) {
+    const unsigned j = i - fold;
+    c.shrinkOf[i] = j * shrink.right / faceWidth;
+    c.sourceColumn[i] = j * w / faceWidth;
+  }
+  for (unsigned t = shrinks, i = 0; t-- > 0;) {
+    while (i < fold && c.shrinkOf[i] > t) ++i;
+    c.leftStart[t] = i;
+  }
+  for (unsigned t = 0, i = fold; t < shrinks; ++t) {
+    while (i < w && c.shrinkOf[i] <= t) ++i;
+    c.rightEnd[t] = i;
+  }
+  return c;
+}
+
+// Cube: the stepping. The source row depends on s alone, and s takes at
+// most q + 1 values, so each output row first finds the source row of every
+// shrink value and a pixel is then one lookup in that short table: the frame
+// is written row by row, and rows are stored bottom-up, so one row up is w
+// words forward.
 //
 // Per shrink value the source offset climbs by A / (A - 2s) rows per output
 // row, between 1 and 2 since s <= A / 4: one row, plus one more when the
@@ -68,6 +110,60 @@ void StepRows(CubeRowSteps& r, unsigned count, std::uint32_t rowWords) {
 // source column, so those are read once per four pixels.
 constexpr unsigned kCubeRowsAtOnce = 4;
 
+// What the rows of a block read: both faces from the bottom row of the page
+// area, each column's shrink and source column.
+struct CubeSource {
+  const DWORD* left;
+  const DWORD* right;
+  const std::uint32_t* shrinkAt;
+  const std::uint32_t* columnAt;
+  unsigned fold;
+  unsigned w;
+  unsigned shrinks;
+};
+
+// The face columns that no row of the block fills: [from, fold) of the left
+// face and [fold, to) of the right, for `count` rows from `out` up; each row's
+// source offsets by shrink lie `shrinks` apart in `offsets`.
+void CopyFaceColumns(const CubeSource& source, DWORD* const out, const std::uint32_t* const offsets,
+                     unsigned count, unsigned from, unsigned to) {
+  const DWORD* const left = source.left;
+  const DWORD* const right = source.right;
+  const std::uint32_t* const shrinkAt = source.shrinkAt;
+  const std::uint32_t* const columnAt = source.columnAt;
+  const unsigned fold = source.fold;
+  const unsigned w = source.w;
+  const unsigned shrinks = source.shrinks;
+  if (count == kCubeRowsAtOnce) {
+    DWORD* const out1 = out + w;
+    DWORD* const out2 = out1 + w;
+    DWORD* const out3 = out2 + w;
+    const std::uint32_t* const at0 = offsets;
+    const std::uint32_t* const at1 = at0 + shrinks;
+    const std::uint32_t* const at2 = at1 + shrinks;
+    const std::uint32_t* const at3 = at2 + shrinks;
+    const auto four = [&](const DWORD* face, unsigned begin, unsigned end) {
+      for (unsigned i = begin; i < end; ++i) {
+        const std::uint32_t s = shrinkAt[i];
+        const std::uint32_t c = columnAt[i];
+        out[i] = face[at0[s] + c];
+        out1[i] = face[at1[s] + c];
+        out2[i] = face[at2[s] + c];
+        out3[i] = face[at3[s] + c];
+      }
+    };
+    four(left, from, fold);
+    four(right, fold, to);
+    return;
+  }
+  for (unsigned r = 0; r < count; ++r) {
+    DWORD* const row = out + static_cast<std::size_t>(r) * w;
+    const std::uint32_t* const at = offsets + r * shrinks;
+    for (unsigned i = from; i < fold; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
+    for (unsigned i = fold; i < to; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
+  }
+}
+
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
   const unsigned w = back.width;
@@ -82,32 +178,7 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   fold = std::min(fold, w);
   const CubeShrink shrink = CubeShrinkAt(fold, w, area);
   const unsigned shrinks = std::max(shrink.left, shrink.right) + 1;
-  std::vector<std::uint32_t> shrinkOf(w);
-  std::vector<std::uint32_t> sourceColumn(w);
-  for (unsigned i = 0; i < fold; ++i) {
-    shrinkOf[i] = shrink.left - i * shrink.left / fold;
-    sourceColumn[i] = i * w / fold;
-  }
-  const unsigned faceWidth = w - fold;
-  for (unsigned i = fold; i < w; ++i) {
-    const unsigned j = i - fold;
-    shrinkOf[i] = j * shrink.right / faceWidth;
-    sourceColumn[i] = j * w / faceWidth;
-  }
-  // A row whose distance from the nearer end of the page area is t shows
-  // fill in the columns whose shrink passes t. Shrinks fall towards the fold
-  // on the left face and rise away from it on the right, so those columns
-  // are [0, leftStart[t]) and [rightEnd[t], w).
-  std::vector<unsigned> leftStart(shrinks);
-  std::vector<unsigned> rightEnd(shrinks);
-  for (unsigned t = shrinks, i = 0; t-- > 0;) {
-    while (i < fold && shrinkOf[i] > t) ++i;
-    leftStart[t] = i;
-  }
-  for (unsigned t = 0, i = fold; t < shrinks; ++t) {
-    while (i < w && shrinkOf[i] <= t) ++i;
-    rightEnd[t] = i;
-  }
+  const CubeColumns columns = CubeColumnsAt(shrink, fold, w, shrinks);
   CubeRowSteps steps{std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks),
                      std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks)};
   for (unsigned s = 0; s < shrinks; ++s) {
@@ -119,8 +190,9 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   const DWORD* const left = leftFace.PixelRow(top + area - 1);
   const DWORD* const right = rightFace.PixelRow(top + area - 1);
   DWORD* const outBottom = back.PixelRow(top + area - 1);
-  const std::uint32_t* const shrinkAt = shrinkOf.data();
-  const std::uint32_t* const columnAt = sourceColumn.data();
+  const std::uint32_t* const shrinkAt = columns.shrinkOf.data();
+  const std::uint32_t* const columnAt = columns.sourceColumn.data();
+  const CubeSource source{left, right, shrinkAt, columnAt, fold, w, shrinks};
   for (unsigned first = 0; first < area; first += kCubeRowsAtOnce) {
     const unsigned count = std::min(kCubeRowsAtOnce, area - first);
     unsigned starts[kCubeRowsAtOnce];
@@ -139,8 +211,8 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
         steps.remainder[reach] = 0;
       }
       std::copy_n(steps.offset.begin(), reach + 1, offsets.begin() + r * shrinks);
-      starts[r] = leftStart[reach];
-      ends[r] = rightEnd[reach];
+      starts[r] = columns.leftStart[reach];
+      ends[r] = columns.rightEnd[reach];
       allStart = std::max(allStart, starts[r]);
       allEnd = std::min(allEnd, ends[r]);
     }
@@ -154,35 +226,8 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
       for (unsigned i = allEnd; i < ends[r]; ++i) out[i] = right[at[shrinkAt[i]] + columnAt[i]];
       std::fill(out + ends[r], out + w, fill);
     }
-    DWORD* const out = outBottom + static_cast<std::size_t>(first) * w;
-    if (count == kCubeRowsAtOnce) {
-      DWORD* const out1 = out + w;
-      DWORD* const out2 = out1 + w;
-      DWORD* const out3 = out2 + w;
-      const std::uint32_t* const at0 = offsets.data();
-      const std::uint32_t* const at1 = at0 + shrinks;
-      const std::uint32_t* const at2 = at1 + shrinks;
-      const std::uint32_t* const at3 = at2 + shrinks;
-      const auto four = [&](const DWORD* face, unsigned from, unsigned to) {
-        for (unsigned i = from; i < to; ++i) {
-          const std::uint32_t s = shrinkAt[i];
-          const std::uint32_t c = columnAt[i];
-          out[i] = face[at0[s] + c];
-          out1[i] = face[at1[s] + c];
-          out2[i] = face[at2[s] + c];
-          out3[i] = face[at3[s] + c];
-        }
-      };
-      four(left, allStart, fold);
-      four(right, fold, allEnd);
-    } else {
-      for (unsigned r = 0; r < count; ++r) {
-        DWORD* const row = out + static_cast<std::size_t>(r) * w;
-        const std::uint32_t* const at = offsets.data() + r * shrinks;
-        for (unsigned i = allStart; i < fold; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
-        for (unsigned i = fold; i < allEnd; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
-      }
-    }
+    CopyFaceColumns(source, outBottom + static_cast<std::size_t>(first) * w, offsets.data(), count,
+                    allStart, allEnd);
   }
 }
 

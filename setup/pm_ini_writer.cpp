@@ -65,9 +65,13 @@ void PMIniWriter::WriteFieldStart(LPCWSTR installDir, LPCWSTR icon) {
 }
 
 void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
-  const bool german = language == LANG_GERMAN;
-  const bool english = language == LANG_ENGLISH;
+  WriteSettings(scale);
+  WriteMessagingTab(installDir, scale);
+  WriteClockTab(installDir);
+  WriteLauncherTab(installDir, language);
+}
 
+void PMIniWriter::WriteSettings(int scale) {
   WriteSection(u"Settings");
   WriteInt(u"HeightTitle", 26 * scale);
   WriteInt(u"VisibleTitles", 5);
@@ -87,8 +91,10 @@ void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
   WriteInt(u"Scale", 120);
   WriteNewLine();
   WriteNewLine();
+}
 
-  // First tab: the messaging Today item, hosted.
+// First tab: the messaging Today item, hosted.
+void PMIniWriter::WriteMessagingTab(LPCWSTR installDir, int scale) {
   WriteSection(u"TodayPlugIn");
   WriteString(u"PlugIn", u"\"Messaging\"");
   WriteNewLine();
@@ -98,8 +104,10 @@ void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
   WriteInt(u"hMargin", 8 * scale);
   WriteNewLine();
   WriteNewLine();
+}
 
-  // Second tab: an analog clock that opens the clock settings.
+// Second tab: an analog clock that opens the clock settings.
+void PMIniWriter::WriteClockTab(LPCWSTR installDir) {
   WriteFieldStart(installDir, u"Icons\\Clock.ico");
   WriteNewLine();
   WriteSection(u"AnalogClock");
@@ -110,8 +118,12 @@ void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
   WriteInt(u"HourWidth", 2);
   WriteNewLine();
   WriteNewLine();
+}
 
-  // Third tab: the launcher, opened at start.
+// Third tab: the launcher, opened at start.
+void PMIniWriter::WriteLauncherTab(LPCWSTR installDir, WORD language) {
+  const bool german = language == LANG_GERMAN;
+  const bool english = language == LANG_ENGLISH;
   WriteFieldStart(installDir, u"Icons\\PM.ico");
   WriteBool(u"Active", true);
   WriteNewLine();

@@ -17,6 +17,10 @@ class PMIniWriter : public IniWriter {
 
  private:
   void WriteFixedPart(LPCWSTR installDir, int scale, WORD language);
+  void WriteSettings(int scale);
+  void WriteMessagingTab(LPCWSTR installDir, int scale);
+  void WriteClockTab(LPCWSTR installDir);
+  void WriteLauncherTab(LPCWSTR installDir, WORD language);
   void WriteProgramTabs(LPCWSTR installDir, int scale);
   // The [IconField] of a hand-made tab and its [Page] up to the tab icon.
   void WriteFieldStart(LPCWSTR installDir, LPCWSTR icon);

@@ -2,9 +2,10 @@
 // A tap (or the action key, which the Today screen turns into a tap) opens
 // the clock program.
 #include "device/date_item/date_plan.h"
+#include "device/today_item_module.h"
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
-#include "platform/modules/exports.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/shell/shell.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr char16_t kClassName[] = u"DeviceDateItem";
 constexpr char16_t kClockProgram[] = u"\\Windows\\clock.exe";
-
-HINSTANCE g_instance = nullptr;
 
 struct DateItemState {
   WORD shownDay = 0;
@@ -28,9 +27,8 @@ int Scale() {
 }
 
 void Fill(HDC hdc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+  const OwnedBrush brush(CreateSolidBrush(color));
   FillRect(hdc, &r, brush);
-  DeleteObject(brush);
 }
 
 void Paint(HWND hwnd, DateItemState& state) {
@@ -44,30 +42,28 @@ void Paint(HWND hwnd, DateItemState& state) {
   state.shownDay = now.wDay;
 
   // The leaf: outlined with the pen, filled with the brush, then its band.
-  HPEN edge = CreatePen(PS_SOLID, 1, device::kLeafEdgeColor);
-  HBRUSH paper = CreateSolidBrush(device::kLeafColor);
-  HGDIOBJ oldPen = SelectObject(hdc, edge);
-  HGDIOBJ oldBrush = SelectObject(hdc, paper);
-  Rectangle(hdc, plan.icon.left, plan.icon.top, plan.icon.right, plan.icon.bottom);
-  SelectObject(hdc, oldBrush);
-  SelectObject(hdc, oldPen);
-  DeleteObject(paper);
-  DeleteObject(edge);
+  {
+    const OwnedPen edge(CreatePen(PS_SOLID, 1, device::kLeafEdgeColor));
+    const OwnedBrush paper(CreateSolidBrush(device::kLeafColor));
+    SelectedObject edgeInDc(hdc, edge);
+    SelectedObject paperInDc(hdc, paper);
+    Rectangle(hdc, plan.icon.left, plan.icon.top, plan.icon.right, plan.icon.bottom);
+  }
   Fill(hdc, plan.leafBand, device::kLeafBandColor);
 
   LOGFONT lf{};
   lf.lfHeight = -11 * Scale();
   lf.lfWeight = FW_BOLD;
   lstrcpy(lf.lfFaceName, u"Tahoma");
-  HFONT font = CreateFontIndirect(&lf);
-  HGDIOBJ oldFont = SelectObject(hdc, font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, static_cast<COLORREF>(
-                        SendMessage(GetParent(hwnd), TODAYM_GETCOLOR, TODAYCOLOR_TEXT, 0)));
-  std::u16string text = device::DateText(now.wYear, now.wMonth, now.wDay);
-  DrawText(hdc, text.c_str(), -1, &plan.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(hdc, oldFont);
-  DeleteObject(font);
+  {
+    const OwnedFont font(CreateFontIndirect(&lf));
+    SelectedObject fontInDc(hdc, font);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, static_cast<COLORREF>(
+                          SendMessage(GetParent(hwnd), TODAYM_GETCOLOR, TODAYCOLOR_TEXT, 0)));
+    std::u16string text = device::DateText(now.wYear, now.wMonth, now.wDay);
+    DrawText(hdc, text.c_str(), -1, &plan.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
   EndPaint(hwnd, &ps);
 }
 
@@ -134,26 +130,12 @@ LRESULT DateItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+constexpr device::TodayItemClass kDateItem{kClassName, DateItemProc, sizeof(DateItemState*)};
+
 HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
-  if (!record || !record->fEnabled) return nullptr;
-  return CreateWindowEx(0, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                        g_instance, nullptr);
+  return device::CreateTodayItemWindow(kDateItem, record, parent);
 }
 
 }  // namespace
 
-PM_EXPORT_ORDINAL(240, InitializeCustomItem);
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    g_instance = instance;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DateItemProc;
-    wc.cbWndExtra = sizeof(DateItemState*);
-    wc.hInstance = instance;
-    wc.lpszClassName = kClassName;
-    return RegisterClass(&wc) != 0;
-  }
-  if (reason == DLL_PROCESS_DETACH) UnregisterClass(kClassName, instance);
-  return TRUE;
-}
+PM_TODAY_ITEM_MODULE(kDateItem, InitializeCustomItem);

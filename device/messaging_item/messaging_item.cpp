@@ -8,9 +8,10 @@
 #include <string>
 
 #include "device/messaging_item/message_counts.h"
+#include "device/today_item_module.h"
 #include "platform/files/files.h"
 #include "platform/gdi/gdi.h"
-#include "platform/modules/exports.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
 #include "platform/window/window.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr char16_t kClassName[] = u"DeviceMessagingItem";
-
-HINSTANCE g_instance = nullptr;
 
 struct MessagingState {
   std::vector<device::MessageAccount> accounts;
@@ -69,9 +68,8 @@ void EraseBackground(HWND hwnd, HDC hdc, const MessagingState* state) {
   info.hwnd = hwnd;
   SendMessage(GetParent(hwnd), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
   if (state && state->selected) {
-    HBRUSH brush = CreateSolidBrush(TodayColor(hwnd, TODAYCOLOR_HIGHLIGHT));
+    const OwnedBrush brush(CreateSolidBrush(TodayColor(hwnd, TODAYCOLOR_HIGHLIGHT)));
     FillRect(hdc, &info.rc, brush);
-    DeleteObject(brush);
   }
 }
 
@@ -83,28 +81,28 @@ void Paint(HWND hwnd, const MessagingState& state) {
   const int s = Scale();
   const int row = device::MessagingRowHeight(s);
 
-  LOGFONT lf{};
-  lf.lfHeight = -11 * s;
-  lstrcpy(lf.lfFaceName, u"Tahoma");
-  HFONT font = CreateFontIndirect(&lf);
-  HGDIOBJ oldFont = SelectObject(hdc, font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc,
-               TodayColor(hwnd, state.selected ? TODAYCOLOR_HIGHLIGHTEDTEXT : TODAYCOLOR_TEXT));
-  constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  {
+    LOGFONT lf{};
+    lf.lfHeight = -11 * s;
+    lstrcpy(lf.lfFaceName, u"Tahoma");
+    const OwnedFont font(CreateFontIndirect(&lf));
+    SelectedObject fontInDc(hdc, font);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc,
+                 TodayColor(hwnd, state.selected ? TODAYCOLOR_HIGHLIGHTEDTEXT : TODAYCOLOR_TEXT));
+    constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
-  RECT line{6 * s, 0, client.right, row};
-  std::u16string summary = device::SummaryText(device::TotalUnread(state.accounts));
-  DrawText(hdc, summary.c_str(), -1, &line, kFormat);
-  if (state.expanded) {
-    for (const device::MessageAccount& account : state.accounts) {
-      line = RECT{18 * s, line.bottom, client.right, line.bottom + row};
-      std::u16string text = device::AccountText(account);
-      DrawText(hdc, text.c_str(), -1, &line, kFormat);
+    RECT line{6 * s, 0, client.right, row};
+    std::u16string summary = device::SummaryText(device::TotalUnread(state.accounts));
+    DrawText(hdc, summary.c_str(), -1, &line, kFormat);
+    if (state.expanded) {
+      for (const device::MessageAccount& account : state.accounts) {
+        line = RECT{18 * s, line.bottom, client.right, line.bottom + row};
+        std::u16string text = device::AccountText(account);
+        DrawText(hdc, text.c_str(), -1, &line, kFormat);
+      }
     }
   }
-  SelectObject(hdc, oldFont);
-  DeleteObject(font);
   EndPaint(hwnd, &ps);
 }
 
@@ -191,28 +189,13 @@ LRESULT MessagingItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   }
 }
 
+constexpr device::TodayItemClass kMessagingItem{kClassName, MessagingItemProc, 0,
+                                                [] { States().clear(); }};
+
 HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
-  if (!record || !record->fEnabled) return nullptr;
-  return CreateWindowEx(0, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                        g_instance, nullptr);
+  return device::CreateTodayItemWindow(kMessagingItem, record, parent);
 }
 
 }  // namespace
 
-PM_EXPORT_ORDINAL(240, InitializeCustomItem);
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    g_instance = instance;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = MessagingItemProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kClassName;
-    return RegisterClass(&wc) != 0;
-  }
-  if (reason == DLL_PROCESS_DETACH) {
-    States().clear();
-    UnregisterClass(kClassName, instance);
-  }
-  return TRUE;
-}
+PM_TODAY_ITEM_MODULE(kMessagingItem, InitializeCustomItem);

@@ -20,19 +20,19 @@ struct NameOrOrdinal {
   WORD ordinal = 0;
   std::u16string text;
 
-  bool empty() const { return !isOrdinal && text.empty(); }
+  bool Empty() const { return !isOrdinal && text.empty(); }
 };
 
 class ByteReader {
  public:
-  ByteReader(const void* data, std::size_t size)
-      : data_(static_cast<const BYTE*>(data)), size_(data == nullptr ? 0 : size) {}
+  ByteReader(const void* bytes, std::size_t count)
+      : data(static_cast<const BYTE*>(bytes)), size(bytes == nullptr ? 0 : count) {}
 
-  bool ok() const { return ok_; }
-  std::size_t offset() const { return offset_; }
-  std::size_t size() const { return size_; }
-  std::size_t left() const { return ok_ ? size_ - offset_ : 0; }
-  const BYTE* here() const { return data_ + offset_; }
+  bool Ok() const { return ok; }
+  std::size_t Offset() const { return offset; }
+  std::size_t Size() const { return size; }
+  std::size_t Left() const { return ok ? size - offset : 0; }
+  const BYTE* Here() const { return data + offset; }
 
   BYTE Byte() { return Read<BYTE>(); }
   WORD Word() { return Read<WORD>(); }
@@ -41,24 +41,24 @@ class ByteReader {
 
   // Skips `count` bytes; fails when fewer are left.
   bool Skip(std::size_t count) {
-    if (!ok_ || count > size_ - offset_) return Fail();
-    offset_ += count;
+    if (!ok || count > size - offset) return Fail();
+    offset += count;
     return true;
   }
   // Moves on to the next multiple of `alignment` (counted from the start of
   // the range, which is how the records are laid out). Running into the end
   // is no failure by itself: only a read there is.
   void Align(std::size_t alignment) {
-    if (!ok_) return;
-    const std::size_t rest = offset_ % alignment;
-    if (rest != 0) offset_ = std::min(size_, offset_ + alignment - rest);
+    if (!ok) return;
+    const std::size_t rest = offset % alignment;
+    if (rest != 0) offset = std::min(size, offset + alignment - rest);
   }
   // A zero-terminated UTF-16 text; fails when the terminator is missing.
   bool String(std::u16string* out) {
     out->clear();
     for (;;) {
       const WORD unit = Word();
-      if (!ok_) return false;
+      if (!ok) return false;
       if (unit == 0) return true;
       out->push_back(static_cast<char16_t>(unit));
     }
@@ -67,11 +67,11 @@ class ByteReader {
   bool NameOrOrdinal(platform::NameOrOrdinal* out) {
     *out = platform::NameOrOrdinal{};
     const WORD first = Word();
-    if (!ok_) return false;
+    if (!ok) return false;
     if (first == 0xFFFF) {
       out->isOrdinal = true;
       out->ordinal = Word();
-      return ok_;
+      return ok;
     }
     if (first == 0) return true;
     out->text.push_back(static_cast<char16_t>(first));
@@ -82,7 +82,7 @@ class ByteReader {
   }
 
   bool Fail() {
-    ok_ = false;
+    ok = false;
     return false;
   }
 
@@ -90,19 +90,19 @@ class ByteReader {
   template <typename T>
   T Read() {
     T value{};
-    if (!ok_ || sizeof(T) > size_ - offset_) {
+    if (!ok || sizeof(T) > size - offset) {
       Fail();
       return T{};
     }
-    std::memcpy(&value, data_ + offset_, sizeof(T));
-    offset_ += sizeof(T);
+    std::memcpy(&value, data + offset, sizeof(T));
+    offset += sizeof(T);
     return value;
   }
 
-  const BYTE* data_;
-  std::size_t size_;
-  std::size_t offset_ = 0;
-  bool ok_ = true;
+  const BYTE* data;
+  std::size_t size;
+  std::size_t offset = 0;
+  bool ok = true;
 };
 
 }  // namespace platform

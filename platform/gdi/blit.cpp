@@ -86,10 +86,10 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   // Offsets i (columns) and j (rows) inside the block that land inside both.
   const long long i0 = std::max({0LL, target.clip.left - dx0, -sx0});
   const long long i1 = std::min(
-      {static_cast<long long>(width), target.clip.right - dx0, from.bitmap->width() - sx0});
+      {static_cast<long long>(width), target.clip.right - dx0, from.bitmap->Width() - sx0});
   const long long j0 = std::max({0LL, target.clip.top - dy0, -sy0});
   const long long j1 = std::min(
-      {static_cast<long long>(height), target.clip.bottom - dy0, from.bitmap->height() - sy0});
+      {static_cast<long long>(height), target.clip.bottom - dy0, from.bitmap->Height() - sy0});
   if (i0 < i1 && j0 < j1) {
     const std::size_t bytes = static_cast<std::size_t>(i1 - i0) * sizeof(DWORD);
     // Within one bitmap, rows move in the order that reads each before it is overwritten.
@@ -119,7 +119,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
   // A copy of the source keeps an overlapping stretch within one bitmap exact.
   std::vector<DWORD> copy;
   const Bitmap* bitmap = from.bitmap;
-  const int sw = bitmap->width(), sh = bitmap->height();
+  const int sw = bitmap->Width(), sh = bitmap->Height();
   if (bitmap == target.bitmap) {
     copy.resize(static_cast<std::size_t>(sw) * sh);
     for (int r = 0; r < sh; ++r)

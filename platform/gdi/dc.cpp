@@ -78,7 +78,7 @@ HDC NewScreenDC(POINT origin, const RECT& clip) {
   auto dc = std::make_unique<HDC__>();
   dc->screen = true;
   dc->origin = origin;
-  dc->screen_clip = clip;
+  dc->screenClip = clip;
   return NewDC(std::move(dc));
 }
 
@@ -92,8 +92,8 @@ bool TargetOf(HDC hdc, Target* target) {
   target->dx = dc->origin.x;
   target->dy = dc->origin.y;
   target->drawn = false;
-  RECT bounds{0, 0, target->bitmap->width(), target->bitmap->height()};
-  if (dc->screen) bounds = Intersect(bounds, dc->screen_clip);
+  RECT bounds{0, 0, target->bitmap->Width(), target->bitmap->Height()};
+  if (dc->screen) bounds = Intersect(bounds, dc->screenClip);
   if (dc->state.clipped) bounds = Intersect(bounds, dc->state.clip);
   target->clip = bounds;
   return true;
@@ -204,32 +204,32 @@ int SetBkMode(HDC hdc, int mode) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  return std::exchange(dc->state.bk_mode, mode);
+  return std::exchange(dc->state.bkMode, mode);
 }
 
 int GetBkMode(HDC hdc) {
   HDC__* dc = FindDC(hdc);
-  return dc == nullptr ? 0 : dc->state.bk_mode;
+  return dc == nullptr ? 0 : dc->state.bkMode;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
   HDC__* dc = FindDC(hdc);
-  return dc == nullptr ? CLR_INVALID : std::exchange(dc->state.bk_color, color & 0xFFFFFF);
+  return dc == nullptr ? CLR_INVALID : std::exchange(dc->state.bkColor, color & 0xFFFFFF);
 }
 
 COLORREF GetBkColor(HDC hdc) {
   HDC__* dc = FindDC(hdc);
-  return dc == nullptr ? CLR_INVALID : dc->state.bk_color;
+  return dc == nullptr ? CLR_INVALID : dc->state.bkColor;
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
   HDC__* dc = FindDC(hdc);
-  return dc == nullptr ? CLR_INVALID : std::exchange(dc->state.text_color, color & 0xFFFFFF);
+  return dc == nullptr ? CLR_INVALID : std::exchange(dc->state.textColor, color & 0xFFFFFF);
 }
 
 COLORREF GetTextColor(HDC hdc) {
   HDC__* dc = FindDC(hdc);
-  return dc == nullptr ? CLR_INVALID : dc->state.text_color;
+  return dc == nullptr ? CLR_INVALID : dc->state.textColor;
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
@@ -237,9 +237,9 @@ int GetDeviceCaps(HDC hdc, int index) {
   if (dc == nullptr) return 0;
   switch (index) {
     case HORZRES:
-      return SourceBitmap(dc)->width();
+      return SourceBitmap(dc)->Width();
     case VERTRES:
-      return SourceBitmap(dc)->height();
+      return SourceBitmap(dc)->Height();
     case BITSPIXEL:
       return 32;
     case PLANES:

@@ -13,9 +13,9 @@ struct DcState {
   Brush* brush = nullptr;
   Font* font = nullptr;
   Bitmap* bitmap = nullptr;  // memory contexts only
-  int bk_mode = OPAQUE;
-  COLORREF bk_color = RGB(255, 255, 255);
-  COLORREF text_color = RGB(0, 0, 0);
+  int bkMode = OPAQUE;
+  COLORREF bkColor = RGB(255, 255, 255);
+  COLORREF textColor = RGB(0, 0, 0);
   POINT position;
   bool clipped = false;  // an IntersectClipRect is in force
   RECT clip;             // device coordinates, when clipped
@@ -26,7 +26,7 @@ struct DcState {
 struct HDC__ {
   bool screen = false;
   POINT origin;      // device position of logical (0, 0)
-  RECT screen_clip;  // screen contexts: the part of the screen they may touch
+  RECT screenClip;   // screen contexts: the part of the screen they may touch
   platform::gdi::DcState state;
   std::vector<platform::gdi::DcState> saved;
 };

@@ -21,19 +21,19 @@ constexpr const char* kStandIn = "DejaVu Sans";
 class Library {
  public:
   Library() {
-    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
-    config_ = FcInitLoadConfigAndFonts();
+    if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    config = FcInitLoadConfigAndFonts();
   }
   ~Library() {
     faces.clear();
-    if (library_ != nullptr) FT_Done_FreeType(library_);
-    if (config_ != nullptr) FcConfigDestroy(config_);
+    if (library != nullptr) FT_Done_FreeType(library);
+    if (config != nullptr) FcConfigDestroy(config);
     // Lets fontconfig drop its process-wide caches too, so a leak check at
     // exit sees only our own allocations.
     FcFini();
   }
-  FT_Library freetype() const { return library_; }
-  FcConfig* fontconfig() const { return config_; }
+  FT_Library FreeType() const { return library; }
+  FcConfig* FontConfig() const { return config; }
 
   // Host file and face index per requested family, weight and slant.
   std::unordered_map<std::string, std::pair<std::string, int>> files;
@@ -41,8 +41,8 @@ class Library {
   std::unordered_map<std::string, SizedFace*> requests;
 
  private:
-  FT_Library library_ = nullptr;
-  FcConfig* config_ = nullptr;
+  FT_Library library = nullptr;
+  FcConfig* config = nullptr;
 };
 
 Library& Lib() {
@@ -66,7 +66,7 @@ std::string FamilyOf(const LOGFONT& font) {
 // The installed file of exactly this family, or nothing when fontconfig would
 // only offer a substitute.
 bool Match(const std::string& family, bool bold, bool italic, std::pair<std::string, int>* out) {
-  FcConfig* config = Lib().fontconfig();
+  FcConfig* config = Lib().FontConfig();
   if (config == nullptr) return false;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -113,25 +113,25 @@ int CeilDiv(long long a, long long b) { return static_cast<int>((a + b - 1) / b)
 
 class FreeTypeFace : public SizedFace {
  public:
-  FreeTypeFace(FT_Face face, int emPixels, bool mono) : face_(face) {
+  FreeTypeFace(FT_Face loaded, int emPixels, bool mono) : face(loaded) {
     em = emPixels;
     monochrome = mono;
-    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(em));
-    const long long upem = std::max<long long>(1, face_->units_per_EM);
-    ascent = CeilDiv(static_cast<long long>(face_->ascender) * em, upem);
-    descent = CeilDiv(-static_cast<long long>(face_->descender) * em, upem);
-    max_advance = CeilDiv(static_cast<long long>(face_->max_advance_width) * em, upem);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em));
+    const long long upem = std::max<long long>(1, face->units_per_EM);
+    ascent = CeilDiv(static_cast<long long>(face->ascender) * em, upem);
+    descent = CeilDiv(-static_cast<long long>(face->descender) * em, upem);
+    maxAdvance = CeilDiv(static_cast<long long>(face->max_advance_width) * em, upem);
   }
-  ~FreeTypeFace() override { FT_Done_Face(face_); }
+  ~FreeTypeFace() override { FT_Done_Face(face); }
 
   const Glyph& GlyphFor(char32_t code) override {
-    auto it = glyphs_.find(code);
-    if (it != glyphs_.end()) return it->second;
-    Glyph& glyph = glyphs_[code];
+    auto it = glyphs.find(code);
+    if (it != glyphs.end()) return it->second;
+    Glyph& glyph = glyphs[code];
     if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return glyph;
     FT_Int32 flags = FT_LOAD_RENDER | (monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-    if (FT_Load_Char(face_, code, flags) != 0) return glyph;
-    FT_GlyphSlot slot = face_->glyph;
+    if (FT_Load_Char(face, code, flags) != 0) return glyph;
+    FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     glyph.left = slot->bitmap_left;
@@ -154,8 +154,8 @@ class FreeTypeFace : public SizedFace {
   }
 
  private:
-  FT_Face face_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  FT_Face face;
+  std::unordered_map<char32_t, Glyph> glyphs;
 };
 
 }  // namespace
@@ -191,9 +191,9 @@ namespace {
 
 SizedFace* Open(const LOGFONT& font, bool smooth) {
   const auto* file = FileFor(font);
-  if (file == nullptr || Lib().freetype() == nullptr) return nullptr;
+  if (file == nullptr || Lib().FreeType() == nullptr) return nullptr;
   FT_Face face = nullptr;
-  if (FT_New_Face(Lib().freetype(), file->first.c_str(), file->second, &face) != 0) return nullptr;
+  if (FT_New_Face(Lib().FreeType(), file->first.c_str(), file->second, &face) != 0) return nullptr;
   // A cell height (positive lfHeight) is the ascent plus the descent.
   long long em = DefaultCharacterHeight();
   if (font.lfHeight < 0) {

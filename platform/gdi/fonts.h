@@ -30,7 +30,7 @@ class SizedFace {
   int em = 0;  // character height in pixels
   int ascent = 0;
   int descent = 0;
-  int max_advance = 0;
+  int maxAdvance = 0;
   bool monochrome = false;
 };
 

@@ -80,7 +80,7 @@ HICON CreateIconIndirect(const ICONINFO* info) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  const int w = color->width(), h = color->height();
+  const int w = color->Width(), h = color->Height();
   std::vector<DWORD> pixels(static_cast<std::size_t>(w) * h);
   bool hasAlpha = false;
   for (int y = 0; y < h; ++y) {
@@ -93,9 +93,9 @@ HICON CreateIconIndirect(const ICONINFO* info) {
   // Without alpha in the colour the mask decides: set bits are transparent.
   if (!hasAlpha) {
     for (int y = 0; y < h; ++y) {
-      const DWORD* maskRow = mask != nullptr && y < mask->height() ? mask->Row(y) : nullptr;
+      const DWORD* maskRow = mask != nullptr && y < mask->Height() ? mask->Row(y) : nullptr;
       for (int x = 0; x < w; ++x) {
-        bool transparent = maskRow != nullptr && x < mask->width() && (maskRow[x] & 0xFFFFFF) != 0;
+        bool transparent = maskRow != nullptr && x < mask->Width() && (maskRow[x] & 0xFFFFFF) != 0;
         DWORD& p = pixels[static_cast<std::size_t>(y) * w + x];
         p = transparent ? (p & 0x00FFFFFF) : (p | 0xFF000000);
       }

@@ -10,12 +10,12 @@
 namespace platform::gdi {
 
 Bitmap::Bitmap(int width, int height, bool bottomUp, bool pixelAccess, int bitsPerPixel)
-    : width_(width),
-      height_(height),
-      bottom_up_(bottomUp),
-      pixel_access_(pixelAccess),
-      bits_per_pixel_(bitsPerPixel),
-      pixels_(static_cast<std::size_t>(width) * height, 0) {}
+    : width(width),
+      height(height),
+      bottomUp(bottomUp),
+      pixelAccess(pixelAccess),
+      bitsPerPixel(bitsPerPixel),
+      pixels(static_cast<std::size_t>(width) * height, 0) {}
 
 namespace {
 
@@ -147,13 +147,13 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
   HGDIOBJ__* found = Find(object);
   if (auto* bitmap = dynamic_cast<Bitmap*>(found)) {
     BITMAP record;
-    record.bmWidth = bitmap->width();
-    record.bmHeight = bitmap->height();
+    record.bmWidth = bitmap->Width();
+    record.bmHeight = bitmap->Height();
     record.bmPlanes = 1;
-    record.bmBitsPixel = static_cast<WORD>(bitmap->bits_per_pixel());
+    record.bmBitsPixel = static_cast<WORD>(bitmap->BitsPerPixel());
     record.bmWidthBytes =
-        bitmap->bits_per_pixel() == 1 ? ((bitmap->width() + 15) / 16) * 2 : bitmap->width() * 4;
-    record.bmBits = bitmap->pixel_access() ? bitmap->Memory() : nullptr;
+        bitmap->BitsPerPixel() == 1 ? ((bitmap->Width() + 15) / 16) * 2 : bitmap->Width() * 4;
+    record.bmBits = bitmap->PixelAccess() ? bitmap->Memory() : nullptr;
     return CopyOut(record, size, buffer);
   }
   if (auto* pen = dynamic_cast<Pen*>(found)) {

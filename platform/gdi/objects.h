@@ -24,27 +24,27 @@ class Bitmap : public HBITMAP__, public ObjectState {
  public:
   Bitmap(int width, int height, bool bottomUp, bool pixelAccess, int bitsPerPixel);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool bottom_up() const { return bottom_up_; }
-  bool pixel_access() const { return pixel_access_; }
-  int bits_per_pixel() const { return bits_per_pixel_; }
+  int Width() const { return width; }
+  int Height() const { return height; }
+  bool BottomUp() const { return bottomUp; }
+  bool PixelAccess() const { return pixelAccess; }
+  int BitsPerPixel() const { return bitsPerPixel; }
   // Picture row y (0 = top).
   DWORD* Row(int y) {
-    return pixels_.data() + static_cast<std::size_t>(bottom_up_ ? height_ - 1 - y : y) * width_;
+    return pixels.data() + static_cast<std::size_t>(bottomUp ? height - 1 - y : y) * width;
   }
   const DWORD* Row(int y) const { return const_cast<Bitmap*>(this)->Row(y); }
-  DWORD* Memory() { return pixels_.data(); }
+  DWORD* Memory() { return pixels.data(); }
 
   HDC owner = nullptr;  // the context this bitmap is selected into
 
  private:
-  int width_;
-  int height_;
-  bool bottom_up_;
-  bool pixel_access_;
-  int bits_per_pixel_;
-  std::vector<DWORD> pixels_;
+  int width;
+  int height;
+  bool bottomUp;
+  bool pixelAccess;
+  int bitsPerPixel;
+  std::vector<DWORD> pixels;
 };
 
 class Pen : public HPEN__, public ObjectState {

@@ -20,8 +20,8 @@ Image CaptureBitmap(HBITMAP bitmap) {
       bitmap == nullptr ? &gdi::ScreenSurface() : gdi::FindAs<gdi::Bitmap>(bitmap);
   Image image;
   if (source == nullptr) return image;
-  image.width = source->width();
-  image.height = source->height();
+  image.width = source->Width();
+  image.height = source->Height();
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y) {
     std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width], source->Row(y),

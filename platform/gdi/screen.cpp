@@ -26,8 +26,8 @@ void ResetScreen(int width, int height) {
   Surface() = std::make_unique<Bitmap>(width, height, false, true, 32);
 }
 
-int ScreenWidth() { return ScreenSurface().width(); }
-int ScreenHeight() { return ScreenSurface().height(); }
+int ScreenWidth() { return ScreenSurface().Width(); }
+int ScreenHeight() { return ScreenSurface().Height(); }
 const DWORD* ScreenPixels() { return ScreenSurface().Row(0); }
 
 HDC CreateScreenDC(POINT origin, const RECT& clip) { return NewScreenDC(origin, clip); }

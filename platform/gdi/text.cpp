@@ -166,14 +166,14 @@ void DrawLine(Target& target, const RECT& clip, HDC__* dc, SizedFace& face, cons
               int y, bool expandTabs, const int* dx) {
   Target clipped = target;
   clipped.clip = Intersect(target.clip, clip);
-  const DWORD ink = ToPixel(dc->state.text_color);
+  const DWORD ink = ToPixel(dc->state.textColor);
   const int height = face.ascent + face.descent;
   int width = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     width += dx != nullptr ? dx[i] : Advance(face, line[i].code, width, expandTabs);
   }
-  if (dc->state.bk_mode == OPAQUE) {
-    FillBox(clipped, RECT{x, y, x + width, y + height}, ToPixel(dc->state.bk_color));
+  if (dc->state.bkMode == OPAQUE) {
+    FillBox(clipped, RECT{x, y, x + width, y + height}, ToPixel(dc->state.bkColor));
   }
   const int baseline = y + face.ascent;
   int pen = x;
@@ -255,7 +255,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
   if (rect != nullptr) {
     RECT box{rect->left + target.dx, rect->top + target.dy, rect->right + target.dx,
              rect->bottom + target.dy};
-    if (options & ETO_OPAQUE) FillBox(target, box, ToPixel(dc->state.bk_color));
+    if (options & ETO_OPAQUE) FillBox(target, box, ToPixel(dc->state.bkColor));
     if (options & ETO_CLIPPED) clip = Intersect(clip, box);
   }
   if (face != nullptr && count > 0) {
@@ -333,7 +333,7 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
   metrics->tmHeight = face->ascent + face->descent;
   metrics->tmInternalLeading = metrics->tmHeight - face->em;
   metrics->tmAveCharWidth = face->GlyphFor(U'x').advance;
-  metrics->tmMaxCharWidth = face->max_advance;
+  metrics->tmMaxCharWidth = face->maxAdvance;
   metrics->tmWeight = log.lfWeight == 0 ? FW_NORMAL : log.lfWeight;
   metrics->tmItalic = log.lfItalic;
   metrics->tmFirstChar = 0x20;

@@ -115,9 +115,9 @@ const std::u16string* FindResourceString(HINSTANCE__& module, UINT id) {
   platform::ByteReader r(block->data, block->size);
   for (UINT i = 0; i < (id & 15); ++i) r.Skip(std::size_t{r.Word()} * 2);
   const WORD length = r.Word();
-  if (!r.ok() || length == 0 || std::size_t{length} * 2 > r.left()) return nullptr;
+  if (!r.Ok() || length == 0 || std::size_t{length} * 2 > r.Left()) return nullptr;
   std::u16string text(length, u'\0');
-  std::memcpy(text.data(), r.here(), std::size_t{length} * 2);
+  std::memcpy(text.data(), r.Here(), std::size_t{length} * 2);
   return &module.resourceStrings.emplace(id, std::move(text)).first->second;
 }
 

@@ -21,7 +21,7 @@ bool ReadHeader(const BYTE* header, std::size_t headerSize, ResourceEntry* entry
   entry->language = r.Word();
   r.Dword();  // Version
   r.Dword();  // Characteristics
-  return r.ok();
+  return r.Ok();
 }
 
 }  // namespace
@@ -30,13 +30,13 @@ DWORD ReadResourceFile(const void* bytes, std::size_t size, std::vector<Resource
   entries->clear();
   ByteReader file(bytes, size);
   std::vector<ResourceEntry> found;
-  while (file.left() > 0) {
-    const BYTE* start = file.here();
+  while (file.Left() > 0) {
+    const BYTE* start = file.Here();
     const DWORD dataSize = file.Dword();
     const DWORD headerSize = file.Dword();
-    if (!file.ok() || headerSize < kHeaderHead + 4 + kHeaderTail ||
-        headerSize - kHeaderHead > file.left() ||
-        dataSize > file.left() - (headerSize - kHeaderHead)) {
+    if (!file.Ok() || headerSize < kHeaderHead + 4 + kHeaderTail ||
+        headerSize - kHeaderHead > file.Left() ||
+        dataSize > file.Left() - (headerSize - kHeaderHead)) {
       return ERROR_INVALID_DATA;
     }
     ResourceEntry entry;

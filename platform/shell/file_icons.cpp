@@ -18,9 +18,9 @@ namespace {
 // the 16- and 32-pixel versions have the same shapes.
 class GridCanvas {
  public:
-  explicit GridCanvas(int size) : size_(size), pixels_(static_cast<std::size_t>(size) * size, 0) {}
+  explicit GridCanvas(int side) : size(side), pixels(static_cast<std::size_t>(side) * side, 0) {}
 
-  int At(int unit) const { return unit * size_ / 16; }
+  int At(int unit) const { return unit * size / 16; }
 
   void Fill(int x0, int y0, int x1, int y1, DWORD color) {
     for (int y = At(y0); y < At(y1); ++y) {
@@ -33,15 +33,15 @@ class GridCanvas {
     for (int y = t; y <= b; ++y) Set(l, y, color), Set(r, y, color);
   }
   void Set(int x, int y, DWORD color) {
-    if (x >= 0 && y >= 0 && x < size_ && y < size_) {
-      pixels_[static_cast<std::size_t>(y) * size_ + x] = color;
+    if (x >= 0 && y >= 0 && x < size && y < size) {
+      pixels[static_cast<std::size_t>(y) * size + x] = color;
     }
   }
-  std::vector<DWORD> Take() { return std::move(pixels_); }
+  std::vector<DWORD> Take() { return std::move(pixels); }
 
  private:
-  int size_;
-  std::vector<DWORD> pixels_;
+  int size;
+  std::vector<DWORD> pixels;
 };
 
 constexpr DWORD kOutline = 0xFF404040;

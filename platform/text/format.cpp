@@ -14,29 +14,29 @@ constexpr int kWsprintfLimit = 1024;
 // dropped so the bounded form can say so.
 class Sink {
  public:
-  Sink(LPWSTR out, int capacity) : out_(out), room_(capacity > 0 ? capacity - 1 : 0) {}
+  Sink(LPWSTR buffer, int capacity) : out(buffer), room(capacity > 0 ? capacity - 1 : 0) {}
 
   void Put(WCHAR c) {
-    if (length_ < room_) {
-      out_[length_++] = c;
+    if (length < room) {
+      out[length++] = c;
     } else {
-      overflowed_ = true;
+      overflowed = true;
     }
   }
   void Repeat(WCHAR c, int count) {
     for (int i = 0; i < count; ++i) Put(c);
   }
   int Finish(bool hasRoom) {
-    if (hasRoom) out_[length_] = 0;
-    return length_;
+    if (hasRoom) out[length] = 0;
+    return length;
   }
-  bool overflowed() const { return overflowed_; }
+  bool Overflowed() const { return overflowed; }
 
  private:
-  LPWSTR out_;
-  int room_;
-  int length_ = 0;
-  bool overflowed_ = false;
+  LPWSTR out;
+  int room;
+  int length = 0;
+  bool overflowed = false;
 };
 
 struct Spec {
@@ -245,7 +245,7 @@ int wvnsprintf(LPWSTR out, int capacity, LPCWSTR format, va_list args) {
   if (format) Format(sink, format, copy);
   va_end(copy);
   const int length = sink.Finish(true);
-  return sink.overflowed() ? -1 : length;
+  return sink.Overflowed() ? -1 : length;
 }
 
 int wnsprintf(LPWSTR out, int capacity, LPCWSTR format, ...) {

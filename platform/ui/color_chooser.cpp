@@ -55,18 +55,18 @@ void WriteEdit(HWND dialog, Session& s, int id, int value) {
 
 void ShowCustomColors(HWND dialog, const Session& s) {
   SendDlgItemMessage(dialog, COLOR_CUSTOM1, CPM_SETCOLORS, kCustomCount,
-                     reinterpret_cast<LPARAM>(s.custom.colors().data()));
-  SendDlgItemMessage(dialog, COLOR_CUSTOM1, CPM_SETMARK, static_cast<WPARAM>(s.custom.target()), 0);
+                     reinterpret_cast<LPARAM>(s.custom.Colors().data()));
+  SendDlgItemMessage(dialog, COLOR_CUSTOM1, CPM_SETMARK, static_cast<WPARAM>(s.custom.Target()), 0);
 }
 
 // Every control shows the current colour, except the edit being typed in
 // (`typing`), which keeps its text and caret.
 void ShowChoice(HWND dialog, Session& s, int typing = 0) {
-  const COLORREF rgb = s.choice.rgb();
+  const COLORREF rgb = s.choice.Rgb();
   SendDlgItemMessage(dialog, COLOR_CURRENT, CPM_SETCOLORS, 1, reinterpret_cast<LPARAM>(&rgb));
   SendDlgItemMessage(dialog, COLOR_BOX1, CPM_SETMARK, static_cast<WPARAM>(BasicIndexOf(rgb)), 0);
-  SendDlgItemMessage(dialog, COLOR_RAINBOW, CPM_SETHSL, 0, PackHsl(s.choice.hsl()));
-  SendDlgItemMessage(dialog, COLOR_LUMSCROLL, CPM_SETHSL, 0, PackHsl(s.choice.hsl()));
+  SendDlgItemMessage(dialog, COLOR_RAINBOW, CPM_SETHSL, 0, PackHsl(s.choice.HslValue()));
+  SendDlgItemMessage(dialog, COLOR_LUMSCROLL, CPM_SETHSL, 0, PackHsl(s.choice.HslValue()));
   for (const ChannelControls& c : kChannels) {
     if (c.edit != typing) WriteEdit(dialog, s, c.edit, ChannelValue(rgb, c.channel));
   }
@@ -114,7 +114,7 @@ void OnTyped(HWND dialog, Session& s, const ChannelControls& c) {
 bool OnCommand(HWND dialog, Session& s, int id, int code) {
   switch (id) {
     case IDOK:
-      s.cc.rgbResult = s.choice.rgb();
+      s.cc.rgbResult = s.choice.Rgb();
       s.custom.CopyTo(s.cc.lpCustColors);
       EndDialog(dialog, IDOK);
       return true;
@@ -151,7 +151,7 @@ bool OnCommand(HWND dialog, Session& s, int id, int code) {
     }
     case COLOR_ADD:
       if (code != BN_CLICKED) return false;
-      s.custom.Add(s.choice.rgb());
+      s.custom.Add(s.choice.Rgb());
       ShowCustomColors(dialog, s);
       return true;
     default:

@@ -20,14 +20,14 @@ template <class State>
 class PartTable {
  public:
   State* Find(HWND hwnd) {
-    const auto it = states_.find(hwnd);
-    return it == states_.end() ? nullptr : it->second.get();
+    const auto it = states.find(hwnd);
+    return it == states.end() ? nullptr : it->second.get();
   }
-  void Create(HWND hwnd) { states_[hwnd] = std::make_unique<State>(); }
-  void Remove(HWND hwnd) { states_.erase(hwnd); }
+  void Create(HWND hwnd) { states[hwnd] = std::make_unique<State>(); }
+  void Remove(HWND hwnd) { states.erase(hwnd); }
 
  private:
-  std::map<HWND, std::unique_ptr<State>> states_;
+  std::map<HWND, std::unique_ptr<State>> states;
 };
 
 void ReportPick(HWND part);

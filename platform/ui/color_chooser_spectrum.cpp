@@ -23,10 +23,10 @@ class FieldPicture {
 
   void Draw(HDC dc, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    if (bitmap_ == nullptr || width != width_ || height != height_) Make(width, height);
-    if (bitmap_ == nullptr) return;
+    if (bitmap == nullptr || width != madeWidth || height != madeHeight) Make(width, height);
+    if (bitmap == nullptr) return;
     const HDC memory = CreateCompatibleDC(dc);
-    const HGDIOBJ old = SelectObject(memory, bitmap_);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);
@@ -43,10 +43,10 @@ class FieldPicture {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap_ == nullptr) return;
-    width_ = width;
-    height_ = height;
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) return;
+    madeWidth = width;
+    madeHeight = height;
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < height; ++y) {
       const int saturation = LevelAtRow(y, height);
@@ -58,13 +58,13 @@ class FieldPicture {
     }
   }
   void Drop() {
-    if (bitmap_) DeleteObject(bitmap_);
-    bitmap_ = nullptr;
+    if (bitmap) DeleteObject(bitmap);
+    bitmap = nullptr;
   }
 
-  HBITMAP bitmap_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
+  HBITMAP bitmap = nullptr;
+  int madeWidth = 0;  // the size the bitmap was made for
+  int madeHeight = 0;
 };
 
 struct SpectrumState {

@@ -4,35 +4,35 @@
 
 namespace platform::ui::color {
 
-ColorChoice::ColorChoice(COLORREF start) : rgb_(start & 0x00FFFFFF), hsl_(RgbToHsl(rgb_)) {}
+ColorChoice::ColorChoice(COLORREF start) : rgb(start & 0x00FFFFFF), hsl(RgbToHsl(rgb)) {}
 
-void ColorChoice::SetRgb(COLORREF rgb) {
-  rgb_ = rgb & 0x00FFFFFF;
-  const Hsl next = RgbToHsl(rgb_);
+void ColorChoice::SetRgb(COLORREF colour) {
+  rgb = colour & 0x00FFFFFF;
+  const Hsl next = RgbToHsl(rgb);
   if (next.saturation == 0) {
-    hsl_.lightness = next.lightness;
+    hsl.lightness = next.lightness;
     // A grey between black and white does show its saturation: none.
-    if (next.lightness != 0 && next.lightness != kHslMax) hsl_.saturation = 0;
+    if (next.lightness != 0 && next.lightness != kHslMax) hsl.saturation = 0;
     return;
   }
-  hsl_ = next;
+  hsl = next;
 }
 
 void ColorChoice::SetHueSaturation(int hue, int saturation) {
-  hsl_.hue = hue;
-  hsl_.saturation = saturation;
-  if (hsl_.lightness == 0 || hsl_.lightness == kHslMax) hsl_.lightness = kMiddleLightness;
-  rgb_ = HslToRgb(hsl_);
+  hsl.hue = hue;
+  hsl.saturation = saturation;
+  if (hsl.lightness == 0 || hsl.lightness == kHslMax) hsl.lightness = kMiddleLightness;
+  rgb = HslToRgb(hsl);
 }
 
 void ColorChoice::SetLightness(int lightness) {
-  hsl_.lightness = lightness;
-  rgb_ = HslToRgb(hsl_);
+  hsl.lightness = lightness;
+  rgb = HslToRgb(hsl);
 }
 
 int ColorChoice::SetChannel(Channel channel, int value) {
   const BYTE v = static_cast<BYTE>(std::clamp(value, 0, 255));
-  BYTE r = GetRValue(rgb_), g = GetGValue(rgb_), b = GetBValue(rgb_);
+  BYTE r = GetRValue(rgb), g = GetGValue(rgb), b = GetBValue(rgb);
   switch (channel) {
     case Channel::Red:
       r = v;
@@ -63,25 +63,25 @@ TypedChannel ReadChannel(std::u16string_view text) {
 }
 
 CustomColors::CustomColors(const COLORREF* caller, COLORREF start) {
-  std::copy_n(caller, kCustomCount, colors_.begin());
-  const auto found = std::find_if(colors_.begin(), colors_.end(), [&](COLORREF c) {
+  std::copy_n(caller, kCustomCount, colors.begin());
+  const auto found = std::find_if(colors.begin(), colors.end(), [&](COLORREF c) {
     return (c & 0x00FFFFFF) == (start & 0x00FFFFFF);
   });
-  target_ = found == colors_.end() ? 0 : static_cast<int>(found - colors_.begin());
+  target = found == colors.end() ? 0 : static_cast<int>(found - colors.begin());
 }
 
 COLORREF CustomColors::Pick(int index) {
-  target_ = std::clamp(index, 0, kCustomCount - 1);
-  return colors_[target_] & 0x00FFFFFF;
+  target = std::clamp(index, 0, kCustomCount - 1);
+  return colors[target] & 0x00FFFFFF;
 }
 
 void CustomColors::Add(COLORREF rgb) {
-  colors_[target_] = rgb & 0x00FFFFFF;
-  target_ = (target_ + 1) % kCustomCount;
+  colors[target] = rgb & 0x00FFFFFF;
+  target = (target + 1) % kCustomCount;
 }
 
 void CustomColors::CopyTo(COLORREF* caller) const {
-  std::copy(colors_.begin(), colors_.end(), caller);
+  std::copy(colors.begin(), colors.end(), caller);
 }
 
 }  // namespace platform::ui::color

@@ -23,11 +23,11 @@ class ColorChoice {
  public:
   explicit ColorChoice(COLORREF start);
 
-  COLORREF rgb() const { return rgb_; }
-  Hsl hsl() const { return hsl_; }
+  COLORREF Rgb() const { return rgb; }
+  Hsl HslValue() const { return hsl; }
 
   // A basic or custom colour, or channels typed in.
-  void SetRgb(COLORREF rgb);
+  void SetRgb(COLORREF colour);
   // A pick on the field. At lightness 0 or 240 no hue shows, so the pick
   // also moves the lightness to the middle, where the field's colours are.
   void SetHueSaturation(int hue, int saturation);
@@ -37,8 +37,8 @@ class ColorChoice {
   int SetChannel(Channel channel, int value);
 
  private:
-  COLORREF rgb_;
-  Hsl hsl_;
+  COLORREF rgb;
+  Hsl hsl;
 };
 
 // What a channel's edit says. An empty text (someone about to type) counts
@@ -59,9 +59,9 @@ class CustomColors {
  public:
   CustomColors(const COLORREF* caller, COLORREF start);
 
-  COLORREF at(int index) const { return colors_[index]; }
-  const std::array<COLORREF, kCustomCount>& colors() const { return colors_; }
-  int target() const { return target_; }
+  COLORREF At(int index) const { return colors[index]; }
+  const std::array<COLORREF, kCustomCount>& Colors() const { return colors; }
+  int Target() const { return target; }
 
   // Answers the colour picked; the slot becomes the target.
   COLORREF Pick(int index);
@@ -69,8 +69,8 @@ class CustomColors {
   void CopyTo(COLORREF* caller) const;
 
  private:
-  std::array<COLORREF, kCustomCount> colors_{};
-  int target_ = 0;
+  std::array<COLORREF, kCustomCount> colors{};
+  int target = 0;
 };
 
 }  // namespace platform::ui::color

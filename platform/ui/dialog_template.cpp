@@ -38,8 +38,8 @@ bool ReadItem(ByteReader& r, bool extended, DialogItemTemplate* item) {
     if (count < 2) return r.Fail();
     count -= 2;
   }
-  if (!r.ok() || count > r.left()) return r.Fail();
-  item->creationData.assign(r.here(), r.here() + count);
+  if (!r.Ok() || count > r.Left()) return r.Fail();
+  item->creationData.assign(r.Here(), r.Here() + count);
   return r.Skip(count);
 }
 
@@ -70,7 +70,7 @@ DWORD ReadDialogTemplate(const void* data, std::size_t size, DialogTemplate* out
   ByteReader r(data, size);
   const WORD version = r.Word();
   const WORD signature = r.Word();
-  t.extended = r.ok() && version == 1 && signature == kExtendedSignature;
+  t.extended = r.Ok() && version == 1 && signature == kExtendedSignature;
   if (t.extended) {
     t.helpId = r.Dword();
     t.exStyle = r.Dword();

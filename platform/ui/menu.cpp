@@ -4,8 +4,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,7 +36,8 @@ constexpr int kTextIndent = 8;    // left and right of a text
 constexpr int kSeparatorHeight = 7;
 
 struct MenuState {
-  std::set<HMENU> live;
+  // Every live menu, owned here; its handle is the address of its record.
+  std::unordered_map<HMENU, std::unique_ptr<HMENU__>> live;
   std::deque<std::optional<std::u16string>> answers;  // nullopt: dismiss
   std::vector<platform::host::MenuRecord> records;
   std::function<void(const platform::host::MenuRecord&)> observer;
@@ -300,9 +301,10 @@ int RunInteractive(Tracking& t, UINT flags, int x, int y, HWND owner) {
 }  // namespace
 
 HMENU CreatePopupMenu() {
-  HMENU menu = new HMENU__;
-  State().live.insert(menu);
-  return menu;
+  auto menu = std::make_unique<HMENU__>();
+  HMENU handle = menu.get();
+  State().live.emplace(handle, std::move(menu));
+  return handle;
 }
 
 BOOL DestroyMenu(HMENU menu) {
@@ -311,7 +313,6 @@ BOOL DestroyMenu(HMENU menu) {
     return FALSE;
   }
   State().live.erase(menu);
-  delete menu;
   return TRUE;
 }
 

@@ -80,7 +80,7 @@ DWORD ReadMenuTemplate(const void* data, std::size_t size, std::vector<MenuTempl
     // The offset counts from the end of its own field.
     read = offset >= 4 && r.Skip(offset) && ReadExtendedLevel(r, 0, &items);
   }
-  if (!read || !r.ok()) return ERROR_INVALID_DATA;
+  if (!read || !r.Ok()) return ERROR_INVALID_DATA;
   *out = std::move(items);
   return ERROR_SUCCESS;
 }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <vector>
 
-#include "graphics/selection_image.h"
 #include "graphics/xp_icon.h"
 #include "platform/files/host.h"
 #include "tests/graphics/ico_writer.h"
@@ -56,13 +55,13 @@ TEST_F(IconFileTest, UnreadableFilesGiveAnEmptyIcon) {
   }
 }
 
-TEST_F(IconFileTest, SelectionImageIsTheLargestThatFitsTheSize) {
+TEST_F(IconFileTest, LoadTakesTheLargestImageThatFitsTheSize) {
   const struct {
     UINT size;
     UINT expectedWidth;  // 0: none
   } cases[] = {{48, 48}, {47, 32}, {32, 32}, {20, 16}, {15, 0}};
   for (const auto& c : cases) {
-    const std::unique_ptr<XPIcon> image = LoadSelectionImage(u"\\Icons\\Frame.ico", c.size);
+    const std::unique_ptr<XPIcon> image = LoadXPIcon(u"\\Icons\\Frame.ico", c.size, c.size);
     if (c.expectedWidth == 0) {
       EXPECT_EQ(image, nullptr) << c.size;
     } else {
@@ -71,8 +70,6 @@ TEST_F(IconFileTest, SelectionImageIsTheLargestThatFitsTheSize) {
       EXPECT_EQ(image->height, c.expectedWidth) << c.size;
     }
   }
-  EXPECT_EQ(LoadSelectionImage(nullptr, 48), nullptr);
-  EXPECT_EQ(LoadSelectionImage(u"", 48), nullptr);
 }
 
 }  // namespace

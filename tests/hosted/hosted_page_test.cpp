@@ -14,6 +14,7 @@
 #include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "pages/today_plugin_page.h"
+#include "pages/today_plugin_strings.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/gdi/gdi.h"
@@ -22,7 +23,6 @@
 #include "platform/modules/host.h"
 #include "platform/text/utf8.h"
 #include "platform/window/window.h"
-#include "plugin/plugin_strings.h"
 #include "tests/hosted/hosted_test_support.h"
 
 namespace {
@@ -43,7 +43,7 @@ class HostedPageModel : public testing::Test {
     PrepareHostedDevice(root_);
     CreateDirectory(u"\\Program Files\\Pelmora", nullptr);
     HINSTANCE module = host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
-    host::RegisterStringTable(module, PluginStrings().data(), PluginStrings().size());
+    host::RegisterStringTable(module, TodayPlugInStrings().data(), TodayPlugInStrings().size());
     SetStringModule(module);
     RegisterPageMakers(model_);
   }

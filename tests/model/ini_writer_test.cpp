@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/karvel_data.h"
+#include "model/settings_keys.h"
 #include "model/settings_writer.h"
 #include "platform/files/host.h"
 #include "platform/text/utf8.h"
@@ -204,38 +205,15 @@ TEST_F(IniWriterTest, DefaultsWriteOnlyWhatIsAlwaysWritten) {
 }
 
 TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
+  // Every setting away from its default, so that every key is written.
   KarvelData model;
-  model.hMargin = 3;
-  model.vMargin = -4;
-  model.HeightTitle = 16;
-  model.VisibleTitles = 3;
-  model.DrawTitleGrid = false;
-  model.InactiveTitleTransparent = true;
-  model.FontSize = 11;
-  model.FontName = CopyText(u"DejaVu Sans");
-  const COLORREF colours[] = {RGB(255, 128, 0), 0, RGB(1, 2, 3), RGB(0xAB, 0xCD, 0xEF), 0xFFFFFF};
-  for (int i = 0; i < kColorCount; ++i) model.colors[i] = colours[i];
-  model.AlphaNormal = 50;
-  model.AlphaActive = 100;
-  model.Minimize = false;
-  model.UpdateTitle = false;
-  model.Realistic = true;
-  model.SlideAnimation = kAnimationStripes;
-  model.ClickAnimation = kAnimationNone;
-  model.AnimationDuration = 4000;
-  model.Acceleration = kSpeedUp;
-  model.SlidePercentHorizontal = 0;
-  model.SlidePercentVertical = 100;
-  model.MaxExecutionMove = 100;
-  model.ConstantHeight = 120;
-  model.selectionIconPath = CopyText(u"\\Icons\\select.ico");
-  model.NavSwitchPage = true;
-  model.FramedText = false;
-  model.TitlePos = kTitleBottom;
-  model.BlurInactiveTitle = 3;
-  model.BlurBkColorRuns = 2;
-  model.BlurBkBlurRuns = 255;
-  model.ReturnStartPage = 300000;
+  for (const auto& c : model_test::SettingsCases()) {
+    const SettingsKey* key = model_test::SettingsKeyNamed(c.key);
+    ASSERT_NE(key, nullptr) << ToUtf8(c.key);
+    const std::u16string value(c.value);
+    ASSERT_TRUE(key->read(model, value.c_str(), static_cast<int>(value.size()))) << ToUtf8(c.key);
+    ASSERT_NE(ToUtf8(key->show(model)), ToUtf8(c.byDefault)) << ToUtf8(c.key);
+  }
   model.normalAttributes = {50, 60, 70, 80, -1, -2, -3, -4, true};
   model.normalIconSize = 24;
   model.pushedAttributes.AddAlpha = 9;
@@ -248,38 +226,10 @@ TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
   KarvelData read;
   ASSERT_TRUE(read.LoadFile(kDevicePath));
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
-  EXPECT_EQ(read.hMargin, 3);
-  EXPECT_EQ(read.vMargin, -4);
-  EXPECT_EQ(read.HeightTitle, 16);
-  EXPECT_EQ(read.VisibleTitles, 3);
-  EXPECT_FALSE(read.DrawTitleGrid);
-  EXPECT_TRUE(read.InactiveTitleTransparent);
-  EXPECT_EQ(read.FontSize, 11);
-  ASSERT_NE(read.FontName, nullptr);
-  EXPECT_EQ(std::u16string(read.FontName.get()), u"DejaVu Sans");
-  for (int i = 0; i < kColorCount; ++i) EXPECT_EQ(read.colors[i], colours[i]) << i;
-  EXPECT_EQ(read.AlphaNormal, 50);
-  EXPECT_EQ(read.AlphaActive, 100);
-  EXPECT_FALSE(read.Minimize);
-  EXPECT_FALSE(read.UpdateTitle);
-  EXPECT_TRUE(read.Realistic);
-  EXPECT_EQ(read.SlideAnimation, kAnimationStripes);
-  EXPECT_EQ(read.ClickAnimation, kAnimationNone);
-  EXPECT_EQ(read.AnimationDuration, 4000);
-  EXPECT_EQ(read.Acceleration, kSpeedUp);
-  EXPECT_EQ(read.SlidePercentHorizontal, 0);
-  EXPECT_EQ(read.SlidePercentVertical, 100);
-  EXPECT_EQ(read.MaxExecutionMove, 100);
-  EXPECT_EQ(read.ConstantHeight, 120);
-  ASSERT_NE(read.selectionIconPath, nullptr);
-  EXPECT_EQ(std::u16string(read.selectionIconPath.get()), u"\\Icons\\select.ico");
-  EXPECT_TRUE(read.NavSwitchPage);
-  EXPECT_FALSE(read.FramedText);
-  EXPECT_EQ(read.TitlePos, kTitleBottom);
-  EXPECT_EQ(read.BlurInactiveTitle, 3);
-  EXPECT_EQ(read.BlurBkColorRuns, 2);
-  EXPECT_EQ(read.BlurBkBlurRuns, 255);
-  EXPECT_EQ(read.ReturnStartPage, 300000);
+  for (const auto& c : model_test::SettingsCases()) {
+    EXPECT_EQ(ToUtf8(model_test::SettingsKeyNamed(c.key)->show(read)), ToUtf8(c.shown))
+        << ToUtf8(c.key);
+  }
   const IconAttributes& n = read.normalAttributes;
   EXPECT_EQ((std::vector<int>{n.ScaleRed, n.ScaleGreen, n.ScaleBlue, n.ScaleAlpha, n.AddRed,
                               n.AddGreen, n.AddBlue, n.AddAlpha, n.Gray}),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/settings_keys.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "platform/ui/messagebox.h"
@@ -47,49 +48,31 @@ class KarvelDataTest : public ::testing::Test {
 };
 
 TEST_F(KarvelDataTest, AnEmptyFileLeavesEveryDefault) {
+  const auto cases = model_test::SettingsCases();
+  ASSERT_EQ(cases.size(), SettingsKeys().size());
   KarvelData model;
-  model.hMargin = 99;
-  model.FontName = CopyText(u"Tahoma");
+  std::u16string others = u"[Settings]\n";
+  for (const auto& c : cases)
+    others += std::u16string(c.key) + u"=" + std::u16string(c.value) + u"\n";
+  ASSERT_TRUE(LoadText(model, others));
+  for (const auto& c : cases) {
+    const SettingsKey* key = model_test::SettingsKeyNamed(c.key);
+    ASSERT_NE(key, nullptr) << ToUtf8(c.key);
+    EXPECT_EQ(ToUtf8(key->show(model)), ToUtf8(c.shown)) << ToUtf8(c.key);
+  }
   model.normalAttributes.Gray = true;
+
   ASSERT_TRUE(LoadText(model, u""));
-  EXPECT_EQ(model.hMargin, 2);
-  EXPECT_EQ(model.vMargin, 2);
-  EXPECT_EQ(model.HeightTitle, 10);
-  EXPECT_EQ(model.VisibleTitles, 5);
-  EXPECT_TRUE(model.DrawTitleGrid);
-  EXPECT_EQ(model.FontSize, 0);
-  EXPECT_EQ(model.FontName, nullptr);
-  EXPECT_EQ(model.AlphaNormal, 66);
-  EXPECT_EQ(model.AlphaActive, 0);
-  EXPECT_TRUE(model.Minimize);
-  EXPECT_TRUE(model.UpdateTitle);
-  EXPECT_FALSE(model.Realistic);
-  EXPECT_EQ(model.SlideAnimation, kAnimationSlide);
-  EXPECT_EQ(model.ClickAnimation, kAnimationBlend);
-  EXPECT_EQ(model.AnimationDuration, 500);
-  EXPECT_EQ(model.Acceleration, kSlowDown);
-  EXPECT_EQ(model.SlidePercentHorizontal, 20);
-  EXPECT_EQ(model.SlidePercentVertical, 50);
-  EXPECT_EQ(model.MaxExecutionMove, 256);
-  EXPECT_EQ(model.ConstantHeight, 0);
-  EXPECT_EQ(model.selectionIconPath, nullptr);
-  EXPECT_FALSE(model.NavSwitchPage);
-  EXPECT_TRUE(model.FramedText);
-  EXPECT_EQ(model.TitlePos, kTitleTop);
-  EXPECT_EQ(model.BlurInactiveTitle, 0);
-  EXPECT_EQ(model.BlurBkColorRuns, 0);
-  EXPECT_EQ(model.BlurBkBlurRuns, 0);
-  EXPECT_FALSE(model.InactiveTitleTransparent);
-  EXPECT_EQ(model.ReturnStartPage, 0);
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToUtf8(model_test::SettingsKeyNamed(c.key)->show(model)), ToUtf8(c.byDefault))
+        << ToUtf8(c.key);
+  }
   EXPECT_FALSE(model.normalAttributes.Changes());
   EXPECT_FALSE(model.pushedAttributes.Changes());
   EXPECT_EQ(model.GetIconSize(0), 32);
   EXPECT_EQ(model.GetIconSize(1), 48);
   EXPECT_TRUE(model.pages.empty());
   EXPECT_EQ(model.startPage, nullptr);
-  // The model's own host answers: white text on black.
-  const COLORREF expected[] = {0xFFFFFF, 0, 0xFFFFFF, 0, 0};
-  for (int i = 0; i < kColorCount; ++i) EXPECT_EQ(model.colors[i], expected[i]) << i;
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/byte_source.h"
+#include "model/settings_keys.h"
 
 namespace model_test {
 
@@ -71,6 +73,18 @@ class TempDeviceRoot {
  private:
   std::filesystem::path root_;
 };
+
+// Every key of the [Settings] table: its default as a dump shows it, and
+// another value as a file gives it and as a dump then shows it.
+struct SettingsCase {
+  std::u16string_view key;
+  std::u16string_view byDefault;
+  std::u16string_view value;
+  std::u16string_view shown;
+};
+std::span<const SettingsCase> SettingsCases();
+// The entry of the settings table named exactly `key`, or null.
+const SettingsKey* SettingsKeyNamed(std::u16string_view key);
 
 // Makes a stand-in instance carrying the parser's texts in one language and
 // points the model's string lookups at it.

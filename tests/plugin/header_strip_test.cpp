@@ -1,8 +1,8 @@
 // The header strip's grid, the fading and the blur of the headers of pages
-// that are not open, through the loaded library over a plain wallpaper. The
-// expected strip is drawn here by the same steps in the same order: the grid
-// of each header, then the blend toward the wallpaper and the blur passes of
-// an inactive one, then the whole item's blend while it is closed.
+// that are not open, through the loaded library over a plain wallpaper. Each
+// expected pixel follows from where it lies: on a side of a header's box or
+// not, inside the faded span of a header that is not open, inside the box a
+// blur softens, and whether the item is closed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,13 +27,6 @@ struct Canvas {
   COLORREF& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * 240 + x]; }
   COLORREF at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * 240 + x]; }
 };
-
-// A line as the platform draws it: the start pixel, not the end pixel.
-void Line(Canvas& c, int x0, int y0, int x1, int y1) {
-  const int dx = x1 > x0 ? 1 : x1 < x0 ? -1 : 0;
-  const int dy = y1 > y0 ? 1 : y1 < y0 ? -1 : 0;
-  for (int x = x0, y = y0; x != x1 || y != y1; x += dx, y += dy) c.at(x, y) = kGrid;
-}
 
 // The 3x3 binomial blur over the inside of [l, r) x [t, b), `runs` times.
 void Blur(Canvas& c, int l, int t, int r, int b, int runs) {
@@ -83,35 +76,69 @@ const StripCase kStripCases[] = {
 
 void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 
-Canvas ExpectedStrip(const StripCase& c, COLORREF wallpaper) {
-  Canvas s;
-  for (COLORREF& p : s.pixels) p = wallpaper;
-  for (int i = 0; i < 3; ++i) {
-    const int l = kLeft[i], r = kRight[i], t = StripTop(c.bottom), b = t + kHeightTitle;
-    const bool current = i == c.open;
-    // Open toward the page: the open header's box lacks its page-side line.
-    if (c.grid && !c.bottom) {
-      Line(s, l, b - 1, l, t);
-      Line(s, l, t, r, t);
-      Line(s, r, t, r, b - 1);
-      if (!current) Line(s, r, b - 1, l, b - 1);
-    } else if (c.grid) {
-      Line(s, l, t, l, b - 1);
-      Line(s, l, b - 1, r, b - 1);
-      Line(s, r, b - 1, r, t);
-      if (!current) Line(s, r, t, l, t);
-    }
-    if (current || c.open < 0) continue;
-    if (c.transparent) {
-      const int from = i > 0 && i - 1 == c.open ? l + 1 : l;
-      const int to = i + 1 == c.visibleTitles ? r + 1 : r;
-      for (int y = t; y < b; ++y) {
-        for (int x = from; x < to; ++x)
-          s.at(x, y) = BlendColor(s.at(x, y), wallpaper, kAlphaNormal);
-      }
-    }
-    Blur(s, l, t, r + 1, b, c.blurRuns);
+bool Within(int v, int from, int to) { return v >= from && v <= to; }
+
+// The box of header i has four sides, each a line that takes its first pixel
+// and not its last, drawn round from the corner at the page: on top from the
+// lower left (up, right, down, back left), at the bottom from the upper left
+// (down, right, up, back left). The open header has no side toward the page.
+bool OnBox(const StripCase& c, int i, int x, int y) {
+  const int l = kLeft[i], r = kRight[i], t = StripTop(c.bottom), b = t + kHeightTitle;
+  const bool pageSide = i != c.open;
+  if (!c.bottom) {
+    return (x == l && Within(y, t + 1, b - 1)) || (y == t && Within(x, l, r - 1)) ||
+           (x == r && Within(y, t, b - 2)) || (pageSide && y == b - 1 && Within(x, l + 1, r));
   }
+  return (x == l && Within(y, t, b - 2)) || (y == b - 1 && Within(x, l, r - 1)) ||
+         (x == r && Within(y, t + 1, b - 1)) || (pageSide && y == t && Within(x, l + 1, r));
+}
+
+// A header that is not open, while another one is.
+bool Inactive(const StripCase& c, int i) { return c.open >= 0 && i != c.open; }
+
+// The grid, then the fade toward the wallpaper of the inactive headers up to
+// `last`, each over [l, r) x [t, b): one column further right on the last
+// visible header, one column less on the left just after the open one (their
+// shared line).
+COLORREF BeforeBlur(const StripCase& c, COLORREF wallpaper, int last, int x, int y) {
+  COLORREF p = wallpaper;
+  for (int i = 0; i < 3; ++i) {
+    if (c.grid && OnBox(c, i, x, y)) p = kGrid;
+  }
+  const int t = StripTop(c.bottom);
+  if (!c.transparent || y < t || y >= t + kHeightTitle) return p;
+  for (int i = 0; i <= last; ++i) {
+    if (!Inactive(c, i)) continue;
+    const int from = i > 0 && i - 1 == c.open ? kLeft[i] + 1 : kLeft[i];
+    const int to = i + 1 == c.visibleTitles ? kRight[i] + 1 : kRight[i];
+    if (x >= from && x < to) return BlendColor(p, wallpaper, kAlphaNormal);
+  }
+  return p;
+}
+
+Canvas BeforeBlur(const StripCase& c, COLORREF wallpaper, int last) {
+  Canvas s;
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < 240; ++x) s.at(x, y) = BeforeBlur(c, wallpaper, last, x, y);
+  }
+  return s;
+}
+
+Canvas ExpectedStrip(const StripCase& c, COLORREF wallpaper) {
+  Canvas s = BeforeBlur(c, wallpaper, 2);
+  // The blur softens the inside of an inactive header's box [l, r] x [t, b).
+  // Each header is finished before the next one is drawn, so a blur sees the
+  // side it shares with the next header before that header fades it.
+  const int t = StripTop(c.bottom), b = t + kHeightTitle;
+  for (int i = 0; i < 3; ++i) {
+    if (!Inactive(c, i) || c.blurRuns == 0) continue;
+    Canvas box = BeforeBlur(c, wallpaper, i);
+    Blur(box, kLeft[i], t, kRight[i] + 1, b, c.blurRuns);
+    for (int y = t + 1; y < b - 1; ++y) {
+      for (int x = kLeft[i] + 1; x < kRight[i]; ++x) s.at(x, y) = box.at(x, y);
+    }
+  }
+  // A closed item is blended toward the wallpaper as a whole.
   if (c.open < 0) {
     for (COLORREF& p : s.pixels) p = BlendColor(p, wallpaper, kAlphaNormal);
   }

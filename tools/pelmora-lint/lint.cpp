@@ -116,15 +116,15 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
 // Bytes of a host file the device cannot reach (outside --root).
 class HostFileSource : public ByteSource {
  public:
-  explicit HostFileSource(std::ifstream& in) : in_(in) {}
+  explicit HostFileSource(std::ifstream& stream) : in(stream) {}
   bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
-    in_.read(static_cast<char*>(buffer), size);
-    bytesRead = static_cast<DWORD>(in_.gcount());
-    return !in_.bad();
+    in.read(static_cast<char*>(buffer), size);
+    bytesRead = static_cast<DWORD>(in.gcount());
+    return !in.bad();
   }
 
  private:
-  std::ifstream& in_;
+  std::ifstream& in;
 };
 
 // Turns each message box into one line. A line box's text is the line
@@ -132,29 +132,29 @@ class HostFileSource : public ByteSource {
 // are taken back out of it, so the line shows exactly as the box shows it.
 class BoxPrinter {
  public:
-  BoxPrinter(std::string file, HINSTANCE strings, std::ostream& out)
-      : file_(std::move(file)), out_(out) {
+  BoxPrinter(std::string fileName, HINSTANCE strings, std::ostream& stream)
+      : file(std::move(fileName)), out(stream) {
     for (UINT id : {IDS_UNKNOWN_SECTION, IDS_SYNTAX_ERROR, IDS_UNKNOWN_KEY, IDS_SECTIONLESS_KEY}) {
       WCHAR caption[128];
       LoadString(strings, id, caption, 128);
-      lineCaptions_.insert(caption);
+      lineCaptions.insert(caption);
     }
   }
 
   // The device reads the file under `name`; reports name it as typed.
-  void ReadAs(std::u16string name) { deviceName_ = std::move(name); }
+  void ReadAs(std::u16string name) { deviceName = std::move(name); }
 
   void Print(const platform::host::MessageBoxRecord& shown) {
-    ++count_;
+    ++count;
     platform::host::MessageBoxRecord box = shown;
-    if (!deviceName_.empty()) {
-      const std::u16string typed = FromUtf8(file_);
-      for (std::size_t at = 0; (at = box.text.find(deviceName_, at)) != std::u16string::npos;) {
-        box.text.replace(at, deviceName_.size(), typed);
+    if (!deviceName.empty()) {
+      const std::u16string typed = FromUtf8(file);
+      for (std::size_t at = 0; (at = box.text.find(deviceName, at)) != std::u16string::npos;) {
+        box.text.replace(at, deviceName.size(), typed);
         at += typed.size();
       }
     }
-    if (lineCaptions_.count(box.caption) != 0) {
+    if (lineCaptions.count(box.caption) != 0) {
       const std::u16string& text = box.text;
       const std::size_t open = text.find(u":\n\"");
       if (open != std::u16string::npos) {
@@ -162,22 +162,22 @@ class BoxPrinter {
         while (digits > 0 && text[digits - 1] >= u'0' && text[digits - 1] <= u'9') --digits;
         std::u16string line = text.substr(open + 3);
         if (!line.empty() && line.back() == u'"') line.pop_back();
-        out_ << file_ << ':' << ToUtf8(text.substr(digits, open - digits)) << ": "
-             << ToUtf8(box.caption) << ' ' << ToUtf8(line) << '\n';
+        out << file << ':' << ToUtf8(text.substr(digits, open - digits)) << ": "
+            << ToUtf8(box.caption) << ' ' << ToUtf8(line) << '\n';
         return;
       }
     }
-    out_ << file_ << ": " << platform::host::FormatMessageBoxLine(box) << '\n';
+    out << file << ": " << platform::host::FormatMessageBoxLine(box) << '\n';
   }
 
-  int count() const { return count_; }
+  int Count() const { return count; }
 
  private:
-  std::string file_;
-  std::ostream& out_;
-  std::set<std::u16string> lineCaptions_;
-  std::u16string deviceName_;
-  int count_ = 0;
+  std::string file;
+  std::ostream& out;
+  std::set<std::u16string> lineCaptions;
+  std::u16string deviceName;
+  int count = 0;
 };
 
 // Sets up the process-wide platform state a run needs and puts it back.
@@ -247,18 +247,18 @@ std::string Reason(DWORD error) {
 // Bytes held in memory: a UTF-8 file turned into what the device reads.
 class TextSource : public ByteSource {
  public:
-  explicit TextSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit TextSource(std::string bytes) : bytes(std::move(bytes)) {}
   bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
-    const std::size_t n = std::min<std::size_t>(size, bytes_.size() - at_);
-    std::memcpy(buffer, bytes_.data() + at_, n);
-    at_ += n;
+    const std::size_t n = std::min<std::size_t>(size, bytes.size() - at);
+    std::memcpy(buffer, bytes.data() + at, n);
+    at += n;
     bytesRead = static_cast<DWORD>(n);
     return true;
   }
 
  private:
-  std::string bytes_;
-  std::size_t at_ = 0;
+  std::string bytes;
+  std::size_t at = 0;
 };
 
 std::optional<std::string> ReadHostFile(const std::string& file) {
@@ -373,26 +373,26 @@ std::u16string FolderOf(const std::u16string& name) {
 // nothing is written where the user's files are.
 class ScratchDeviceRoot {
  public:
-  ScratchDeviceRoot() : previous_(platform::host::DeviceRoot()) {
+  ScratchDeviceRoot() : previous(platform::host::DeviceRoot()) {
     static int counter = 0;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("pelmora-lint-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder_);
-    platform::host::SetDeviceRoot(folder_);
+    folder = std::filesystem::temp_directory_path() /
+             ("pelmora-lint-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    platform::host::SetDeviceRoot(folder);
   }
   ~ScratchDeviceRoot() {
-    platform::host::SetDeviceRoot(previous_);
+    platform::host::SetDeviceRoot(previous);
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(folder, ignored);
   }
   ScratchDeviceRoot(const ScratchDeviceRoot&) = delete;
   ScratchDeviceRoot& operator=(const ScratchDeviceRoot&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& Folder() const { return folder; }
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::filesystem::path previous;
+  std::filesystem::path folder;
 };
 
 // The saved file as text: the writer's own bytes, UTF-16 after the
@@ -410,7 +410,7 @@ bool FormatAsText(const KarvelData& model, const SettingsWriteOptions& options, 
     reason = Reason(GetLastError());
     return false;
   }
-  std::ifstream in(scratch.folder() / "Pelmora.ini", std::ios::binary);
+  std::ifstream in(scratch.Folder() / "Pelmora.ini", std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::u16string wide;
   for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
@@ -512,11 +512,11 @@ int RunLint(const std::vector<std::string>& arguments, std::ostream& out, std::o
   if (!read) return kLintUnreadable;
   // As the configuration program saves it: pages are not prepared, so
   // nothing is dropped or adjusted before it is written.
-  if (options->format) return Format(*options, model, loaded, boxes.count(), warned, out, err);
+  if (options->format) return Format(*options, model, loaded, boxes.Count(), warned, out, err);
   if (options->dump) {
     PreparePages(model);
     DumpSettings(model, out);
     DumpPages(model, out);
   }
-  return boxes.count() + warned == 0 ? kLintClean : kLintReported;
+  return boxes.Count() + warned == 0 ? kLintClean : kLintReported;
 }

@@ -50,129 +50,129 @@ std::string Join(const std::vector<std::string>& parts, const char* between) {
 }  // namespace
 
 ReadingWarnings::ReadingWarnings(const KarvelData& model, bool checkFiles)
-    : model_(model), checkFiles_(checkFiles) {
+    : model(model), checkFiles(checkFiles) {
   SetReadingObserver(this);
 }
 
 ReadingWarnings::~ReadingWarnings() { StopListening(); }
 
 void ReadingWarnings::StopListening() {
-  if (!listening_) return;
-  listening_ = false;
+  if (!listening) return;
+  listening = false;
   if (InstalledReadingObserver() == this) SetReadingObserver(nullptr);
 }
 
 std::vector<LintWarning> ReadingWarnings::Warnings() const {
-  std::vector<LintWarning> sorted = warnings_;
+  std::vector<LintWarning> sorted = warnings;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const LintWarning& a, const LintWarning& b) { return a.line < b.line; });
   return sorted;
 }
 
 void ReadingWarnings::Add(UINT line, std::string text) {
-  warnings_.push_back({line, std::move(text)});
+  warnings.push_back({line, std::move(text)});
 }
 
 bool ReadingWarnings::InValue(const WCHAR* text) const {
-  return kind_ == LineKind::kKey && text == value_;
+  return currentKind == LineKind::kKey && text == currentValue;
 }
 
 std::string ReadingWarnings::KeyPrefix() const {
   const std::string key =
-      matched_.empty() ? ToUtf8(std::u16string(name_, nameLength_)) : ToUtf8(matched_);
-  return key + " = " + Text(value_) + ": ";
+      matched.empty() ? ToUtf8(std::u16string(currentName, currentNameLength)) : ToUtf8(matched);
+  return key + " = " + Text(currentValue) + ": ";
 }
 
 void ReadingWarnings::OnSectionLine(UINT line, const WCHAR* name, int nameLength) {
-  kind_ = LineKind::kSection;
-  line_ = line;
-  name_ = name;
-  nameLength_ = nameLength;
-  value_ = nullptr;
-  matched_.clear();
-  keysOfSection_.clear();
+  currentKind = LineKind::kSection;
+  currentLine = line;
+  currentName = name;
+  currentNameLength = nameLength;
+  currentValue = nullptr;
+  matched.clear();
+  keysOfSection.clear();
 }
 
 void ReadingWarnings::OnSectionRead(int token) {
   if (token != 0) {
-    if (!matched_.empty() && nameLength_ < static_cast<int>(matched_.size())) {
-      Add(line_, "[" + ToUtf8(std::u16string(name_, nameLength_)) +
-                     "] is taken by its prefix as [" + ToUtf8(matched_) + "]");
+    if (!matched.empty() && currentNameLength < static_cast<int>(matched.size())) {
+      Add(currentLine, "[" + ToUtf8(std::u16string(currentName, currentNameLength)) +
+                     "] is taken by its prefix as [" + ToUtf8(matched) + "]");
     }
     RememberPages();
   }
-  kind_ = LineKind::kNone;
+  currentKind = LineKind::kNone;
 }
 
 // The header that made a page: the first header after which the page is the
 // last one (or the last sub-page of the last combined tab).
 void ReadingWarnings::RememberPages() {
-  if (model_.pages.empty()) return;
-  const TitlePage* page = model_.pages.back()->AsTitlePage();
+  if (model.pages.empty()) return;
+  const TitlePage* page = model.pages.back()->AsTitlePage();
   if (page == nullptr) return;
-  pageLines_.emplace(page, line_);
+  pageLines.emplace(page, currentLine);
   if (auto* multi = dynamic_cast<const MultiPage*>(page); multi && !multi->SubPages().empty()) {
-    pageLines_.emplace(multi->SubPages().back().get(), line_);
+    pageLines.emplace(multi->SubPages().back().get(), currentLine);
   }
 }
 
 void ReadingWarnings::OnKeyLine(UINT line, const WCHAR* key, int keyLength, const WCHAR* value,
                                 int) {
-  kind_ = LineKind::kKey;
-  line_ = line;
-  name_ = key;
-  nameLength_ = keyLength;
-  value_ = value;
-  matched_.clear();
-  earlierKept_ = false;
-  lastInt_ = 0;
-  filesNamed_.clear();
+  currentKind = LineKind::kKey;
+  currentLine = line;
+  currentName = key;
+  currentNameLength = keyLength;
+  currentValue = value;
+  matched.clear();
+  earlierKept = false;
+  lastInt = 0;
+  filesNamed.clear();
 }
 
 void ReadingWarnings::OnKeyRead(bool understood) {
-  if (understood && !matched_.empty()) {
-    const std::string known = ToUtf8(matched_);
-    if (nameLength_ < static_cast<int>(matched_.size())) {
-      Add(line_, ToUtf8(std::u16string(name_, nameLength_)) + " = " + Text(value_) +
+  if (understood && !matched.empty()) {
+    const std::string known = ToUtf8(matched);
+    if (currentNameLength < static_cast<int>(matched.size())) {
+      Add(currentLine, ToUtf8(std::u16string(currentName, currentNameLength)) + " = " + Text(currentValue) +
                      ": the key is taken by its prefix as " + known);
     }
-    if (auto earlier = keysOfSection_.find(matched_); earlier != keysOfSection_.end()) {
-      Add(line_,
+    if (auto earlier = keysOfSection.find(matched); earlier != keysOfSection.end()) {
+      Add(currentLine,
           known + " is given again in this section (first on line " + Number(earlier->second) +
-              "): " + (earlierKept_ ? "the earlier value stays" : "this line's value is used"));
+              "): " + (earlierKept ? "the earlier value stays" : "this line's value is used"));
     } else {
-      keysOfSection_.emplace(matched_, line_);
+      keysOfSection.emplace(matched, currentLine);
     }
-    if (matched_ == u"Count" && !model_.pages.empty()) {
-      if (auto* multi = dynamic_cast<const MultiPage*>(model_.pages.back()->AsTitlePage())) {
-        counts_[multi] = {line_, lastInt_};
+    if (matched == u"Count" && !model.pages.empty()) {
+      if (auto* multi = dynamic_cast<const MultiPage*>(model.pages.back()->AsTitlePage())) {
+        counts[multi] = {currentLine, lastInt};
       }
     }
   }
-  kind_ = LineKind::kNone;
+  currentKind = LineKind::kNone;
 }
 
 void ReadingWarnings::OnNameMatched(const WCHAR* known, const WCHAR* given, int) {
   // Only the first match of the line's own name counts: it is the one the
   // readers act on.
-  if (kind_ == LineKind::kNone || given != name_ || !matched_.empty()) return;
-  matched_ = known;
+  if (currentKind == LineKind::kNone || given != currentName || !matched.empty()) return;
+  matched = known;
 }
 
 void ReadingWarnings::OnIntRead(const WCHAR* text, const WCHAR* stop, std::int32_t value) {
   if (!InValue(text)) return;
-  lastInt_ = value;
+  lastInt = value;
   const bool negative = text[0] == u'-';
   const WCHAR* digits = negative ? text + 1 : text;
   const std::string read = "read as " + Number(value);
   if (stop == digits) {
-    Add(line_, KeyPrefix() + "not a number; " + read);
+    Add(currentLine, KeyPrefix() + "not a number; " + read);
   } else if (IsDigit(*stop)) {
-    Add(line_, KeyPrefix() + "more digits than the reader takes; " + read);
+    Add(currentLine, KeyPrefix() + "more digits than the reader takes; " + read);
   } else if (*stop != 0) {
-    Add(line_, KeyPrefix() + "reading stops at \"" + Text(stop) + "\"; " + read);
+    Add(currentLine, KeyPrefix() + "reading stops at \"" + Text(stop) + "\"; " + read);
   } else if (value != 0 && (value < 0) != negative) {
-    Add(line_, KeyPrefix() + "too large for 32 bits; " + read);
+    Add(currentLine, KeyPrefix() + "too large for 32 bits; " + read);
   }
 }
 
@@ -181,13 +181,13 @@ void ReadingWarnings::OnBoolRead(const WCHAR* text, bool value) {
   const std::u16string_view word(text);
   if (value) {
     if (!OneOf(word, {u"yes", u"ja", u"true", u"1"})) {
-      Add(line_, KeyPrefix() + "only the first character counts; read as yes");
+      Add(currentLine, KeyPrefix() + "only the first character counts; read as yes");
     }
   } else if (!OneOf(word, {u"no", u"nein", u"false", u"0"})) {
     if (text[0] == u'n' || text[0] == u'f' || text[0] == u'0') {
-      Add(line_, KeyPrefix() + "only the first character counts; read as no");
+      Add(currentLine, KeyPrefix() + "only the first character counts; read as no");
     } else {
-      Add(line_, KeyPrefix() +
+      Add(currentLine, KeyPrefix() +
                      "not a word the reader knows (only 1, y, j and t at the start, in lower "
                      "case, mean yes); read as no");
     }
@@ -209,7 +209,7 @@ void ReadingWarnings::OnColorRead(const WCHAR* text, COLORREF value) {
   if (length < 6) reasons.push_back("fewer than six digits: the missing ones count as 0");
   if (length > 6) reasons.push_back("only the first six characters count");
   if (reasons.empty()) return;
-  Add(line_, KeyPrefix() + Join(reasons, "; ") + "; read as " + Hex(value));
+  Add(currentLine, KeyPrefix() + Join(reasons, "; ") + "; read as " + Hex(value));
 }
 
 void ReadingWarnings::OnWordRead(const WCHAR* const* words, int count, const WCHAR* text, int index,
@@ -217,7 +217,7 @@ void ReadingWarnings::OnWordRead(const WCHAR* const* words, int count, const WCH
   if (!InValue(text)) return;
   if (index >= 0) {
     if (TextLength(text) < TextLength(words[index])) {
-      Add(line_, KeyPrefix() + "taken by its prefix as " + Text(words[index]));
+      Add(currentLine, KeyPrefix() + "taken by its prefix as " + Text(words[index]));
     }
     return;
   }
@@ -225,77 +225,77 @@ void ReadingWarnings::OnWordRead(const WCHAR* const* words, int count, const WCH
   for (int i = 0; i < count; ++i) known.push_back(Text(words[i]));
   const std::string stays = kept >= 0 && kept < count ? Text(words[kept]) : Number(kept);
   const std::string key =
-      matched_.empty() ? ToUtf8(std::u16string(name_, nameLength_)) : ToUtf8(matched_);
-  Add(line_, KeyPrefix() + "not one of " + Join(known, ", ") +
+      matched.empty() ? ToUtf8(std::u16string(currentName, currentNameLength)) : ToUtf8(matched);
+  Add(currentLine, KeyPrefix() + "not one of " + Join(known, ", ") +
                  " nor the beginning of one (capitals count); " + key + " stays " + stays);
 }
 
 void ReadingWarnings::OnNumberStored(NumberStore how, std::int64_t read, std::int64_t stored,
                                      std::int64_t least, std::int64_t largest) {
-  if (kind_ != LineKind::kKey) return;
+  if (currentKind != LineKind::kKey) return;
   switch (how) {
     case NumberStore::kHeld:
       if (read > largest) {
-        Add(line_, KeyPrefix() + "above the largest value " + Number(largest) + "; held at " +
+        Add(currentLine, KeyPrefix() + "above the largest value " + Number(largest) + "; held at " +
                        Number(stored));
       } else {
-        Add(line_,
+        Add(currentLine,
             KeyPrefix() + "below the least value " + Number(least) + "; held at " + Number(stored));
       }
       break;
     case NumberStore::kLowBits: {
       const int bits = largest == 0xFF ? 8 : 16;
-      Add(line_, KeyPrefix() + "outside " + Number(least) + " to " + Number(largest) +
+      Add(currentLine, KeyPrefix() + "outside " + Number(least) + " to " + Number(largest) +
                      ": only the low " + Number(bits) + " bits are kept, which give " +
                      Number(stored));
       break;
     }
     case NumberStore::kUnsigned:
-      Add(line_, KeyPrefix() + "below 0: taken as the unsigned number " + Number(stored));
+      Add(currentLine, KeyPrefix() + "below 0: taken as the unsigned number " + Number(stored));
       break;
   }
 }
 
 void ReadingWarnings::OnFileNamed(const WCHAR* path, NamedFile use) {
-  if (kind_ != LineKind::kKey || !checkFiles_) return;
+  if (currentKind != LineKind::kKey || !checkFiles) return;
   // An icon for both states names the same file twice.
-  if (std::find(filesNamed_.begin(), filesNamed_.end(), path) != filesNamed_.end()) return;
-  filesNamed_.emplace_back(path);
+  if (std::find(filesNamed.begin(), filesNamed.end(), path) != filesNamed.end()) return;
+  filesNamed.emplace_back(path);
   CheckFile(path, use);
 }
 
 void ReadingWarnings::CheckFile(const WCHAR* path, NamedFile use) {
   // The name the reader will open, when it is not the value as written.
   const std::string resolved =
-      std::u16string_view(path) == std::u16string_view(value_) ? "" : " (" + Text(path) + ")";
+      std::u16string_view(path) == std::u16string_view(currentValue) ? "" : " (" + Text(path) + ")";
   if (use == NamedFile::kProgram) {
     const platform::host::ShellStartCheck check = platform::host::CheckShellStart(path);
     if (check.error == ERROR_SUCCESS) return;
     if (check.error == ERROR_FILE_NOT_FOUND || check.error == ERROR_PATH_NOT_FOUND) {
       const bool own = check.shown == path;
-      Add(line_, KeyPrefix() + (own ? "no such file on the device" + resolved
+      Add(currentLine, KeyPrefix() + (own ? "no such file on the device" + resolved
                                     : "the shortcut leads to " + Text(check.shown.c_str()) +
                                           ", which is not on the device"));
     } else {
-      Add(line_, KeyPrefix() + "the shortcut names no file it leads to");
+      Add(currentLine, KeyPrefix() + "the shortcut names no file it leads to");
     }
     return;
   }
   const DWORD attributes = GetFileAttributes(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
-    Add(line_, KeyPrefix() + "no such file on the device" + resolved);
+    Add(currentLine, KeyPrefix() + "no such file on the device" + resolved);
   } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    Add(line_, KeyPrefix() + "a folder, not a file" + resolved);
+    Add(currentLine, KeyPrefix() + "a folder, not a file" + resolved);
   }
 }
 
 void ReadingWarnings::OnEarlierValueKept() {
-  if (kind_ == LineKind::kKey) earlierKept_ = true;
+  if (currentKind == LineKind::kKey) earlierKept = true;
 }
 
 void ReadingWarnings::CheckTab(const TitlePage& page) {
-  const auto line = pageLines_.find(&page);
-  if (line == pageLines_.end()) return;
+  const auto line = pageLines.find(&page);
+  if (line == pageLines.end()) return;
   if (auto* field = dynamic_cast<const CommandField*>(&page)) {
     if (field->Items().empty()) {
       Add(line->second, "[IconField] has no items: the tab is empty");
@@ -304,16 +304,16 @@ void ReadingWarnings::CheckTab(const TitlePage& page) {
 }
 
 void ReadingWarnings::CheckPages() {
-  for (const auto& loaded : model_.pages) {
+  for (const auto& loaded : model.pages) {
     const TitlePage* page = loaded->AsTitlePage();
     if (page == nullptr) continue;
     CheckTab(*page);
     auto* multi = dynamic_cast<const MultiPage*>(page);
     if (multi == nullptr) continue;
     for (const auto& sub : multi->SubPages()) CheckTab(*sub);
-    const auto count = counts_.find(multi);
+    const auto count = counts.find(multi);
     const std::int32_t left = multi->Count;
-    if (count != counts_.end() && left != 0) {
+    if (count != counts.end() && left != 0) {
       const CountKey& key = count->second;
       const std::int64_t followed = static_cast<std::int64_t>(key.value) - left;
       if (left > 0) {
@@ -327,7 +327,7 @@ void ReadingWarnings::CheckPages() {
                           Number(followed) + " did)");
       }
     } else if (multi->SubPages().empty()) {
-      if (auto line = pageLines_.find(multi); line != pageLines_.end()) {
+      if (auto line = pageLines.find(multi); line != pageLines.end()) {
         Add(line->second, "[MultiPage] holds no tabs: the tab is empty");
       }
     }

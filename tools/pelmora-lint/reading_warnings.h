@@ -65,22 +65,22 @@ class ReadingWarnings : public ReadingObserver {
   void CheckFile(const WCHAR* path, NamedFile use);
   void CheckTab(const TitlePage& page);
 
-  const KarvelData& model_;
-  const bool checkFiles_;
-  bool listening_ = true;
-  std::vector<LintWarning> warnings_;
+  const KarvelData& model;
+  const bool checkFiles;
+  bool listening = true;
+  std::vector<LintWarning> warnings;
 
-  LineKind kind_ = LineKind::kNone;
-  UINT line_ = 0;
-  const WCHAR* name_ = nullptr;  // the section name or the key, in the parser's line
-  int nameLength_ = 0;
-  const WCHAR* value_ = nullptr;
-  std::u16string matched_;  // the known name the section or key was taken for
-  bool earlierKept_ = false;
-  std::int32_t lastInt_ = 0;
-  std::vector<std::u16string> filesNamed_;  // on this line
+  LineKind currentKind = LineKind::kNone;
+  UINT currentLine = 0;
+  const WCHAR* currentName = nullptr;  // the section name or the key, in the parser's line
+  int currentNameLength = 0;
+  const WCHAR* currentValue = nullptr;
+  std::u16string matched;  // the known name the section or key was taken for
+  bool earlierKept = false;
+  std::int32_t lastInt = 0;
+  std::vector<std::u16string> filesNamed;  // on this line
 
-  std::map<std::u16string, UINT> keysOfSection_;  // known key -> first line
-  std::map<const TitlePage*, UINT> pageLines_;    // page -> its creating header
-  std::map<const TitlePage*, CountKey> counts_;   // combined tab -> its last Count
+  std::map<std::u16string, UINT> keysOfSection;  // known key -> first line
+  std::map<const TitlePage*, UINT> pageLines;    // page -> its creating header
+  std::map<const TitlePage*, CountKey> counts;   // combined tab -> its last Count
 };

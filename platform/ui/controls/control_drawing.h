@@ -7,6 +7,7 @@
 
 #include "platform/base/types.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 
 namespace platform::ui {
 
@@ -52,21 +53,5 @@ void DrawArrow(HDC dc, const RECT& rect, ArrowDirection direction, COLORREF colo
 // disabled, the arrow is grey.
 void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pressed,
                      bool enabled);
-
-// Selects a drawing object into a context for the life of a scope; the
-// object stays the caller's.
-class SelectedObject {
- public:
-  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-  ~SelectedObject() {
-    if (previous_ != nullptr) SelectObject(dc_, previous_);
-  }
-  SelectedObject(const SelectedObject&) = delete;
-  SelectedObject& operator=(const SelectedObject&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_;
-};
 
 }  // namespace platform::ui

@@ -22,18 +22,18 @@ class ControlStates {
   // A fresh state; one left behind for a reused handle (the host's Boot ends
   // windows without messages) is replaced.
   T& Create(HWND hwnd) {
-    auto& slot = states_[hwnd];
+    auto& slot = states[hwnd];
     slot = std::make_unique<T>();
     return *slot;
   }
   T* Find(HWND hwnd) {
-    const auto it = states_.find(hwnd);
-    return it == states_.end() ? nullptr : it->second.get();
+    const auto it = states.find(hwnd);
+    return it == states.end() ? nullptr : it->second.get();
   }
-  void Destroy(HWND hwnd) { states_.erase(hwnd); }
+  void Destroy(HWND hwnd) { states.erase(hwnd); }
 
  private:
-  std::unordered_map<HWND, std::unique_ptr<T>> states_;
+  std::unordered_map<HWND, std::unique_ptr<T>> states;
 };
 
 // The window's text, through WM_GETTEXT as a subclass would see it asked.

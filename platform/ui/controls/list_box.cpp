@@ -491,7 +491,7 @@ class ListBox {
     const ScrollBarPart part = bar.Hit(p);
     if (part == ScrollBarPart::UpArrow || part == ScrollBarPart::DownArrow) {
       pressedPart = part;
-      InvalidateRect(hwnd, &bar.bar(), FALSE);
+      InvalidateRect(hwnd, &bar.Bar(), FALSE);
     }
     switch (part) {
       case ScrollBarPart::UpArrow:
@@ -508,7 +508,7 @@ class ListBox {
         break;
       case ScrollBarPart::Thumb:
         drag = Drag::Thumb;
-        grabOffset = p.y - bar.thumb().top;
+        grabOffset = p.y - bar.Thumb().top;
         return;
       case ScrollBarPart::None:
         break;

@@ -29,12 +29,12 @@ class VerticalScrollBar {
  public:
   VerticalScrollBar(const RECT& bar, const ScrollRange& range);
 
-  const RECT& bar() const { return bar_; }
-  const RECT& upArrow() const { return up_; }
-  const RECT& downArrow() const { return down_; }
-  const RECT& track() const { return track_; }
-  const RECT& thumb() const { return thumb_; }  // empty without anything to scroll
-  const ScrollRange& range() const { return range_; }
+  const RECT& Bar() const { return bar; }
+  const RECT& UpArrow() const { return upArrow; }
+  const RECT& DownArrow() const { return downArrow; }
+  const RECT& Track() const { return track; }
+  const RECT& Thumb() const { return thumb; }  // empty without anything to scroll
+  const ScrollRange& Range() const { return range; }
 
   ScrollBarPart Hit(POINT p) const;
   // The position that puts the thumb's top at `thumbTop`, rounded to the
@@ -48,12 +48,12 @@ class VerticalScrollBar {
   void Draw(HDC dc, bool enabled, ScrollBarPart pressed) const;
 
  private:
-  RECT bar_;
-  RECT up_;
-  RECT down_;
-  RECT track_;
-  RECT thumb_;
-  ScrollRange range_;
+  RECT bar;
+  RECT upArrow;
+  RECT downArrow;
+  RECT track;
+  RECT thumb;
+  ScrollRange range;
 };
 
 }  // namespace platform::ui

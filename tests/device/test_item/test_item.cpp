@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "device/today_item_module.h"
 #include "platform/clock/clock.h"
-#include "platform/modules/exports.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char16_t kClassName[] = u"ShellTestItem";
-HINSTANCE g_instance = nullptr;
 std::vector<TestItemEvent> g_journal;
 
 DWORD Setting(const char16_t* item, const char16_t* name) {
@@ -103,30 +102,17 @@ LRESULT TestItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+constexpr device::TodayItemClass kTestItem{kClassName, TestItemProc, sizeof(TODAYLISTITEM*)};
+
 HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
   Record(record->szName, kTestItemEntry, reinterpret_cast<WPARAM>(parent),
          reinterpret_cast<LPARAM>(record));
-  if (!record->fEnabled || Setting(record->szName, u"TestNoWindow") == 1) return nullptr;
-  return CreateWindowEx(0, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                        g_instance, record);
+  if (Setting(record->szName, u"TestNoWindow") == 1) return nullptr;
+  return device::CreateTodayItemWindow(kTestItem, record, parent);
 }
 
 }  // namespace
 
-PM_EXPORT_ORDINAL(240, InitializeCustomItem);
+PM_TODAY_ITEM_MODULE(kTestItem, InitializeCustomItem);
 
 PM_EXPORT std::vector<TestItemEvent>* TestItem_Journal() { return &g_journal; }
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    g_instance = instance;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = TestItemProc;
-    wc.cbWndExtra = sizeof(TODAYLISTITEM*);
-    wc.hInstance = instance;
-    wc.lpszClassName = kClassName;
-    return RegisterClass(&wc) != 0;
-  }
-  if (reason == DLL_PROCESS_DETACH) UnregisterClass(kClassName, instance);
-  return TRUE;
-}

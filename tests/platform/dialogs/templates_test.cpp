@@ -31,8 +31,8 @@ TEST(TemplatesTest, ReadsAClassicTemplateWithItsFontAndItems) {
   EXPECT_EQ(t.style & (WS_POPUP | DS_SETFONT), WS_POPUP | DS_SETFONT);
   EXPECT_EQ((RECT{t.x, t.y, t.cx, t.cy}), (RECT{0, 0, 156, 178}));
   EXPECT_EQ(t.title, u"Fonted");
-  EXPECT_TRUE(t.menu.empty());
-  EXPECT_TRUE(t.windowClass.empty());
+  EXPECT_TRUE(t.menu.Empty());
+  EXPECT_TRUE(t.windowClass.Empty());
   ASSERT_TRUE(t.hasFont);
   EXPECT_EQ(t.pointSize, 8);
   EXPECT_EQ(t.typeface, u"Tahoma");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 
 namespace gdi_test {
 
@@ -100,19 +101,12 @@ class Canvas {
 // (stock objects survive deletion).
 class Selected {
  public:
-  Selected(HDC dc, HGDIOBJ object)
-      : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
-  ~Selected() {
-    SelectObject(dc_, previous_);
-    DeleteObject(object_);
-  }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
+  Selected(HDC dc, HGDIOBJ object) : owner_(object), selection_(dc, object) {}
 
  private:
-  HDC dc_;
-  HGDIOBJ object_;
-  HGDIOBJ previous_;
+  // In this order, so that the object is put out before it is deleted.
+  OwnedObject<HGDIOBJ> owner_;
+  SelectedObject selection_;
 };
 
 }  // namespace gdi_test

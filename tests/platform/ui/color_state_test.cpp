@@ -35,53 +35,53 @@ TEST(ColorStateTest, TypedChannelsAreHeldToTheirRangeAndKeptExactly) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(choice.SetChannel(c.channel, c.typed), c.taken);
-    EXPECT_EQ(choice.rgb(), c.rgb);
+    EXPECT_EQ(choice.Rgb(), c.rgb);
   }
-  EXPECT_EQ(choice.hsl(), (Hsl{0, 240, 120}));  // hue -0.16 rounds to 0
+  EXPECT_EQ(choice.HslValue(), (Hsl{0, 240, 120}));  // hue -0.16 rounds to 0
 }
 
 TEST(ColorStateTest, FieldAndBarPicksFollowHueSaturationAndLightness) {
   ColorChoice choice(RGB(0, 0, 255));
   choice.SetHueSaturation(80, 120);
-  EXPECT_EQ(choice.hsl(), (Hsl{80, 120, 120}));
-  EXPECT_EQ(choice.rgb(), HslToRgb({80, 120, 120}));
+  EXPECT_EQ(choice.HslValue(), (Hsl{80, 120, 120}));
+  EXPECT_EQ(choice.Rgb(), HslToRgb({80, 120, 120}));
   choice.SetLightness(200);
-  EXPECT_EQ(choice.hsl(), (Hsl{80, 120, 200}));
-  EXPECT_EQ(choice.rgb(), HslToRgb({80, 120, 200}));
+  EXPECT_EQ(choice.HslValue(), (Hsl{80, 120, 200}));
+  EXPECT_EQ(choice.Rgb(), HslToRgb({80, 120, 200}));
   // The bar to white and back: hue and saturation survive the end.
   choice.SetLightness(240);
-  EXPECT_EQ(choice.rgb(), RGB(255, 255, 255));
+  EXPECT_EQ(choice.Rgb(), RGB(255, 255, 255));
   choice.SetLightness(60);
-  EXPECT_EQ(choice.rgb(), HslToRgb({80, 120, 60}));
+  EXPECT_EQ(choice.Rgb(), HslToRgb({80, 120, 60}));
 }
 
 TEST(ColorStateTest, AFieldPickAtBlackOrWhiteMovesToTheMiddleLightness) {
   for (COLORREF start : {RGB(0, 0, 0), RGB(255, 255, 255)}) {
     ColorChoice choice(start);
     choice.SetHueSaturation(40, 240);
-    EXPECT_EQ(choice.rgb(), RGB(255, 255, 0));
+    EXPECT_EQ(choice.Rgb(), RGB(255, 255, 0));
   }
   ColorChoice grey(RGB(64, 64, 64));  // a grey keeps its lightness
   grey.SetHueSaturation(0, 240);
-  EXPECT_EQ(grey.rgb(), HslToRgb({0, 240, 60}));
+  EXPECT_EQ(grey.Rgb(), HslToRgb({0, 240, 60}));
 }
 
 TEST(ColorStateTest, ColoursWithoutHueKeepTheHueTheyHad) {
   ColorChoice choice(RGB(0, 255, 0));
   choice.SetRgb(RGB(100, 100, 100));
-  EXPECT_EQ(choice.hsl().hue, 80);
-  EXPECT_EQ(choice.hsl().saturation, 0);
-  EXPECT_EQ(choice.rgb(), RGB(100, 100, 100));
+  EXPECT_EQ(choice.HslValue().hue, 80);
+  EXPECT_EQ(choice.HslValue().saturation, 0);
+  EXPECT_EQ(choice.Rgb(), RGB(100, 100, 100));
   choice.SetHueSaturation(160, 240);
   choice.SetRgb(RGB(0, 0, 0));  // black shows no saturation either: both stay
-  EXPECT_EQ(choice.hsl(), (Hsl{160, 240, 0}));
+  EXPECT_EQ(choice.HslValue(), (Hsl{160, 240, 0}));
   choice.SetLightness(120);
-  EXPECT_EQ(choice.rgb(), RGB(0, 0, 255));
+  EXPECT_EQ(choice.Rgb(), RGB(0, 0, 255));
 }
 
 TEST(ColorStateTest, TheStartingColourDropsTheHighByte) {
   const ColorChoice choice(0xFF123456);
-  EXPECT_EQ(choice.rgb(), 0x00123456u);
+  EXPECT_EQ(choice.Rgb(), 0x00123456u);
 }
 
 std::array<COLORREF, kCustomCount> Numbered() {
@@ -93,24 +93,24 @@ std::array<COLORREF, kCustomCount> Numbered() {
 TEST(ColorStateTest, AddWritesTheTargetSlotAndMovesOn) {
   const auto caller = Numbered();
   CustomColors custom(caller.data(), RGB(1, 2, 3));  // not among them: slot 0
-  EXPECT_EQ(custom.target(), 0);
+  EXPECT_EQ(custom.Target(), 0);
   custom.Add(RGB(9, 9, 9));
   custom.Add(RGB(8, 8, 8));
-  EXPECT_EQ(custom.at(0), RGB(9, 9, 9));
-  EXPECT_EQ(custom.at(1), RGB(8, 8, 8));
-  EXPECT_EQ(custom.target(), 2);
+  EXPECT_EQ(custom.At(0), RGB(9, 9, 9));
+  EXPECT_EQ(custom.At(1), RGB(8, 8, 8));
+  EXPECT_EQ(custom.Target(), 2);
   EXPECT_EQ(custom.Pick(15), RGB(15, 0, 0));
   custom.Add(RGB(7, 7, 7));
-  EXPECT_EQ(custom.at(15), RGB(7, 7, 7));
-  EXPECT_EQ(custom.target(), 0);  // after the last, the first
-  for (int i = 2; i < 15; ++i) EXPECT_EQ(custom.at(i), caller[i]);
+  EXPECT_EQ(custom.At(15), RGB(7, 7, 7));
+  EXPECT_EQ(custom.Target(), 0);  // after the last, the first
+  for (int i = 2; i < 15; ++i) EXPECT_EQ(custom.At(i), caller[i]);
 }
 
 TEST(ColorStateTest, TheTargetStartsAtTheCustomColourEqualToTheStart) {
   auto caller = Numbered();
   caller[5] = 0xAA000007;  // the caller's stray high byte does not hide it
   CustomColors custom(caller.data(), RGB(7, 0, 0));
-  EXPECT_EQ(custom.target(), 5);
+  EXPECT_EQ(custom.Target(), 5);
   EXPECT_EQ(custom.Pick(5), RGB(7, 0, 0));
   // Slots the user left alone go back as the caller gave them.
   std::array<COLORREF, kCustomCount> out{};
