@@ -218,6 +218,16 @@ inline constexpr WORD LBN_SELCANCEL = 3;
 inline constexpr WORD LBN_SETFOCUS = 4;
 inline constexpr WORD LBN_KILLFOCUS = 5;
 
+// lParam of WM_DELETEITEM (wParam is the control's id): sent for every entry
+// an owner-drawn list box removes, and for all of them when it is destroyed.
+struct DELETEITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  HWND hwndItem;
+  ULONG_PTR itemData;
+};
+
 // ---------------------------------------------------------------------------
 // Combo box (the drop-down list style is the one the device's dialogs use).
 
@@ -302,6 +312,11 @@ struct NMUPDOWN {
   int iPos;
   int iDelta;
 };
+
+// The scroll codes in the low word of the WM_VSCROLL (WM_HSCROLL with
+// UDS_HORZ) an up-down sends its parent; the high word is the position.
+inline constexpr WORD SB_THUMBPOSITION = 4;
+inline constexpr WORD SB_ENDSCROLL = 8;
 
 // ---------------------------------------------------------------------------
 // Tab control (the device shows its tabs along the bottom).

@@ -1,18 +1,29 @@
 // Stylus capture and hit testing.
+#include <vector>
+
 #include "platform/window/window_state.h"
 
 namespace platform::window {
 namespace {
 
 // Descends to the deepest visible child under a client point; a disabled
-// child stops the stylus at its parent.
-HWND Descend(HWND hwnd, POINT p) {
-  const Window* w = Find(hwnd);
-  for (HWND child : w->children) {
+// child stops the stylus at its parent, a transparent one (a group box, a
+// label) passes it on to what lies below. `screen` is the point for
+// WM_NCHITTEST.
+HWND Descend(HWND hwnd, POINT p, POINT screen) {
+  // A copy: the hit-test answers may create or destroy windows.
+  const std::vector<HWND> children = Find(hwnd)->children;
+  for (HWND child : children) {
     const Window* c = Find(child);
     if (c == nullptr || (c->style & WS_VISIBLE) == 0 || !Contains(c->rect, p)) continue;
     if ((c->style & WS_DISABLED) != 0) return hwnd;
-    return Descend(child, POINT{p.x - c->rect.left, p.y - c->rect.top});
+    const POINT inner{p.x - c->rect.left, p.y - c->rect.top};
+    const LRESULT hit =
+        SendMessage(child, WM_NCHITTEST, 0,
+                    MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    if (hit == HTTRANSPARENT || Find(child) == nullptr) continue;
+    if (Find(hwnd) == nullptr) return nullptr;
+    return Descend(child, inner, screen);
   }
   return hwnd;
 }
@@ -50,12 +61,13 @@ HWND GetCapture() {
 
 HWND WindowFromPoint(POINT p) {
   const HWND desktop = GetDesktopWindow();
-  for (HWND top : Find(desktop)->children) {
+  const std::vector<HWND> tops = Find(desktop)->children;
+  for (HWND top : tops) {
     const Window* w = Find(top);
     if (w == nullptr || (w->style & WS_VISIBLE) == 0 || !Contains(w->rect, p)) continue;
     // A disabled window (the owner of a modal dialog) swallows the stylus.
     if ((w->style & WS_DISABLED) != 0) return nullptr;
-    return Descend(top, POINT{p.x - w->rect.left, p.y - w->rect.top});
+    return Descend(top, POINT{p.x - w->rect.left, p.y - w->rect.top}, p);
   }
   return desktop;
 }

@@ -47,6 +47,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(hwnd);
       }
       return 0;
+    case WM_NCHITTEST:
+      return HTCLIENT;  // windows have no frame: every point is client area
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;

@@ -58,6 +58,23 @@ bool Resolve(const QueueEntry& e, MSG* m) {
   return false;
 }
 
+// GetKeyState answers for the input handed out so far, as on the device.
+void TrackKeyState(const QueueEntry& e) {
+  auto& keys = GetState().keysDown;
+  switch (e.kind) {
+    case QueueEntry::Kind::KeyDown:
+    case QueueEntry::Kind::KeyUp:
+      if (e.msg.wParam < keys.size()) keys[e.msg.wParam] = e.kind == QueueEntry::Kind::KeyDown;
+      break;
+    case QueueEntry::Kind::StylusDown:
+    case QueueEntry::Kind::StylusUp:
+      keys[VK_LBUTTON] = e.kind == QueueEntry::Kind::StylusDown;
+      break;
+    default:
+      break;
+  }
+}
+
 [[noreturn]] void WouldWaitForever() {
   std::fprintf(stderr,
                "platform: GetMessage has nothing to hand out and the host gives nothing more; "
@@ -90,7 +107,10 @@ bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove
     }
     if ((filter == nullptr || m.hwnd == filter) && InRange(m.message, filterMin, filterMax)) {
       *out = m;
-      if (remove) s.queue.erase(s.queue.begin() + static_cast<std::ptrdiff_t>(i));
+      if (remove) {
+        TrackKeyState(e);
+        s.queue.erase(s.queue.begin() + static_cast<std::ptrdiff_t>(i));
+      }
       return true;
     }
     ++i;
@@ -205,6 +225,12 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   if (msg == nullptr) return FALSE;
   return TakeNext(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, true) ? TRUE
                                                                                          : FALSE;
+}
+
+SHORT GetKeyState(int virtualKey) {
+  const auto& keys = GetState().keysDown;
+  if (virtualKey < 0 || static_cast<std::size_t>(virtualKey) >= keys.size()) return 0;
+  return keys[static_cast<std::size_t>(virtualKey)] ? static_cast<SHORT>(0x8000) : 0;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

@@ -166,7 +166,8 @@ BOOL UpdateWindow(HWND hwnd);
 // Sends WM_ERASEBKGND (wParam = the paint context) when erasing was asked
 // for; fErase stays TRUE when that message answered 0. The context draws in
 // client coordinates, clipped to the update rectangle and to what of the
-// window its ancestors let show.
+// window its ancestors and the siblings above it let show; a WS_EX_TRANSPARENT
+// sibling hides nothing and paints again after what lies below it.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // GetDC(NULL) is the whole screen.
@@ -175,7 +176,8 @@ HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 
 // Stylus. While a window holds the capture every stylus message goes to it;
-// otherwise to the deepest visible, enabled window under the point.
+// otherwise to the deepest visible, enabled window under the point that does
+// not answer WM_NCHITTEST (lParam: the screen point) with HTTRANSPARENT.
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
@@ -183,6 +185,10 @@ HWND WindowFromPoint(POINT screenPoint);
 // The direct child (or the parent itself) containing a client point; hidden
 // children are passed over, disabled ones are not.
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
+
+// Keys as of the input handed out so far: the high bit (a negative answer)
+// while the key is down. VK_LBUTTON follows the stylus.
+SHORT GetKeyState(int virtualKey);
 
 // Timers. With a window, `id` names the timer (setting it again restarts it)
 // and the answer is `id`; without one the platform picks a new identifier,

@@ -81,11 +81,14 @@ RECT VisibleClientRect(HWND hwnd) {
     const POINT parentOrigin = ClientOrigin(parent->handle);
     const RECT parentClient = Offset(ClientRect(*parent), parentOrigin.x, parentOrigin.y);
     visible = Intersect(visible, parentClient);
-    // Siblings above cover it; windows are opaque.
+    // Siblings above cover it; windows are opaque unless WS_EX_TRANSPARENT
+    // says they paint only over what lies below them (a group box).
     for (HWND sibling : parent->children) {
       if (sibling == w->handle) break;
       const Window* above = Find(sibling);
-      if (above == nullptr || (above->style & WS_VISIBLE) == 0) continue;
+      if (above == nullptr || (above->style & WS_VISIBLE) == 0 ||
+          (above->exStyle & WS_EX_TRANSPARENT) != 0)
+        continue;
       visible = SubtractBand(visible, Offset(above->rect, parentOrigin.x, parentOrigin.y));
     }
   }

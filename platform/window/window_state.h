@@ -4,6 +4,7 @@
 // procedure, since the procedure may have destroyed the window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -86,6 +87,7 @@ struct State {
   HWND foreground = nullptr;
   POINT lastStylus;
   bool stylusDown = false;
+  std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
 
   std::function<bool()> idleHandler;
   std::function<void(host::WindowEvent, HWND)> observer;
@@ -111,8 +113,9 @@ bool IsVisibleWithAncestors(HWND hwnd);
 // The client area's top-left corner in screen coordinates.
 POINT ClientOrigin(HWND hwnd);
 // What of the client area can show, in screen coordinates: the client area
-// cut by every ancestor's client area and by siblings above it (as far as a
-// single rectangle can say). Empty for hidden windows.
+// cut by every ancestor's client area and by siblings above it that are not
+// WS_EX_TRANSPARENT (as far as a single rectangle can say). Empty for hidden
+// windows.
 RECT VisibleClientRect(HWND hwnd);
 
 // The update region: add to it (client coordinates), spreading to children

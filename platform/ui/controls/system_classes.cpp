@@ -2,8 +2,16 @@
 
 #include <iterator>
 
-#include "platform/text/text.h"
 #include "platform/modules/modules.h"
+#include "platform/text/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls/button_control.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit_control.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/static_control.h"
+#include "platform/ui/controls/tab_control.h"
+#include "platform/ui/controls/updown_control.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -16,7 +24,13 @@ struct SystemClass {
 };
 
 constexpr SystemClass kSystemClasses[] = {
-    {u"", nullptr},  // placeholder so the table is never empty
+    {WC_STATIC, RegisterStaticClass},
+    {WC_BUTTON, RegisterButtonClass},
+    {WC_EDIT, RegisterEditClass},
+    {UPDOWN_CLASS, RegisterUpDownClass},
+    {WC_LISTBOX, RegisterListBoxClass},
+    {WC_COMBOBOX, RegisterComboBoxClass},
+    {WC_TABCONTROL, RegisterTabControlClass},
 };
 
 }  // namespace
@@ -25,8 +39,10 @@ bool RegisterSystemClass(LPCWSTR name) {
   if (name == nullptr || IS_INTRESOURCE(name)) return false;
   for (const SystemClass& c : kSystemClasses) {
     if (c.registerClass == nullptr || lstrcmpi(name, c.name) != 0) continue;
-    WNDCLASS existing{};
-    if (!GetClassInfo(nullptr, c.name, &existing)) c.registerClass();
+    // The window manager asks only when it found no such class, and asking it
+    // (GetClassInfo) would come straight back here; registering a class that
+    // exists merely fails.
+    c.registerClass();
     return true;
   }
   return false;

@@ -123,5 +123,52 @@ TEST_F(InputTest, KeysGoToTheFocusWindowWithCharactersFromTranslation) {
   EXPECT_THAT(log, ElementsAre("top:KEYDOWN 37", "top:KEYUP 37"));
 }
 
+TEST_F(InputTest, ATransparentWindowLetsTheStylusThroughToWhatLiesBelow) {
+  // cover lies below left where they overlap; left answers HTTRANSPARENT.
+  std::vector<POINT> asked;
+  hooks[left] = [&, previous = hooks[left]](UINT m, WPARAM wp, LPARAM lp, bool* handled) {
+    if (m == WM_NCHITTEST) {
+      asked.push_back(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+      *handled = true;
+      return HTTRANSPARENT;
+    }
+    return previous(m, wp, lp, handled);
+  };
+  platform::host::StylusDown(80, 90);  // over left and cover
+  platform::host::StylusUp(80, 90);
+  platform::host::StylusDown(25, 35);  // over left alone: its parent takes it
+  platform::host::StylusUp(25, 35);
+  EXPECT_THAT(log, ElementsAre("cover:DOWN 10,10 pressed", "cover:UP 10,10", "top:DOWN 5,5 pressed",
+                               "top:UP 5,5"));
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), (POINT{80, 90}));                    // screen coordinates
+  EXPECT_EQ(SendMessage(inner, WM_NCHITTEST, 0, 0), HTCLIENT);  // DefWindowProc
+}
+
+TEST_F(InputTest, KeyStateFollowsTheKeysAndTheStylusAsTheyAreHandedOut) {
+  std::vector<std::string> seen;
+  hooks[top] = [&](UINT m, WPARAM wp, LPARAM, bool*) {
+    if (m == WM_KEYDOWN && wp == VK_LEFT) {
+      seen.push_back(GetKeyState(VK_SHIFT) < 0 ? "shift+left" : "left");
+    }
+    if (m == WM_LBUTTONDOWN) seen.push_back(GetKeyState(VK_LBUTTON) < 0 ? "down" : "?");
+    return LRESULT{0};
+  };
+  SetFocus(top);
+  platform::host::Key(VK_LEFT);
+  platform::host::KeyDown(VK_SHIFT);
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+  platform::host::Key(VK_LEFT);
+  platform::host::KeyUp(VK_SHIFT);
+  platform::host::Key(VK_LEFT);
+  platform::host::StylusDown(130, 40);
+  platform::host::StylusUp(130, 40);
+  EXPECT_THAT(seen, ElementsAre("left", "shift+left", "left", "down"));
+  EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+  EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
+  EXPECT_EQ(GetKeyState(-1), 0);
+  EXPECT_EQ(GetKeyState(4096), 0);
+}
+
 }  // namespace
 }  // namespace window_test

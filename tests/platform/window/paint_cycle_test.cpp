@@ -225,5 +225,32 @@ TEST_F(WindowTest, DrawingUnderAPartlyOverlappingWindowLeavesThatWindowOnTop) {
   DeleteObject(drawnBrush);
 }
 
+TEST_F(WindowTest, ATransparentSiblingHidesNothingBelowItAndPaintsAfterIt) {
+  const COLORREF lowerColour = RGB(0, 200, 0);
+  const HBRUSH lowerBrush = CreateSolidBrush(lowerColour);
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hbrBackground = lowerBrush;
+  wc.lpszClassName = u"Lower";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  const HWND top = Make("top", nullptr, RECT{0, 0, 100, 100});
+  // A frame-like window above (created first) and one below inside it.
+  const HWND frame = CreateWindowEx(WS_EX_TRANSPARENT, u"Recorder", nullptr, WS_VISIBLE | WS_CHILD,
+                                    10, 10, 80, 80, top, nullptr, nullptr, nullptr);
+  names[frame] = "frame";
+  const HWND lower = CreateWindowEx(0, u"Lower", nullptr, WS_VISIBLE | WS_CHILD, 20, 20, 30, 30,
+                                    top, nullptr, nullptr, nullptr);
+  platform::host::RunUntilIdle();
+  EXPECT_EQ(ScreenAt(20, 20), ScreenWord(lowerColour));
+  ClearLog();
+  InvalidateRect(lower, nullptr, TRUE);
+  platform::host::RunUntilIdle();
+  EXPECT_EQ(ScreenAt(49, 49), ScreenWord(lowerColour));
+  EXPECT_THAT(log, ElementsAre("frame:PAINT", "frame:ERASE"));  // again, over what changed below
+
+  platform::host::Boot();
+  DeleteObject(lowerBrush);
+}
+
 }  // namespace
 }  // namespace window_test
