@@ -23,3 +23,13 @@ CubeShrink CubeShrinkAt(unsigned fold, unsigned width, unsigned areaHeight);
 
 // The device's single-precision pi, which the fold angle is computed with.
 float CubePi();
+
+// Cube: the source offsets [low, high] (counted up from the page area's
+// bottom row) that output offsets [first, last] read with any shrink below
+// `shrinks`, in a page area `areaHeight` rows high. Empty (low > high) when
+// every one of them shows the fill.
+struct CubeSources {
+  long long low = 0;
+  long long high = -1;
+};
+CubeSources CubeSourcesOf(unsigned first, unsigned last, unsigned shrinks, unsigned areaHeight);

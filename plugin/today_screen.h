@@ -27,7 +27,12 @@ class TodayScreen {
   HWND CreateItemWindow(TODAYLISTITEM* record, HWND parent);
 
   void FreeSurfaces();
+  // Surfaces for a window w by h: only the rows the item composes while the
+  // window shows what it shows now.
   void CreateSurfaces(UINT w, UINT h);
+  // The window's rows inside the screen (and inside every window it lies
+  // in), for a window h rows high at its present place.
+  RowSpan VisibleRows(UINT h) const;
   int SetTimerInterval(UINT milliseconds);
   void DrawWatermark();
   void UpdateHeight(bool apply);
@@ -58,6 +63,12 @@ class TodayScreen {
  private:
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HWND hwnd);
+  // The rows each surface should hold now, for the window's height.
+  RowSpan BackBufferRows() const;
+  RowSpan BackgroundRows() const;
+  // Remakes the surfaces (and asks for the wallpaper again) when what shows
+  // has moved since they were made; true when it did.
+  bool FitSurfaces();
   LRESULT DrawChildWatermark(HWND hwnd, WPARAM wParam, LPARAM lParam);
   LRESULT QueryRefresh(TODAYLISTITEM* record);
   BYTE Alpha() const { return static_cast<BYTE>(item->alpha & 0xFF); }
