@@ -40,7 +40,20 @@ bool Surface::CreateBand(UINT w, UINT picture, UINT first, UINT h, bool withPixe
   return true;
 }
 
+Surface* Surface::Scratch(UINT w, UINT h) {
+  if (scratch_ && scratch_->width >= w && scratch_->height >= h) return scratch_.get();
+  if (!scratch_) scratch_ = std::make_unique<Surface>();
+  const UINT wide = std::max(w, scratch_->width);
+  const UINT high = std::max(h, scratch_->height);
+  if (!scratch_->Create(wide, high, true)) {
+    scratch_.reset();
+    return nullptr;
+  }
+  return scratch_.get();
+}
+
 void Surface::Release() {
+  scratch_.reset();
   if (dc != nullptr) {
     DeleteObject(SelectObject(dc, previousBitmap));
     DeleteDC(dc);

@@ -17,6 +17,8 @@
 // context and zero size; every operation on it does nothing.
 #pragma once
 
+#include <memory>
+
 #include "graphics/quad.h"
 #include "platform/base/types.h"
 
@@ -57,6 +59,12 @@ class Surface {
   // is blended with that colour's own alpha. Cut at the surface's edges.
   void FillGradient(const RECT& rect, Quad top, Quad bottom);
 
+  // A spare surface with pixels, at least w x h, for drawing that needs a
+  // picture of its own on the way (a caption's coverage). It is kept with
+  // this surface, so that drawing it again costs no allocation; its pixels
+  // are whatever the last user left. Null when it cannot be made.
+  Surface* Scratch(UINT w, UINT h);
+
   HGDIOBJ previousBitmap = nullptr;
   HDC dc = nullptr;
   DWORD* bits = nullptr;
@@ -64,4 +72,7 @@ class Surface {
   UINT height = 0;          // rows held
   UINT top = 0;             // picture row of the first row held
   UINT pictureHeight = 0;   // rows of the whole picture
+
+ private:
+  std::unique_ptr<Surface> scratch_;
 };
