@@ -30,8 +30,7 @@ DWORD Ink(DWORD d, DWORD ink, DWORD c) {
   return rb | (g << 8);
 }
 
-void DrawNineTimes(HDC dc, const WCHAR* text, const RECT& inner, UINT format,
-                   COLORREF frameColor) {
+void DrawNineTimes(HDC dc, const WCHAR* text, const RECT& inner, UINT format, COLORREF frameColor) {
   const COLORREF textColor = SetTextColor(dc, frameColor);
   for (const POINT& offset : kRing) {
     RECT r{inner.left + offset.x, inner.top + offset.y, inner.right + offset.x,
@@ -65,8 +64,7 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   }
   for (LONG y = 0; y < h; ++y)
     std::memset(coverage->PixelRow(static_cast<UINT>(y)), 0, static_cast<std::size_t>(w) * 4);
-  const HGDIOBJ previousFont =
-      SelectObject(coverage->dc, GetCurrentObject(surface.dc, OBJ_FONT));
+  const HGDIOBJ previousFont = SelectObject(coverage->dc, GetCurrentObject(surface.dc, OBJ_FONT));
   SetBkMode(coverage->dc, TRANSPARENT);
   SetTextColor(coverage->dc, RGB(255, 255, 255));
   RECT all{0, 0, w, h};

@@ -42,8 +42,8 @@ class Canvas {
 
 void BM_NineDraws(benchmark::State& state) {
   Canvas canvas(state.range(0) != 0);
-  static constexpr POINT kRing[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1},
-                                    {2, 2}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+  static constexpr POINT kRing[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2},
+                                    {1, 2}, {0, 2}, {0, 1}, {1, 1}};
   for (auto _ : state) {
     int n = 0;
     for (const POINT& o : kRing) {

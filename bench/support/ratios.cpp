@@ -48,8 +48,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (references_.empty()) return;
-    std::printf("\n%-58s %12s  %-40s %12s %8s\n", "figure (median)", "time", "reference",
-                "time", "ratio");
+    std::printf("\n%-58s %12s  %-40s %12s %8s\n", "figure (median)", "time", "reference", "time",
+                "ratio");
     for (const std::string& name : order_) {
       auto reference = references_.find(name);
       if (reference == references_.end()) continue;
@@ -61,8 +61,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       }
       std::printf("%-58s %12s  %-40s %12s %8.2f\n", name.c_str(), Readable(own).c_str(),
-                  reference->second.c_str(), Readable(base->second).c_str(),
-                  own / base->second);
+                  reference->second.c_str(), Readable(base->second).c_str(), own / base->second);
     }
     std::fflush(stdout);
   }

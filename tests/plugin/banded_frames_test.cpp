@@ -54,8 +54,8 @@ TEST(BandedFrames, ShowTheRowsOfTheFullSizeFrame) {
     Fill(fullBack, 3);
     const std::vector<DWORD> pristine(fullBack.bits, fullBack.bits + std::size_t{kW} * h);
     // The whole item, its top, a band inside, its bottom, and one row.
-    const Band bands[] = {{0, h}, {0, std::min(h, 13u)}, {h / 3, h / 3 + 11}, {h - 9, h},
-                          {h / 2, h / 2 + 1}};
+    const Band bands[] = {
+        {0, h}, {0, std::min(h, 13u)}, {h / 3, h / 3 + 11}, {h - 9, h}, {h / 2, h / 2 + 1}};
     for (int kind :
          {kAnimationBlend, kAnimationSlide, kAnimationCube, kAnimationTurn, kAnimationStripes}) {
       const unsigned maximum = TransitionMaximum(kind, fullBack);
