@@ -93,6 +93,11 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   std::vector<Run> runs;
   for (LONG y = 0; y < h; ++y) {
     const DWORD* row = coverage->PixelRow(static_cast<UINT>(y));
+    // A line of text leaves most rows of a cell empty: a row is empty when
+    // its first pixel is, and every pixel equals the next one.
+    if (row[0] == 0 && std::memcmp(row, row + 1, static_cast<std::size_t>(w - 1) * 4) == 0) {
+      continue;
+    }
     const std::size_t begin = inked.size();
     for (LONG x = 0; x < w; ++x) {
       // White over black leaves the coverage itself in every channel.

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "plugin/karvel.h"
 #include "plugin/today_screen.h"
 #include "plugin/transition_frames.h"
+#include "setup/pm_ini_writer.h"
 
 namespace {
 
@@ -157,6 +159,12 @@ void WriteIni(const std::filesystem::path& file, const std::string& text) {
   }
 }
 
+// The device's folder on the host, for this run.
+std::filesystem::path BenchRoot() {
+  return std::filesystem::temp_directory_path() /
+         ("pelmora_plugin_bench_" + std::to_string(::getpid()));
+}
+
 // Two tabs of `items` text buttons each, the first open.
 std::string TwoTabs(int items, const std::string& settings) {
   std::string ini = "[Settings]\r\n" + settings;
@@ -173,13 +181,13 @@ std::string TwoTabs(int items, const std::string& settings) {
 // bar, in a parent that plays the Today screen.
 class Launcher {
  public:
-  Launcher(int w, int h, const std::string& ini) {
+  // Without `ini`, the configuration the device holds already.
+  Launcher(int w, int h, const std::optional<std::string>& ini) {
     Boot(w, h);
-    root_ = std::filesystem::temp_directory_path() /
-            ("pelmora_plugin_bench_" + std::to_string(::getpid()));
+    root_ = BenchRoot();
     std::filesystem::create_directories(root_ / "Program Files" / "Pelmora");
     platform::host::SetDeviceRoot(root_);
-    WriteIni(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", ini);
+    if (ini) WriteIni(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", *ini);
     instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
     WNDCLASS wc;
     wc.lpfnWndProc = ParentProc;
@@ -202,8 +210,6 @@ class Launcher {
     karvel.KillReturnTimer();
     screen->UnregisterWindowClass(instance_);
     screen.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   Launcher(const Launcher&) = delete;
   Launcher& operator=(const Launcher&) = delete;
@@ -315,6 +321,63 @@ void BlurArgs(benchmark::internal::Benchmark* b) {
   }
 }
 
+// The configuration the installer writes on a device with the installed
+// icons and a dozen programs in its programs folder.
+void InstallDefaultConfiguration() {
+  namespace fs = std::filesystem;
+  Boot(240, 320);
+  const fs::path root = BenchRoot();
+  fs::create_directories(root);
+  platform::host::SetDeviceRoot(root);
+  const fs::path icons = root / "Program Files" / "Pelmora" / "Icons";
+  fs::create_directories(icons);
+  for (const fs::directory_entry& icon : fs::directory_iterator(PM_SOURCE_DIR "/setup/Icons"))
+    fs::copy_file(icon.path(), icons / icon.path().filename(), fs::copy_options::overwrite_existing);
+  const fs::path programs = root / "Windows" / "Start Menu" / "Programs";
+  fs::create_directories(programs);
+  for (int i = 0; i < 12; ++i) {
+    std::ofstream(programs / ("Program " + std::to_string(i) + ".lnk"))
+        << "23#\\Windows\\program" << i << ".exe";
+  }
+  PMIniWriter writer;
+  writer.WriteDefaultFile(u"\\Program Files\\Pelmora", nullptr);
+}
+
+// "Reload ini" with the default configuration: the file read, the model
+// built, the pages and their icons made, the item repainted.
+void BM_DefaultReload(benchmark::State& state) {
+  InstallDefaultConfiguration();
+  Launcher launcher(240, 320, std::nullopt);
+  for (auto _ : state) {
+    SendMessage(launcher.item, kReloadMessage, 1, 0);
+    launcher.Poll();
+    platform::host::RunUntilIdle();
+  }
+  state.counters["item_rows"] = launcher.Height();
+}
+
+// The item's start with the default configuration: the window made, the
+// configuration loaded, the first paint.
+void BM_DefaultStartup(benchmark::State& state) {
+  InstallDefaultConfiguration();
+  for (auto _ : state) {
+    Launcher started(240, 320, std::nullopt);
+    benchmark::DoNotOptimize(started.item);
+  }
+}
+
+// A full repaint of the default configuration's open tab.
+void BM_DefaultRepaint(benchmark::State& state) {
+  InstallDefaultConfiguration();
+  Launcher launcher(240, 320, std::nullopt);
+  for (auto _ : state) {
+    launcher.screen->InvalidateFull();
+    UpdateWindow(launcher.item);
+  }
+  state.counters["item_rows"] = launcher.Height();
+  bench::CompareWith(state, MemcpyName(240, launcher.Shown()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -327,5 +390,16 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_TabSwitch", BM_TabSwitch)->Apply(SwitchArgs);
   benchmark::RegisterBenchmark("BM_FullRepaint", BM_FullRepaint)->Apply(RepaintArgs);
   benchmark::RegisterBenchmark("BM_FullRepaintBlur4", BM_FullRepaintBlur4)->Apply(BlurArgs);
-  return bench::RunWithRatios(argc, argv);
+  {
+    InstallDefaultConfiguration();
+    Launcher launcher(240, 320, std::nullopt);
+    NeedMemcpy(240, launcher.Shown());
+  }
+  benchmark::RegisterBenchmark("BM_DefaultRepaint", BM_DefaultRepaint);
+  benchmark::RegisterBenchmark("BM_DefaultReload", BM_DefaultReload)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_DefaultStartup", BM_DefaultStartup)->Unit(benchmark::kMillisecond);
+  const int result = bench::RunWithRatios(argc, argv);
+  std::error_code ec;
+  std::filesystem::remove_all(BenchRoot(), ec);
+  return result;
 }
