@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratios.h"
 #include "model/ini_parser.h"
 #include "model/karvel_data.h"
 #include "model/string_module.h"
@@ -111,6 +112,7 @@ void BM_ModelLoad(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_Inih/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ModelLoad)->Apply(Sizes);
 
@@ -125,6 +127,11 @@ void BM_ModelFree(benchmark::State& state) {
     state.ResumeTiming();
     model.reset();
   }
+  // Freeing is linear when this stays the same at every size.
+  state.counters["per_line"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ModelFree)->Apply(Sizes);
 
@@ -136,6 +143,7 @@ void BM_ModelReload(benchmark::State& state) {
   model.LoadFile(u"\\Pelmora.ini");
   for (auto _ : state) benchmark::DoNotOptimize(model.LoadFile(u"\\Pelmora.ini"));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ModelReload)->Apply(Sizes);
 
@@ -153,6 +161,7 @@ void BM_ParserOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(parser.Parse(u"\\Pelmora.ini"));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_PlainRead/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ParserOnly)->Apply(Sizes);
 
@@ -163,6 +172,7 @@ void BM_Inih(benchmark::State& state) {
   const std::string path = (files.root / "Pelmora.utf8.ini").string();
   for (auto _ : state) benchmark::DoNotOptimize(ini_parse(path.c_str(), EmptyHandler, nullptr));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_PlainRead/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_Inih)->Apply(Sizes);
 
@@ -191,4 +201,4 @@ BENCHMARK(BM_PlainRead)->Apply(Sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
