@@ -8,7 +8,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libsdl2-dev \
-  libinih-dev libpixman-1-dev xvfb xauth xdotool
+  libinih-dev libpixman-1-dev xvfb xauth xdotool \
+  binutils-mingw-w64-x86-64
 
 .PHONY: run test deps build build-sanitize bench fuzz fuzz-replay ci clean
 
@@ -50,7 +51,8 @@ fuzz: deps
 FUZZ_INPUTS := ini:tests/model/fixtures/fuzz xp_icon:tests/graphics/fuzz_inputs \
   registry:tests/fuzz/inputs/registry shortcut:tests/fuzz/inputs/shortcut \
   shell_icon:tests/fuzz/inputs/shell_icon script:tests/fuzz/inputs/script \
-  png:tests/fuzz/inputs/png command:tests/fuzz/inputs/command
+  png:tests/fuzz/inputs/png command:tests/fuzz/inputs/command \
+  resources:tests/platform/dialogs/fuzz_inputs
 
 fuzz-replay: fuzz
 	@for pair in $(FUZZ_INPUTS); do \

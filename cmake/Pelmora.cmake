@@ -19,6 +19,7 @@ function(pm_test name)
 endfunction()
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Resources.cmake)
 
 # A Google Benchmark program, written to bin/bench_<name>.
 function(pm_bench name)

@@ -6,11 +6,14 @@
 #include <cstdio>
 
 #include "device/device_session.h"
+#include "device/dialog_controls.h"
 #include "device/screen_message_box.h"
+#include "device/soft_keys.h"
 #include "platform/clock/host.h"
 #include "platform/gdi/screen.h"
 #include "platform/headless/host.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/dialog_host.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -42,6 +45,7 @@ class Desktop {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  width_, height_);
     if (!texture_) return Fail();
+    waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_StartTextInput();
     // Animations draw and poll the clock without returning to the loop.
     host::SetFramePresenter([this] { Present(); });
@@ -50,6 +54,7 @@ class Desktop {
 
   ~Desktop() {
     host::SetFramePresenter(nullptr);
+    if (waitCursor_) SDL_FreeCursor(waitCursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -90,9 +95,17 @@ class Desktop {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    // The program's wait cursor (while it saves, say) shows over the screen.
+    const bool wait = host::CursorIsWait();
+    if (wait != waitShown_ && waitCursor_) {
+      SDL_SetCursor(wait ? waitCursor_ : SDL_GetDefaultCursor());
+      waitShown_ = wait;
+    }
   }
 
-  static UINT NavigationKey(SDL_Keycode key) {
+  // The keys a device has, and those of a keyboard its dialogs and edits
+  // answer; everything that types a character comes as text input.
+  static UINT DeviceKey(SDL_Keycode key) {
     switch (key) {
       case SDLK_LEFT:
         return VK_LEFT;
@@ -105,6 +118,26 @@ class Desktop {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         return VK_RETURN;
+      // A dialog's keys, and the soft keys on F1 and F2 as the device has them.
+      case SDLK_TAB:
+        return VK_TAB;
+      case SDLK_ESCAPE:
+        return VK_ESCAPE;
+      case SDLK_BACKSPACE:
+        return VK_BACK;
+      case SDLK_DELETE:
+        return VK_DELETE;
+      case SDLK_HOME:
+        return VK_HOME;
+      case SDLK_END:
+        return VK_END;
+      case SDLK_LSHIFT:
+      case SDLK_RSHIFT:
+        return VK_SHIFT;
+      case SDLK_F1:
+        return VK_TSOFT1;
+      case SDLK_F2:
+        return VK_TSOFT2;
       default:
         return 0;
     }
@@ -135,16 +168,29 @@ class Desktop {
         }
         break;
       case SDL_KEYDOWN:
-        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyDown(vk);
+        if ((e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_F2) && !DialogInUse()) {
+          if (!e.key.repeat) PressTodaySoftKey(e.key.keysym.sym == SDLK_F1);
+        } else if (UINT vk = DeviceKey(e.key.keysym.sym)) {
+          host::KeyDown(vk);
+        }
         break;
       case SDL_KEYUP:
-        if (UINT vk = NavigationKey(e.key.keysym.sym)) host::KeyUp(vk);
+        if (UINT vk = DeviceKey(e.key.keysym.sym)) host::KeyUp(vk);
         break;
       case SDL_TEXTINPUT:
         host::Text(platform::text::FromUtf8(e.text.text));
         break;
       default:
         break;
+    }
+  }
+
+  // The Today screen draws its soft keys itself: F1 and F2 tap them, as
+  // `softkey left|right` does in a script.
+  static void PressTodaySoftKey(bool left) {
+    if (auto at = TodaySoftKeyPoint(left)) {
+      host::StylusDown(at->x, at->y);
+      host::StylusUp(at->x, at->y);
     }
   }
 
@@ -155,6 +201,8 @@ class Desktop {
   bool down_ = false;
   bool closed_ = false;
   Uint32 lastFrame_ = 0;
+  SDL_Cursor* waitCursor_ = nullptr;
+  bool waitShown_ = false;
 };
 
 }  // namespace

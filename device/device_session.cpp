@@ -12,8 +12,10 @@
 #include "platform/power/host.h"
 #include "platform/registry/host.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/dialog_host.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu_host.h"
+#include "platform/window/window.h"
 
 namespace device {
 
@@ -93,6 +95,7 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
   platform::host::SetMenuObserver([this](const platform::host::MenuRecord& menu) {
     if (log_) log_->Write(MenuLine(menu.entries, menu.chosen));
   });
+  WatchDialogs();
   runner_ = std::make_unique<ProgramRunner>(log_);
   if (!withShell) return true;
 
@@ -103,6 +106,22 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
     return false;
   }
   return true;
+}
+
+// Dialog windows, not the pages a dialog shows inside itself.
+void DeviceSession::WatchDialogs() {
+  dialogsShown_.clear();
+  platform::host::DialogEvents events;
+  events.opened = [this](HWND dialog, const std::u16string& title) {
+    if (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) return;
+    dialogsShown_.insert(dialog);
+    if (log_) log_->Write(DialogOpenLine(title));
+  };
+  events.closed = [this](HWND dialog, const std::u16string& title, INT_PTR result) {
+    if (!dialogsShown_.erase(dialog)) return;
+    if (log_) log_->Write(DialogClosedLine(title, static_cast<long long>(result)));
+  };
+  platform::host::SetDialogObserver(std::move(events));
 }
 
 bool DeviceSession::LoadWallpaper(std::string* error) {
@@ -121,9 +140,19 @@ bool DeviceSession::LoadWallpaper(std::string* error) {
   return wallpaper_.SetImage(image, w, h);
 }
 
+bool DeviceSession::WatchConfiguration() {
+  auto watcher = std::make_unique<IniWatcher>(log_);
+  if (!watcher->Start()) return false;
+  watcher_ = std::move(watcher);
+  platform::host::SetIdleHook([this] { return watcher_->Poll(); });
+  return true;
+}
+
 void DeviceSession::Shutdown() {
   if (!booted_) return;
   booted_ = false;
+  platform::host::SetIdleHook(nullptr);
+  watcher_.reset();
   shell_.reset();
   runner_.reset();
   // Whatever the items left queued (paints, destroy notices) is handled
@@ -131,6 +160,7 @@ void DeviceSession::Shutdown() {
   platform::host::RunUntilIdle();
   platform::host::SetMessageBoxObserver(nullptr);
   platform::host::SetMenuObserver(nullptr);
+  platform::host::SetDialogObserver({});
   platform::host::SaveRegistry();
 }
 

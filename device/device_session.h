@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "device/event_log.h"
+#include "device/ini_watcher.h"
 #include "device/options.h"
 #include "device/program_runner.h"
 #include "device/today_shell.h"
@@ -31,6 +33,9 @@ class DeviceSession {
   bool Boot(bool realClock, bool withShell, std::string* error);
   // Unloads the items and the programs and saves the registry.
   void Shutdown();
+  // From now on the plug-in reads Pelmora.ini again whenever it is saved,
+  // at the loop's idle moments. False when there is nothing to watch.
+  bool WatchConfiguration();
 
   TodayShell* shell() { return shell_.get(); }
   ProgramRunner* runner() { return runner_.get(); }
@@ -39,6 +44,7 @@ class DeviceSession {
 
  private:
   bool LoadWallpaper(std::string* error);
+  void WatchDialogs();
 
   DeviceOptions options_;
   EventLog* log_;
@@ -46,7 +52,9 @@ class DeviceSession {
   Wallpaper wallpaper_;
   std::unique_ptr<ProgramRunner> runner_;
   std::unique_ptr<TodayShell> shell_;
+  std::unique_ptr<IniWatcher> watcher_;
   bool booted_ = false;
+  std::set<HWND> dialogsShown_;  // logged as open, so their closing is logged too
 };
 
 }  // namespace device

@@ -31,6 +31,8 @@ std::string ItemLine(std::u16string_view name, int x, int y, int width, int heig
          std::to_string(width) + " " + std::to_string(height);
 }
 
+std::string ReloadLine(std::u16string_view file) { return "reload " + Quoted(file); }
+
 std::string LaunchLine(std::u16string_view file, std::u16string_view parameters) {
   return "launch " + Quoted(file) + " " + Quoted(parameters);
 }
@@ -49,6 +51,41 @@ std::string MenuLine(const std::vector<std::u16string>& entries, std::u16string_
   }
   line += chosen.empty() ? " -> none" : " -> " + Quoted(chosen);
   return line;
+}
+
+std::string DialogOpenLine(std::u16string_view title) {
+  return "dialog " + Quoted(title) + " open";
+}
+
+std::string DialogClosedLine(std::u16string_view title, long long result) {
+  return "dialog " + Quoted(title) + " closed -> " + std::to_string(result);
+}
+
+std::string DumpLine(const std::u16string* title) {
+  return title ? "dump " + Quoted(*title) : "dump none";
+}
+
+std::string ControlLine(const ControlDump& c) {
+  std::string line = "control " + std::to_string(c.id) + " " + platform::text::ToUtf8(c.className) +
+                     " " + Quoted(c.text);
+  for (int v : {c.x, c.y, c.width, c.height}) line += " " + std::to_string(v);
+  if (c.checked) line += " checked";
+  if (c.indeterminate) line += " indeterminate";
+  if (c.disabled) line += " disabled";
+  if (c.focused) line += " focused";
+  if (c.selected >= 0)
+    line += " selected " + std::to_string(c.selected) + " " + Quoted(c.selectedText);
+  if (c.value) line += " value " + std::to_string(*c.value);
+  if (c.entries) line += " entries " + std::to_string(*c.entries);
+  return line;
+}
+
+std::string ControlProblemLine(int id, std::string_view what) {
+  return "control " + std::to_string(id) + " " + std::string(what);
+}
+
+std::string SoftKeyNothingLine(bool left) {
+  return std::string("softkey ") + (left ? "left" : "right") + ": nothing to press";
 }
 
 void EventLog::Write(const std::string& line) {

@@ -33,11 +33,12 @@ bool BootOrSay(DeviceSession& session, bool realClock, bool withShell) {
 
 // Plays `commands` on a headless device; `what` names the script in errors.
 int PlayHeadless(const DeviceOptions& options, std::vector<ScriptCommand> commands,
-                 const std::string& what, bool listShots) {
+                 const std::string& what, bool listShots, bool watch) {
   EventLog log(stdout);
   DeviceSession session(options, &log);
   if (!BootOrSay(session, false, true)) return kFailed;
-  ScriptPlayer player(std::move(commands));
+  if (watch) session.WatchConfiguration();
+  ScriptPlayer player(std::move(commands), &log);
   bool ok = player.Play();
   session.Shutdown();
   if (listShots)
@@ -60,7 +61,7 @@ int PlayScript(const DeviceOptions& options) {
     std::fprintf(stderr, "%s\n", FormatScriptError(options.scriptFile, parse).c_str());
     return kUsageError;
   }
-  return PlayHeadless(options, std::move(parse.commands), options.scriptFile, false);
+  return PlayHeadless(options, std::move(parse.commands), options.scriptFile, false, false);
 }
 
 int RunInstaller(const DeviceOptions& options, bool install) {
@@ -80,6 +81,7 @@ int RunDesktopDevice(const DeviceOptions& options) {
   EventLog log(stdout);
   DeviceSession session(options, &log);
   if (!BootOrSay(session, true, true)) return kFailed;
+  if (options.watch) session.WatchConfiguration();
   return RunDesktop(session);
 }
 
@@ -130,7 +132,8 @@ int Run(const DeviceOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(shots, ec);
   std::printf("pmdevice: no display; playing a short demo headless\n");
-  return PlayHeadless(options, ParseScript(DemoScript(shots, options)).commands, "demo", true);
+  return PlayHeadless(options, ParseScript(DemoScript(shots, options)).commands, "demo", true,
+                      options.watch);
 }
 
 }  // namespace

@@ -97,6 +97,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--no-watch") {
+      o.watch = false;
+      continue;
+    }
     if (arg.size() > 2 && arg.starts_with("--") && arg != "--help") {
       if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
       const std::string& value = args[++i];
@@ -173,7 +177,9 @@ std::string UsageText() {
          "  --time \"YYYY-MM-DD HH:MM:SS\"    local time at start\n"
          "  --battery PERCENT               battery charge\n"
          "  --wallpaper FILE.png|RRGGBB     Today wallpaper\n"
-         "  --colors TEXT,BACK              theme colours as RRGGBB\n";
+         "  --colors TEXT,BACK              theme colours as RRGGBB\n"
+         "  --no-watch                      boot and run: do not reload Pelmora.ini\n"
+         "                                  when it is saved\n";
 }
 
 }  // namespace device

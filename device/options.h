@@ -35,6 +35,8 @@ struct DeviceOptions {
   std::optional<WallpaperChoice> wallpaper;  // none: the device folder's own
   std::optional<COLORREF> textColor;         // none: the theme's
   std::optional<COLORREF> backColor;
+  // boot and run: reload Pelmora.ini whenever it is saved (--no-watch: off).
+  bool watch = true;
 };
 
 struct ParsedOptions {

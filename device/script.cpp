@@ -26,11 +26,15 @@ class LineReader {
 
   bool AtEnd() const { return rest_.empty(); }
 
-  std::string_view Word() {
+  std::string_view Peek() const {
     size_t n = 0;
     while (n < rest_.size() && !IsSpace(rest_[n])) ++n;
-    std::string_view word = rest_.substr(0, n);
-    rest_.remove_prefix(n);
+    return rest_.substr(0, n);
+  }
+
+  std::string_view Word() {
+    std::string_view word = Peek();
+    rest_.remove_prefix(word.size());
     SkipSpace();
     return word;
   }
@@ -112,11 +116,12 @@ struct CommandSpec {
   ScriptOp op;
 };
 constexpr CommandSpec kCommands[] = {
-    {"tap", ScriptOp::Tap},       {"down", ScriptOp::Down}, {"move", ScriptOp::Move},
-    {"up", ScriptOp::Up},         {"drag", ScriptOp::Drag}, {"hold", ScriptOp::Hold},
-    {"key", ScriptOp::Key},       {"wait", ScriptOp::Wait}, {"shot", ScriptOp::Shot},
-    {"answer", ScriptOp::Answer}, {"menu", ScriptOp::Menu}, {"type", ScriptOp::Type},
-    {"run", ScriptOp::Run},
+    {"tap", ScriptOp::Tap},       {"down", ScriptOp::Down},       {"move", ScriptOp::Move},
+    {"up", ScriptOp::Up},         {"drag", ScriptOp::Drag},       {"hold", ScriptOp::Hold},
+    {"key", ScriptOp::Key},       {"wait", ScriptOp::Wait},       {"shot", ScriptOp::Shot},
+    {"answer", ScriptOp::Answer}, {"menu", ScriptOp::Menu},       {"type", ScriptOp::Type},
+    {"run", ScriptOp::Run},       {"control", ScriptOp::Control}, {"softkey", ScriptOp::SoftKey},
+    {"dump", ScriptOp::Dump},
 };
 
 class CommandParser {
@@ -144,11 +149,12 @@ class CommandParser {
   }
   bool Milliseconds(int& ms) { return Number("MS", 0, 24 * 3600 * 1000, ms); }
 
-  bool Text(const char* what, std::string& out) {
+  // `mayBeEmpty`: "" is a text of its own (an edit emptied).
+  bool Text(const char* what, std::string& out, bool mayBeEmpty = false) {
     if (reader_.AtEnd()) return Fail(name_ + " needs " + what);
     std::string message;
     if (!reader_.Text(out, message)) return Fail(name_ + ": " + message);
-    if (out.empty()) return Fail(name_ + " needs " + what);
+    if (out.empty() && !mayBeEmpty) return Fail(name_ + " needs " + what);
     return true;
   }
 
@@ -183,6 +189,54 @@ std::optional<BoxAnswer> ParseAnswer(const std::string& word) {
   if (word == "yes") return BoxAnswer::Yes;
   if (word == "no") return BoxAnswer::No;
   return std::nullopt;
+}
+
+std::optional<ControlAction> ParseControlAction(const std::string& word) {
+  if (word == "click") return ControlAction::Click;
+  if (word == "check") return ControlAction::Check;
+  if (word == "uncheck") return ControlAction::Uncheck;
+  if (word == "select") return ControlAction::Select;
+  if (word == "text") return ControlAction::Text;
+  return std::nullopt;
+}
+
+bool IsWholeNumber(std::string_view word) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ptr == word.data() + word.size() &&
+         (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
+// control ID click|check|uncheck | select INDEX|TEXT | text TEXT
+bool ParseControl(CommandParser& p, LineReader& reader, ScriptCommand& c) {
+  if (!p.Number("ID", 0, kMaxControlId, c.control)) return false;
+  constexpr char kActions[] = "click, check, uncheck, select or text";
+  if (reader.AtEnd()) return p.Fail(std::string("control needs ") + kActions + " after the ID");
+  std::string word(reader.Word());
+  auto action = ParseControlAction(Lower(word));
+  if (!action)
+    return p.Fail(std::string("control: action must be ") + kActions + ", not '" + word + "'");
+  c.action = *action;
+  switch (c.action) {
+    case ControlAction::Click:
+    case ControlAction::Check:
+    case ControlAction::Uncheck:
+      return p.End();
+    case ControlAction::Select: {
+      // A whole number is an index; a number as the entry's text is quoted.
+      CommandParser select("control select", reader);
+      if (!reader.AtEnd() && IsWholeNumber(reader.Peek())) {
+        if (!select.Number("INDEX", 0, kMaxEntryIndex, c.index)) return p.Fail(select.error());
+        return select.End() || p.Fail(select.error());
+      }
+      return select.Text("an INDEX or a TEXT", c.text) || p.Fail(select.error());
+    }
+    case ControlAction::Text: {
+      CommandParser text("control text", reader);
+      return text.Text("a TEXT (\"\" empties the control)", c.text, true) || p.Fail(text.error());
+    }
+  }
+  return false;
 }
 
 bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
@@ -230,6 +284,19 @@ bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
       return p.Text("a TEXT", c.text);
     case ScriptOp::Run:
       return p.Text("a DEVICE-PATH", c.text);
+    case ScriptOp::Control:
+      return ParseControl(p, reader, c);
+    case ScriptOp::SoftKey: {
+      if (reader.AtEnd()) return p.Fail("softkey needs left or right");
+      std::string word(reader.Word());
+      std::string lowered = Lower(word);
+      if (lowered != "left" && lowered != "right")
+        return p.Fail("softkey must be left or right, not '" + word + "'");
+      c.softKey = lowered == "left" ? SoftKey::Left : SoftKey::Right;
+      return p.End();
+    }
+    case ScriptOp::Dump:
+      return p.End();
   }
   return false;
 }

@@ -11,10 +11,29 @@
 
 namespace device {
 
-enum class ScriptOp { Tap, Down, Move, Up, Drag, Hold, Key, Wait, Shot, Answer, Menu, Type, Run };
+enum class ScriptOp {
+  Tap,
+  Down,
+  Move,
+  Up,
+  Drag,
+  Hold,
+  Key,
+  Wait,
+  Shot,
+  Answer,
+  Menu,
+  Type,
+  Run,
+  Control,
+  SoftKey,
+  Dump
+};
 
 enum class NavigationKey { Left, Right, Up, Down, Enter };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
+enum class ControlAction { Click, Check, Uncheck, Select, Text };
+enum class SoftKey { Left, Right };
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Wait;
@@ -26,7 +45,11 @@ struct ScriptCommand {
   NavigationKey key = NavigationKey::Enter;
   BoxAnswer answer = BoxAnswer::Ok;
   bool dismissMenu = false;  // `menu -`
-  std::string text;          // shot file, menu entry, typed text, run path (UTF-8)
+  std::string text;          // shot file, menu entry, typed text, run path, control text (UTF-8)
+  int control = 0;           // control: the control's identifier
+  ControlAction action = ControlAction::Click;
+  int index = -1;  // control select: the entry's index, -1 to select by `text`
+  SoftKey softKey = SoftKey::Left;
 };
 
 struct ScriptParse {
@@ -37,6 +60,8 @@ struct ScriptParse {
 
 inline constexpr int kDefaultDragSteps = 8;
 inline constexpr int kDragStepMs = 20;
+inline constexpr int kMaxControlId = 65535;
+inline constexpr int kMaxEntryIndex = 2147483647;
 
 ScriptParse ParseScript(std::string_view text);
 

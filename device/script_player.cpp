@@ -1,5 +1,8 @@
 #include "device/script_player.h"
 
+#include "device/control_gesture.h"
+#include "device/dialog_controls.h"
+#include "device/event_log.h"
 #include "platform/gdi/host.h"
 #include "platform/headless/host.h"
 #include "platform/shell/shell.h"
@@ -51,7 +54,7 @@ std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& command
   for (const ScriptCommand& c : commands) {
     auto add = [&](ScriptAction::Kind kind, int x = 0, int y = 0, int value = 0,
                    std::string text = {}) {
-      out.push_back({kind, c.line, x, y, value, std::move(text)});
+      out.push_back({kind, c.line, x, y, value, std::move(text), {}});
     };
     switch (c.op) {
       case ScriptOp::Tap:
@@ -102,13 +105,22 @@ std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& command
       case ScriptOp::Run:
         add(ScriptAction::Run, 0, 0, 0, c.text);
         break;
+      case ScriptOp::Control:
+      case ScriptOp::SoftKey:
+        out.push_back({ScriptAction::Control, c.line, 0, 0, 0, {}, c});
+        break;
+      case ScriptOp::Dump:
+        add(ScriptAction::Dump);
+        break;
     }
   }
   return out;
 }
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands)
-    : actions_(ExpandScript(commands)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, EventLog* log)
+    : actions_(ExpandScript(commands)), log_(log) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
 
 bool ScriptPlayer::Play() {
   // A program that runs its own loop meets the rest of the script there.
@@ -128,6 +140,10 @@ bool ScriptPlayer::Play() {
 }
 
 bool ScriptPlayer::Step() {
+  if (gesture_) {
+    if (gesture_->Next()) return true;
+    gesture_.reset();
+  }
   if (!error_.empty() || next_ >= actions_.size()) return false;
   const ScriptAction& a = actions_[next_++];
   if (!Execute(a)) {
@@ -186,8 +202,27 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       host::RunUntilIdle();
       return true;
     }
+    case ScriptAction::Control:
+      gesture_ = std::make_unique<ControlGesture>(a.command, log_);
+      if (!gesture_->Next()) gesture_.reset();
+      return true;
+    case ScriptAction::Dump:
+      host::RunUntilIdle();
+      Dump();
+      return true;
   }
   return true;
+}
+
+void ScriptPlayer::Dump() {
+  if (!log_) return;
+  HWND dialog = DialogInUse();
+  if (!dialog) return log_->Write(DumpLine(nullptr));
+  std::u16string title(static_cast<size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
+  title.resize(
+      static_cast<size_t>(GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
+  log_->Write(DumpLine(&title));
+  for (HWND control : DialogControls(dialog, true)) log_->Write(ControlLine(ReadControl(control)));
 }
 
 }  // namespace device

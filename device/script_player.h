@@ -4,6 +4,7 @@
 // take the next command, as a person's next tap would arrive.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,39 @@ namespace device {
 // that a program's loop that starts inside the press (a tap-and-hold
 // recogniser) gets the rest of the gesture before any later command.
 struct ScriptAction {
-  enum Kind { Down, Move, Up, Wait, Key, Shot, Answer, Menu, DismissMenu, Type, Run } kind;
+  enum Kind {
+    Down,
+    Move,
+    Up,
+    Wait,
+    Key,
+    Shot,
+    Answer,
+    Menu,
+    DismissMenu,
+    Type,
+    Run,
+    Control,  // `control` and `softkey`: a gesture of several steps (control_gesture.h)
+    Dump
+  } kind;
   int line = 0;
   int x = 0, y = 0;
   int value = 0;  // ms, key code or button
   std::string text;
+  ScriptCommand command;  // Control
 };
 
 std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& commands);
 
+class ControlGesture;
+class EventLog;
+
 class ScriptPlayer {
  public:
-  explicit ScriptPlayer(std::vector<ScriptCommand> commands);
+  // `log` gets what `dump` prints and the control lines that could not be
+  // carried out.
+  explicit ScriptPlayer(std::vector<ScriptCommand> commands, EventLog* log = nullptr);
+  ~ScriptPlayer();
 
   // Runs all commands; false when one could not be carried out (a
   // screenshot not written), with the reason in error().
@@ -39,7 +61,11 @@ class ScriptPlayer {
   bool Step();  // false at the end or after an error
   bool Execute(const ScriptAction& a);
 
+  void Dump();
+
   std::vector<ScriptAction> actions_;
+  EventLog* log_;
+  std::unique_ptr<ControlGesture> gesture_;  // the control line under way
   size_t next_ = 0;
   std::string error_;
   std::vector<std::string> shots_;

@@ -6,9 +6,7 @@
 namespace device {
 namespace {
 
-int Scale(const ShellGeometry& g) {
-  return (g.title.right - g.title.left) / 240 < 1 ? 1 : (g.title.right - g.title.left) / 240;
-}
+int Scale(const ShellGeometry& g) { return platform::shell::BarScale(g); }
 
 void PaintBarText(HDC hdc, const ShellGeometry& g, LPCWSTR text, RECT rect, UINT align) {
   DrawDeviceText(hdc, text, rect, 12 * Scale(g), kBarTextColor, align);
@@ -17,37 +15,13 @@ void PaintBarText(HDC hdc, const ShellGeometry& g, LPCWSTR text, RECT rect, UINT
 }  // namespace
 
 void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF color, UINT align) {
-  LOGFONT lf{};
-  lf.lfHeight = -pixelHeight;
-  lf.lfWeight = FW_BOLD;
-  lstrcpy(lf.lfFaceName, u"Tahoma");
-  HFONT font = CreateFontIndirect(&lf);
-  HGDIOBJ old = SelectObject(hdc, font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, color);
-  DrawText(hdc, text, -1, &rect, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(hdc, old);
-  DeleteObject(font);
+  platform::shell::DrawShellText(hdc, text, rect, pixelHeight, color, align);
 }
 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);
   FillRect(hdc, &rect, brush);
   DeleteObject(brush);
-}
-
-ShellGeometry ComputeShellGeometry(int screenWidth, int screenHeight) {
-  int scale = screenWidth / 240 < 1 ? 1 : screenWidth / 240;
-  int bar = 26 * scale;
-  ShellGeometry g;
-  g.title = {0, 0, screenWidth, bar};
-  g.softKeys = {0, screenHeight - bar, screenWidth, screenHeight};
-  g.items = {0, bar, screenWidth, screenHeight - bar};
-  // The middle third of the soft-key bar belongs to the input panel button.
-  int third = screenWidth / 3;
-  g.leftKey = {0, g.softKeys.top, third, screenHeight};
-  g.rightKey = {screenWidth - third, g.softKeys.top, screenWidth, screenHeight};
-  return g;
 }
 
 void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]) {
@@ -68,9 +42,7 @@ void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time) {
 }
 
 void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g) {
-  FillColor(hdc, g.softKeys, kSoftKeyBarColor);
-  PaintBarText(hdc, g, kLeftSoftKeyText, g.leftKey, DT_CENTER);
-  PaintBarText(hdc, g, kRightSoftKeyText, g.rightKey, DT_CENTER);
+  platform::shell::PaintSoftKeyBar(hdc, g, {kLeftSoftKeyText}, {kRightSoftKeyText});
 }
 
 }  // namespace device

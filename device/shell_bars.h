@@ -4,18 +4,17 @@
 
 #include "platform/base/types.h"
 #include "platform/clock/clock.h"
+#include "platform/shell/shell_bars.h"
 
 namespace device {
 
-struct ShellGeometry {
-  RECT title;     // screen coordinates
-  RECT items;     // the worker window: where the Today items stack
-  RECT softKeys;  // the soft-key bar
-  RECT leftKey, rightKey;
-};
-
-// Bars are 26 pixels high at 240x320 and grow with the screen's width.
-ShellGeometry ComputeShellGeometry(int screenWidth, int screenHeight);
+// Where the bars lie is the platform shell's rule, shared with the soft-key
+// bars of dialogs; `items` is the worker window, where the Today items stack.
+using platform::shell::ComputeShellGeometry;
+using platform::shell::ShellGeometry;
+using platform::shell::kBarTextColor;
+using platform::shell::kSoftKeyBarColor;
+using platform::shell::kTitleBarColor;
 
 // The time as the title bar shows it: "9:05", "23:59".
 void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);
@@ -33,9 +32,5 @@ inline constexpr char16_t kLeftSoftKeyText[] = u"Calendar";
 inline constexpr char16_t kLeftSoftKeyFile[] = u"\\Windows\\calendar.exe";
 inline constexpr char16_t kRightSoftKeyText[] = u"Contacts";
 inline constexpr char16_t kRightSoftKeyFile[] = u"\\Windows\\Start Menu\\Contacts.lnk";
-
-inline constexpr COLORREF kTitleBarColor = RGB(16, 48, 112);
-inline constexpr COLORREF kSoftKeyBarColor = RGB(40, 44, 56);
-inline constexpr COLORREF kBarTextColor = RGB(255, 255, 255);
 
 }  // namespace device

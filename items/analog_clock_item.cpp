@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/surface.h"
+#include "model/reading_observer.h"
 #include "model/values.h"
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
@@ -35,6 +36,7 @@ std::uint32_t AnalogClockItem::CellSize() const {
 
 void AnalogClockItem::LoadBackground(const WCHAR* path) {
   backgroundPath = CopyName(path);
+  NoteFileNamed(path, NamedFile::kBackground);
   background.reset();
   UINT limit = 0;
   if (Width > 0 || Height > 0) {

@@ -15,6 +15,10 @@ class IconCommand : public virtual CommandItem {
   explicit IconCommand(AttributesProvider& provider);
   IconItem& Icon() const { return *icon; }
 
+ protected:
+  // For editors that put a part of their own in place of the plain one.
+  explicit IconCommand(std::unique_ptr<IconItem> part);
+
  private:
   IconItem* icon;  // owned by CommandItem
 };
@@ -23,6 +27,9 @@ class IconXPCommand : public virtual CommandItem {
  public:
   explicit IconXPCommand(AttributesProvider& provider);
   IconXPItem& Icon() const { return *icon; }
+
+ protected:
+  explicit IconXPCommand(std::unique_ptr<IconXPItem> part);
 
  private:
   IconXPItem* icon;
@@ -33,6 +40,9 @@ class StaticTextCommand : public virtual CommandItem {
   explicit StaticTextCommand(AttributesProvider& provider);
   StaticTextItem& Caption() const { return *caption; }
 
+ protected:
+  explicit StaticTextCommand(std::unique_ptr<StaticTextItem> part);
+
  private:
   StaticTextItem* caption;
 };
@@ -41,6 +51,9 @@ class AnalogClockCommand : public virtual CommandItem {
  public:
   explicit AnalogClockCommand(AttributesProvider& provider);
   AnalogClockItem& Clock() const { return *clock; }
+
+ protected:
+  explicit AnalogClockCommand(std::unique_ptr<AnalogClockItem> part);
 
  private:
   AnalogClockItem* clock;
@@ -54,6 +67,9 @@ class TextIconCommand : public virtual CompositeItem {
   IconItem& Icon() const { return *icon; }
   StaticTextItem& Caption() const { return *caption; }
 
+ protected:
+  TextIconCommand(std::unique_ptr<IconItem> iconPart, std::unique_ptr<StaticTextItem> textPart);
+
  private:
   IconItem* icon;
   StaticTextItem* caption;
@@ -65,6 +81,9 @@ class TextIconXPCommand : public virtual CompositeItem {
   IconXPItem& Icon() const { return *icon; }
   StaticTextItem& Caption() const { return *caption; }
 
+ protected:
+  TextIconXPCommand(std::unique_ptr<IconXPItem> iconPart, std::unique_ptr<StaticTextItem> textPart);
+
  private:
   IconXPItem* icon;
   StaticTextItem* caption;
@@ -75,6 +94,10 @@ class BatteryTextIconXPCommand : public virtual CompositeItem {
   explicit BatteryTextIconXPCommand(AttributesProvider& provider);
   IconXPItem& Icon() const { return *icon; }
   BatteryTextItem& Caption() const { return *caption; }
+
+ protected:
+  BatteryTextIconXPCommand(std::unique_ptr<IconXPItem> iconPart,
+                           std::unique_ptr<BatteryTextItem> textPart);
 
  private:
   IconXPItem* icon;

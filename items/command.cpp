@@ -1,6 +1,7 @@
 #include "items/command.h"
 
 #include "items/item_strings.h"
+#include "model/reading_observer.h"
 #include "model/values.h"
 #include "platform/files/files.h"
 #include "platform/shell/shell.h"
@@ -26,6 +27,7 @@ void Command::ParseCommand(const WCHAR* value, int valueLength) {
   const int n = valueLength;
   if (n <= 0 || value[0] != u'"') {
     file = CopyCounted(value, n);
+    NoteFileNamed(file.get(), NamedFile::kProgram);
     return;
   }
   int q = -1;
@@ -44,6 +46,7 @@ void Command::ParseCommand(const WCHAR* value, int valueLength) {
     return;
   }
   file = CopyCounted(value + 1, q - 1);
+  NoteFileNamed(file.get(), NamedFile::kProgram);
   // Only blanks separate the file from its parameters; a tab is already part
   // of them, as users of the written form expect.
   int p = q + 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/surface.h"
+#include "model/reading_observer.h"
 #include "model/values.h"
 #include "platform/files/files.h"
 #include "platform/gdi/gdi.h"
@@ -32,6 +33,7 @@ void IconItem::DestroyIcons() {
 
 void IconItem::LoadIcon(const WCHAR* path) {
   exePath = CopyName(path);
+  NoteFileNamed(path, NamedFile::kIcon);
   DestroyIcons();
   const int small = GetSystemMetrics(SM_CYSMICON);
   const int large = GetSystemMetrics(SM_CYICON);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "graphics/surface.h"
+#include "model/reading_observer.h"
 #include "model/values.h"
 
 void IconXPItem::LoadIcon(int state, const WCHAR* path) {
   std::unique_ptr<XPIcon>& slot = state == 0 ? normalIcon : pushedIcon;
   iconPath[state == 0 ? 0 : 1] = CopyName(path);
+  NoteFileNamed(path, NamedFile::kIcon);
   slot.reset();
   const std::uint16_t s = state == 0 ? sizeNormal : sizePushed;
   const UINT limit = s != 0 ? s : static_cast<UINT>(GetIconSize(state));
@@ -25,9 +27,9 @@ bool IconXPItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
     LoadIcon(0, value);
     LoadIcon(1, value);
   } else if (NameEquals(u"SizePushed", key, keyLength)) {
-    sizePushed = static_cast<std::uint16_t>(ParseInt(value));
+    sizePushed = LowWord(ParseInt(value));
   } else if (NameEquals(u"SizeNormal", key, keyLength)) {
-    sizeNormal = static_cast<std::uint16_t>(ParseInt(value));
+    sizeNormal = LowWord(ParseInt(value));
   } else {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "model/line_reader.h"
 #include "model/parser_reports.h"
+#include "model/reading_observer.h"
 #include "model/split_key_value.h"
 #include "model/string_ids.h"
 #include "platform/files/files.h"
@@ -73,7 +74,10 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
       // The last character is taken to be the closing bracket unchecked; a
       // lone '[' has no room for one and gives an empty name.
       const int nameLength = textLength >= 2 ? textLength - 2 : 0;
+      ReadingObserver* observer = InstalledReadingObserver();
+      if (observer != nullptr) observer->OnSectionLine(lineNumber, text + 1, nameLength);
       token = OnSection(text + 1, nameLength);
+      if (observer != nullptr) observer->OnSectionRead(token);
       if (token == 0) report(IDS_UNKNOWN_SECTION, text);
       continue;
     }
@@ -90,7 +94,13 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
     WCHAR* value = text + span.valueStart;
     key[span.keyLength] = 0;
     value[span.valueLength] = 0;
-    if (!OnKeyValue(token, key, span.keyLength, value, span.valueLength)) {
+    ReadingObserver* observer = InstalledReadingObserver();
+    if (observer != nullptr) {
+      observer->OnKeyLine(lineNumber, key, span.keyLength, value, span.valueLength);
+    }
+    const bool understood = OnKeyValue(token, key, span.keyLength, value, span.valueLength);
+    if (observer != nullptr) observer->OnKeyRead(understood);
+    if (!understood) {
       // Shown as the key, a blank and the rest of the line up to the end of
       // the value.
       key[span.keyLength] = u' ';

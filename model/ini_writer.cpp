@@ -33,10 +33,14 @@ bool IniWriter::Open(const WCHAR* fileName) {
   file = created;
   failed = false;
   refused = 0;
+  failure = ERROR_SUCCESS;
   static const unsigned char kByteOrderMark[2] = {0xFF, 0xFE};
   DWORD written = 0;
   if (!WriteFile(file, kByteOrderMark, 2, &written, nullptr) || written != 2) {
+    const DWORD error = written != 2 && GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT
+                                                                        : GetLastError();
     Discard();
+    SetLastError(error);
     return false;
   }
   return true;
@@ -44,17 +48,27 @@ bool IniWriter::Open(const WCHAR* fileName) {
 
 bool IniWriter::Close() {
   if (file == INVALID_HANDLE_VALUE) return true;
-  if (!FlushFileBuffers(file)) failed = true;
-  if (!CloseHandle(file)) failed = true;
+  if (!FlushFileBuffers(file)) Fail();
+  if (!CloseHandle(file)) Fail();
   file = INVALID_HANDLE_VALUE;
-  if (failed || !MoveFileEx(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
-    // The caller reports why the save failed: keep the reason across the clean-up.
-    DWORD error = GetLastError();
+  if (!failed && !MoveFileEx(temporary, target, MOVEFILE_REPLACE_EXISTING)) Fail();
+  if (failed) {
+    // The caller reports why the save failed: keep the first reason across
+    // the clean-up.
+    const DWORD error = failure;
     DeleteFile(temporary);
     SetLastError(error);
     return false;
   }
   return true;
+}
+
+void IniWriter::Fail() {
+  if (!failed) {
+    failure = GetLastError();
+    if (failure == ERROR_SUCCESS) failure = ERROR_WRITE_FAULT;  // a short write
+  }
+  failed = true;
 }
 
 void IniWriter::Discard() {
@@ -70,7 +84,7 @@ bool IniWriter::WriteLine(int length) {
   if (!WriteFile(file, line, bytes, &written, nullptr) || written != bytes) {
     // Part of a line may be in the file now: this file must not replace
     // the old one.
-    failed = true;
+    Fail();
     return false;
   }
   return true;

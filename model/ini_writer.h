@@ -30,7 +30,8 @@ class IniWriter {
   // first). False when the temporary file cannot be made.
   bool Open(const WCHAR* fileName);
   // Puts the new file in place of the old one. False, with the old file
-  // untouched, when any write failed or the replacement did.
+  // untouched, when any write failed or the replacement did; the last error
+  // is then the first failure's.
   bool Close();
   bool IsOpen() const;
 
@@ -59,10 +60,12 @@ class IniWriter {
  private:
   bool Format(const WCHAR* format, ...);
   bool WriteKeyValue(const WCHAR* key, const WCHAR* value);
+  void Fail();
   void Discard();
 
   WCHAR target[kPathCapacity] = {};
   WCHAR temporary[kPathCapacity] = {};
   bool failed = false;
   int refused = 0;
+  DWORD failure = 0;  // the last error of the first failure
 };

@@ -2,6 +2,7 @@
 
 #include "model/icon_attributes_reader.h"
 #include "model/paths.h"
+#include "model/reading_observer.h"
 #include "model/settings_keys.h"
 #include "model/values.h"
 
@@ -63,6 +64,7 @@ void KarvelData::SetSelectionIcon(const WCHAR* fileName) {
   WCHAR resolved[kPathCapacity];
   if (ResolvePath(fileName, resolved) == 0) return;
   selectionIconPath = CopyText(resolved);
+  NoteFileNamed(resolved, NamedFile::kSelection);
   selectionIconRelative = !IsPathSeparator(fileName[0]);
 }
 

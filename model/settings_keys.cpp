@@ -49,36 +49,23 @@ std::u16string ShowWord(std::span<const WCHAR* const> words, std::int32_t value)
 
 bool ReadWord(std::span<const WCHAR* const> words, const WCHAR* value, int valueLength,
               std::int32_t& field) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (NameEquals(words[i], value, valueLength)) {
-      field = static_cast<std::int32_t>(i);
-      return true;
-    }
-  }
-  return false;
+  return ::ReadWord(words.data(), static_cast<int>(words.size()), value, valueLength, &field);
 }
 
 // Percentages live in 8 bits; a negative one would come out as a large
 // number there, so it is held at 0 as a value above 100 is held at 100.
 std::uint8_t Percent(std::int32_t value, std::int32_t top) {
-  if (value >= top) return static_cast<std::uint8_t>(top);
-  if (value < 0) return 0;
-  return static_cast<std::uint8_t>(value);
+  return static_cast<std::uint8_t>(HoldBetween(value, 0, top));
 }
 
-std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
-
-// The square is taken in unsigned arithmetic: a huge distance wraps instead
-// of overflowing.
 // The distance is kept squared; a distance whose square would not fit is held
 // at the largest one whose square does, so that the stored value stays a
 // positive limit (a wrapped square made every tap fail) and is written back
 // as a distance that reads the same.
 std::int32_t Square(std::int32_t value) {
-  constexpr std::uint32_t kLargest = 46340;  // 46340^2 < 2^31 <= 46341^2
-  const std::uint32_t v = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                    : static_cast<std::uint32_t>(value);
-  const std::uint32_t held = v > kLargest ? kLargest : v;
+  constexpr std::int64_t kLargest = 46340;  // 46340^2 < 2^31 <= 46341^2
+  const std::int64_t v = value < 0 ? -static_cast<std::int64_t>(value) : value;
+  const std::int64_t held = HoldBetween(v, 0, kLargest);
   return static_cast<std::int32_t>(held * held);
 }
 
@@ -93,8 +80,7 @@ constexpr SettingsKey kKeys[] = {
      [](const M& m) { return ShowInt(m.HeightTitle); }},
     {u"VisibleTitles",
      [](M& m, const WCHAR* v, int) {
-       const std::int32_t n = ParseInt(v);
-       m.VisibleTitles = n <= 1 ? 1 : n;
+       m.VisibleTitles = static_cast<std::int32_t>(HoldAtLeast(ParseInt(v), 1));
        return true;
      },
      [](const M& m) { return ShowInt(m.VisibleTitles); }},
@@ -137,8 +123,7 @@ constexpr SettingsKey kKeys[] = {
      [](const M& m) { return ShowWord(kAnimationWords, m.ClickAnimation); }},
     {u"AnimationDuration",
      [](M& m, const WCHAR* v, int) {
-       const std::int32_t ms = ParseInt(v);
-       m.AnimationDuration = ms >= 4000 ? 4000 : ms;
+       m.AnimationDuration = static_cast<std::int32_t>(HoldAtMost(ParseInt(v), 4000));
        return true;
      },
      [](const M& m) { return ShowInt(m.AnimationDuration); }},

@@ -1,6 +1,10 @@
 #include "model/values.h"
 
-bool NameEquals(const WCHAR* known, const WCHAR* given, int count) {
+#include "model/reading_observer.h"
+
+namespace {
+
+bool Matches(const WCHAR* known, const WCHAR* given, int count) {
   for (int i = 0; i < count; ++i) {
     if (known[i] != given[i]) return false;
     if (known[i] == 0) return true;
@@ -8,7 +12,26 @@ bool NameEquals(const WCHAR* known, const WCHAR* given, int count) {
   return true;
 }
 
+void NoteStored(NumberStore how, std::int64_t read, std::int64_t stored, std::int64_t least,
+                std::int64_t largest) {
+  if (read == stored) return;
+  if (ReadingObserver* observer = InstalledReadingObserver()) {
+    observer->OnNumberStored(how, read, stored, least, largest);
+  }
+}
+
+}  // namespace
+
+bool NameEquals(const WCHAR* known, const WCHAR* given, int count) {
+  if (!Matches(known, given, count)) return false;
+  if (ReadingObserver* observer = InstalledReadingObserver()) {
+    observer->OnNameMatched(known, given, count);
+  }
+  return true;
+}
+
 std::int32_t ParseInt(const WCHAR* text) {
+  const WCHAR* const start = text;
   bool negative = false;
   if (*text == u'-') {
     negative = true;
@@ -22,12 +45,18 @@ std::int32_t ParseInt(const WCHAR* text) {
     value = value * 10u + static_cast<std::uint32_t>(*text - u'0');
   }
   if (negative) value = 0u - value;
-  return static_cast<std::int32_t>(value);
+  const auto result = static_cast<std::int32_t>(value);
+  if (ReadingObserver* observer = InstalledReadingObserver()) {
+    observer->OnIntRead(start, text, result);
+  }
+  return result;
 }
 
 bool ParseBool(const WCHAR* text) {
   const WCHAR c = text[0];
-  return c == u'1' || c == u'y' || c == u'j' || c == u't';
+  const bool result = c == u'1' || c == u'y' || c == u'j' || c == u't';
+  if (ReadingObserver* observer = InstalledReadingObserver()) observer->OnBoolRead(text, result);
+  return result;
 }
 
 namespace {
@@ -46,7 +75,61 @@ COLORREF ParseColor(const WCHAR* text) {
   const std::uint32_t red = digits[0] * 16 + digits[1];
   const std::uint32_t green = digits[2] * 16 + digits[3];
   const std::uint32_t blue = digits[4] * 16 + digits[5];
-  return red + green * 256 + blue * 65536;
+  const COLORREF result = red + green * 256 + blue * 65536;
+  if (ReadingObserver* observer = InstalledReadingObserver()) observer->OnColorRead(text, result);
+  return result;
+}
+
+bool ReadWord(const WCHAR* const* words, int count, const WCHAR* value, int valueLength,
+              std::int32_t* field) {
+  ReadingObserver* observer = InstalledReadingObserver();
+  for (int i = 0; i < count; ++i) {
+    // Compared without the note of NameEquals: the word is the value, not a
+    // name, and is noted below with what it gave.
+    if (Matches(words[i], value, valueLength)) {
+      if (observer != nullptr) observer->OnWordRead(words, count, value, i, *field);
+      *field = i;
+      return true;
+    }
+  }
+  if (observer != nullptr) observer->OnWordRead(words, count, value, -1, *field);
+  return false;
+}
+
+std::int64_t HoldAtLeast(std::int64_t value, std::int64_t least) {
+  const std::int64_t held = value < least ? least : value;
+  NoteStored(NumberStore::kHeld, value, held, least, INT64_MAX);
+  return held;
+}
+
+std::int64_t HoldAtMost(std::int64_t value, std::int64_t largest) {
+  const std::int64_t held = value > largest ? largest : value;
+  NoteStored(NumberStore::kHeld, value, held, INT64_MIN, largest);
+  return held;
+}
+
+std::int64_t HoldBetween(std::int64_t value, std::int64_t least, std::int64_t largest) {
+  const std::int64_t held = value < least ? least : value > largest ? largest : value;
+  NoteStored(NumberStore::kHeld, value, held, least, largest);
+  return held;
+}
+
+std::uint8_t LowByte(std::int32_t value) {
+  const auto low = static_cast<std::uint8_t>(value & 0xFF);
+  NoteStored(NumberStore::kLowBits, value, low, 0, 0xFF);
+  return low;
+}
+
+std::uint16_t LowWord(std::int32_t value) {
+  const auto low = static_cast<std::uint16_t>(value & 0xFFFF);
+  NoteStored(NumberStore::kLowBits, value, low, 0, 0xFFFF);
+  return low;
+}
+
+DWORD AsUnsigned(std::int32_t value) {
+  const auto taken = static_cast<DWORD>(value);
+  NoteStored(NumberStore::kUnsigned, value, taken, 0, 0xFFFFFFFF);
+  return taken;
 }
 
 int CopyString(const WCHAR* source, WCHAR* destination, int capacity) {

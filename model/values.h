@@ -3,6 +3,7 @@
 // the prefix rule) and never look past a terminator.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/base/types.h"
@@ -28,6 +29,21 @@ COLORREF ParseColor(const WCHAR* text);
 // Copies at most capacity - 1 characters, always terminates, answers the
 // number copied. A null source copies nothing.
 int CopyString(const WCHAR* source, WCHAR* destination, int capacity);
+
+// The index of the first of `count` words that `value` (valueLength
+// characters) is a prefix of, stored in `field`; false, with `field` as it
+// was, when there is none.
+bool ReadWord(const WCHAR* const* words, int count, const WCHAR* value, int valueLength,
+              std::int32_t* field);
+
+// A number read for a setting with a range, as the setting stores it: held
+// at the nearest end of the range, or cut to the setting's width.
+std::int64_t HoldAtLeast(std::int64_t value, std::int64_t least);
+std::int64_t HoldAtMost(std::int64_t value, std::int64_t largest);
+std::int64_t HoldBetween(std::int64_t value, std::int64_t least, std::int64_t largest);
+std::uint8_t LowByte(std::int32_t value);
+std::uint16_t LowWord(std::int32_t value);
+DWORD AsUnsigned(std::int32_t value);
 
 // Length of a terminated wide string (0 for null).
 int TextLength(const WCHAR* text);

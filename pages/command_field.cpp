@@ -19,14 +19,7 @@ inline constexpr int kFieldToken = 3;
 inline constexpr DWORD kEnterPressMilliseconds = 200;
 
 bool ReadAlignment(const WCHAR* value, const WCHAR* const (&words)[3], std::int32_t* out) {
-  const int length = TextLength(value);
-  for (int i = 0; i < 3; ++i) {
-    if (NameEquals(words[i], value, length)) {
-      *out = i;
-      return true;
-    }
-  }
-  return false;
+  return ReadWord(words, 3, value, TextLength(value), out);
 }
 
 RECT Offset(RECT r, int by) { return RECT{r.left + by, r.top + by, r.right + by, r.bottom + by}; }

@@ -1,5 +1,6 @@
 #include "pages/title_page.h"
 
+#include "model/reading_observer.h"
 #include "model/values.h"
 #include "platform/files/files.h"
 #include "platform/shell/shell.h"
@@ -19,7 +20,10 @@ std::unique_ptr<WCHAR[]> CopyValue(const WCHAR* value, int valueLength) {
 }
 
 void TitlePage::SetActive(bool active) {
-  if (!active) return;
+  if (!active) {
+    NoteEarlierValueKept();
+    return;
+  }
   openOnStart = true;
   host.SetStartPage(this);
 }
@@ -44,6 +48,7 @@ bool TitlePage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR*
     for (int i = 0; i < kGestureCount; ++i) {
       if (NameEquals(kGestureKeys[i], key, keyLength)) {
         gestureCommands[i] = CopyValue(value, valueLength);
+        NoteFileNamed(gestureCommands[i].get(), NamedFile::kProgram);
         return true;
       }
     }
@@ -71,6 +76,7 @@ bool TitlePage::ExecuteGesture(int direction) {
 
 void TitlePage::LoadIcon(const WCHAR* fileName, int size) {
   iconPath = CopyName(fileName);
+  NoteFileNamed(fileName, NamedFile::kIcon);
   icon.reset();
   const auto limit = static_cast<UINT>(size);
   icon = LoadXPIcon(fileName, limit, limit);

@@ -167,7 +167,7 @@ bool TodayPlugInPage::LoadKey(int token, const WCHAR* key, int keyLength, const 
   } else if (NameEquals(u"DisableSlide", key, keyLength)) {
     subclassInput = !ParseBool(value);
   } else if (NameEquals(u"InputDelay", key, keyLength)) {
-    inputDelay = static_cast<DWORD>(ParseInt(value));
+    inputDelay = AsUnsigned(ParseInt(value));
   } else if (NameEquals(u"Preload", key, keyLength)) {
     preload = ParseBool(value);
   } else if (NameEquals(u"Unload", key, keyLength)) {

@@ -85,6 +85,8 @@ void Wait(DWORD milliseconds) {
 
 void SetIdleHandler(std::function<bool()> handler) { GetState().idleHandler = std::move(handler); }
 
+void SetIdleHook(std::function<bool()> hook) { GetState().idleHook = std::move(hook); }
+
 void PostTask(std::function<void()> task) {
   QueueEntry e;
   e.kind = QueueEntry::Kind::Task;

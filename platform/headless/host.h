@@ -56,6 +56,15 @@ void Wait(DWORD milliseconds);
 // sleeps until the next timer and asks again.
 void SetIdleHandler(std::function<bool()> handler);
 
+// Called whenever the loop has handed out everything it had (RunUntilIdle,
+// Wait, and GetMessage before the idle handler) while no window procedure is
+// running a loop of its own: what lies outside the device (a host file that
+// changed) may post messages then, and answers true when it did; they are
+// handed out before the loop counts as idle. Never called from a loop inside
+// a dispatched message (a message box, a menu, a dialog), so a window never
+// gets such a message in the middle of its own work.
+void SetIdleHook(std::function<bool()> hook);
+
 // Runs `task` when the message loop next turns (after what is queued now), as
 // a program started by the shell does.
 void PostTask(std::function<void()> task);

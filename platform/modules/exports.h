@@ -44,9 +44,16 @@ struct PmStringTable {
   std::size_t count;
 };
 
+// A compiled resource file (.res) embedded in a module.
+struct PmResources {
+  const unsigned char* bytes;
+  std::size_t size;
+};
+
 // Symbol names the loader looks for.
 #define PM_ORDINAL_SYMBOL_PREFIX "pm_ordinal_"
 #define PM_STRING_TABLE_SYMBOL "pm_string_table"
+#define PM_RESOURCES_SYMBOL "pm_resources"
 
 #define PM_EXPORT_ORDINAL(ordinal, function)                      \
   static_assert((ordinal) > 0 && (ordinal) <= 0xFFFF, "ordinal"); \
@@ -54,3 +61,6 @@ struct PmStringTable {
 
 #define PM_STRING_TABLE(array) \
   PM_EXPORT const PmStringTable pm_string_table = {(array), sizeof(array) / sizeof((array)[0])}
+
+// Defined by the source pm_module_resources generates.
+PM_EXPORT const PmResources pm_resources;

@@ -27,6 +27,13 @@ void RegisterStringTable(HINSTANCE instance, const PmString (&strings)[N]) {
   RegisterStringTable(instance, strings, N);
 }
 
+// Gives an instance the compiled resource file `bytes[0..size)` (not
+// copied), replacing what it had; it wins over a loaded module's own.
+void RegisterResources(HINSTANCE instance, const void* bytes, std::size_t size);
+inline void RegisterResources(HINSTANCE instance, const PmResources& resources) {
+  RegisterResources(instance, resources.bytes, resources.size);
+}
+
 // Number of references held on a loaded module (0 when not loaded).
 int ModuleReferenceCount(HMODULE module);
 

@@ -16,22 +16,21 @@
 #include "platform/files/internal.h"
 #include "platform/modules/exports.h"
 #include "platform/modules/host.h"
+#include "platform/modules/module_record.h"
+#include "platform/modules/resource_lookup.h"
+#include "platform/modules/resources.h"
 #include "platform/text/utf8.h"
-
-struct HINSTANCE__ {
-  void* library = nullptr;  // null for the main program and stand-in instances
-  std::u16string devicePath;
-  dev_t device = 0;
-  ino_t inode = 0;
-  int references = 0;
-  const PmString* strings = nullptr;  // registered by the host; wins over the module's own
-  std::size_t stringCount = 0;
-};
 
 namespace {
 
+HINSTANCE__ MainProgram() {
+  HINSTANCE__ main;
+  main.devicePath = u"\\Windows\\shell32.exe";
+  return main;
+}
+
 struct Modules {
-  HINSTANCE__ main{nullptr, u"\\Windows\\shell32.exe"};
+  HINSTANCE__ main = MainProgram();
   std::vector<std::unique_ptr<HINSTANCE__>> loaded;
   std::vector<std::unique_ptr<HINSTANCE__>> standIns;
 };
@@ -46,8 +45,6 @@ bool IsLoaded(HMODULE module) {
                      [&](const auto& m) { return m.get() == module; });
 }
 
-// Any instance this process knows (main program, loaded, stand-in); null
-// names the main program.
 HINSTANCE__* Known(HMODULE module) {
   if (!module) return &All().main;
   if (module == &All().main || IsLoaded(module)) return module;
@@ -57,9 +54,11 @@ HINSTANCE__* Known(HMODULE module) {
   return nullptr;
 }
 
+}  // namespace
+
 // dlsym also searches the libraries a module depends on; only a symbol that
 // lives in the module's own file counts as its export.
-void* OwnSymbol(const HINSTANCE__& module, const char* name) {
+void* platform::modules::OwnSymbol(const HINSTANCE__& module, const char* name) {
   if (!module.library) return nullptr;
   void* symbol = ::dlsym(module.library, name);
   if (!symbol) return nullptr;
@@ -72,6 +71,12 @@ void* OwnSymbol(const HINSTANCE__& module, const char* name) {
   }
   return symbol;
 }
+
+HINSTANCE__* platform::modules::KnownInstance(HMODULE module) { return Known(module); }
+
+namespace {
+
+using platform::modules::OwnSymbol;
 
 using DllMainFunction = BOOL (*)(HINSTANCE, DWORD, LPVOID);
 
@@ -95,6 +100,25 @@ const PmString* FindString(const HINSTANCE__& module, UINT id) {
     if (strings[i].id == id && strings[i].text) return &strings[i];
   }
   return nullptr;
+}
+
+// A string of the module's STRINGTABLE: block (id / 16) + 1 holds sixteen
+// counted texts. Kept as a terminated copy, so a pointer to it can be handed out.
+const std::u16string* FindResourceString(HINSTANCE__& module, UINT id) {
+  if (id > 0xFFFF) return nullptr;
+  const auto cached = module.resourceStrings.find(id);
+  if (cached != module.resourceStrings.end()) return &cached->second;
+  DWORD error = 0;
+  const auto* block = platform::modules::FindResourceEntry(&module, MAKEINTRESOURCE((id >> 4) + 1),
+                                                           RT_STRING, &error);
+  if (block == nullptr) return nullptr;
+  platform::ByteReader r(block->data, block->size);
+  for (UINT i = 0; i < (id & 15); ++i) r.Skip(std::size_t{r.Word()} * 2);
+  const WORD length = r.Word();
+  if (!r.ok() || length == 0 || std::size_t{length} * 2 > r.left()) return nullptr;
+  std::u16string text(length, u'\0');
+  std::memcpy(text.data(), r.here(), std::size_t{length} * 2);
+  return &module.resourceStrings.emplace(id, std::move(text)).first->second;
 }
 
 std::u16string_view FileNamePart(std::u16string_view path) {
@@ -221,20 +245,25 @@ HMODULE GetModuleHandle(LPCWSTR moduleName) {
 }
 
 int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
-  const HINSTANCE__* known = Known(instance);
+  HINSTANCE__* known = Known(instance);
   if (!known || !buffer || bufferMax < 0) {
     SetLastError(known ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
     return 0;
   }
-  const PmString* entry = FindString(*known, id);
-  if (!entry) {
+  LPCWSTR found = nullptr;
+  if (const PmString* entry = FindString(*known, id)) {
+    found = entry->text;
+  } else if (!known->strings && !OwnSymbol(*known, PM_STRING_TABLE_SYMBOL)) {
+    if (const std::u16string* text = FindResourceString(*known, id)) found = text->c_str();
+  }
+  if (!found) {
     if (bufferMax > 0) buffer[0] = 0;
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return 0;
   }
-  const std::u16string_view text(entry->text);
+  const std::u16string_view text(found);
   if (bufferMax == 0) {
-    std::memcpy(buffer, &entry->text, sizeof entry->text);
+    std::memcpy(buffer, &found, sizeof found);
     return static_cast<int>(text.size());
   }
   const std::size_t length =

@@ -2,6 +2,7 @@
 // started.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,19 @@ std::string DescribeShellStart(const ShellStart& start);
 // in both cases. An empty function removes the handler.
 using ShellStartHandler = std::function<void(const ShellStart&)>;
 void SetShellStartHandler(ShellStartHandler handler);
+
+// What ShellExecuteEx would make of `file` (no folder given) without
+// starting or showing anything: on success the kind and the final target; on
+// failure the error it would set (ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND,
+// ERROR_BAD_FORMAT 11 for a shortcut that leads nowhere) and the name its box
+// would speak of (the file, or the missing target of a shortcut).
+struct ShellStartCheck {
+  std::uint32_t error = 0;  // a DWORD
+  std::u16string shown;
+  ShellStartKind kind = ShellStartKind::Document;
+  std::u16string target;
+};
+ShellStartCheck CheckShellStart(std::u16string_view file);
 
 const std::vector<ShellStart>& RecordedShellStarts();
 void ClearShellStarts();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "platform/shell/shell_dialogs.h"
 
 // SHELLEXECUTEINFO.fMask
 inline constexpr ULONG SEE_MASK_CLASSNAME = 0x00000001;

@@ -60,6 +60,40 @@ void ReportCannotOpen(const SHELLEXECUTEINFO& info, const std::u16string& file) 
   MessageBox(info.hwnd, text.c_str(), u"Error", MB_OK | MB_ICONHAND);
 }
 
+// Finds what `start.file` leads to, through shortcuts, as the shell opens
+// it: fills the kinds, the target and its parameters. On failure answers the
+// error and, in `shown`, the name the shell's box speaks of.
+DWORD ResolveStart(platform::host::ShellStart& start, const std::u16string& directory,
+                   std::u16string& shown) {
+  using platform::host::ShellStartKind;
+  if (IsWebAddress(start.file)) {
+    start.kind = start.targetKind = ShellStartKind::WebAddress;
+    start.target = start.file;
+    start.targetParameters = start.parameters;
+    return ERROR_SUCCESS;
+  }
+  platform::shell::ResolvedFile resolved = platform::shell::ResolveFile(start.file, directory);
+  shown = start.file;
+  if (resolved.error != ERROR_SUCCESS) return resolved.error;
+  start.kind = resolved.kind;
+  start.target = resolved.path;
+  start.targetParameters = start.parameters;
+  for (int depth = 0; resolved.kind == ShellStartKind::Shortcut; ++depth) {
+    std::optional<platform::host::ShortcutText> link =
+        platform::host::ParseShortcutText(ReadShortcutFile(resolved.path));
+    if (!link || depth == kMaxShortcutDepth) return kErrorBadFormat;
+    resolved = platform::shell::ResolveFile(link->target, u"");
+    if (resolved.error != ERROR_SUCCESS) {
+      shown = link->target;
+      return resolved.error;
+    }
+    start.target = resolved.path;
+    start.targetParameters = JoinParameters(link->parameters, start.targetParameters);
+  }
+  start.targetKind = resolved.kind;
+  return ERROR_SUCCESS;
+}
+
 // Fails the way the device's shell does: last error, hInstApp, and its box.
 BOOL Fail(SHELLEXECUTEINFO& info, DWORD error, const std::u16string& shown) {
   info.hInstApp =
@@ -88,33 +122,14 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info) {
   start.verb = info->lpVerb != nullptr ? info->lpVerb : u"";
   start.show = info->nShow;
 
-  if (IsWebAddress(start.file)) {
-    start.kind = start.targetKind = ShellStartKind::WebAddress;
-    start.target = start.file;
-    start.targetParameters = start.parameters;
-  } else {
-    const std::u16string directory = info->lpDirectory != nullptr ? info->lpDirectory : u"";
-    platform::shell::ResolvedFile resolved = platform::shell::ResolveFile(start.file, directory);
-    if (resolved.error != ERROR_SUCCESS) return Fail(*info, resolved.error, start.file);
-    start.kind = resolved.kind;
-    start.target = resolved.path;
-    start.targetParameters = start.parameters;
-    for (int depth = 0; resolved.kind == ShellStartKind::Shortcut; ++depth) {
-      std::optional<platform::host::ShortcutText> link =
-          platform::host::ParseShortcutText(ReadShortcutFile(resolved.path));
-      if (!link || depth == kMaxShortcutDepth) {
-        return Fail(*info, kErrorBadFormat, start.file);
-      }
-      resolved = platform::shell::ResolveFile(link->target, u"");
-      if (resolved.error != ERROR_SUCCESS) return Fail(*info, resolved.error, link->target);
-      start.target = resolved.path;
-      start.targetParameters = JoinParameters(link->parameters, start.targetParameters);
-    }
-    start.targetKind = resolved.kind;
-    if (resolved.kind == ShellStartKind::Program) {
-      if (auto program = platform::shell::ReadStandInProgram(resolved.path)) {
-        start.programName = program->name;
-      }
+  const std::u16string directory = info->lpDirectory != nullptr ? info->lpDirectory : u"";
+  std::u16string shown;
+  if (const DWORD error = ResolveStart(start, directory, shown); error != ERROR_SUCCESS) {
+    return Fail(*info, error, shown);
+  }
+  if (start.targetKind == ShellStartKind::Program) {
+    if (auto program = platform::shell::ReadStandInProgram(start.target)) {
+      start.programName = program->name;
     }
   }
 
@@ -147,6 +162,19 @@ std::string DescribeShellStart(const ShellStart& start) {
 }
 
 void SetShellStartHandler(ShellStartHandler handler) { State().handler = std::move(handler); }
+
+ShellStartCheck CheckShellStart(std::u16string_view file) {
+  ShellStart start;
+  start.file = std::u16string(file);
+  ShellStartCheck check;
+  check.error = ResolveStart(start, u"", check.shown);
+  if (check.error == ERROR_SUCCESS) {
+    check.shown.clear();
+    check.kind = start.kind;
+    check.target = start.target;
+  }
+  return check;
+}
 
 const std::vector<ShellStart>& RecordedShellStarts() { return State().starts; }
 

@@ -6,6 +6,7 @@
 
 #include "platform/base/types.h"
 #include "platform/modules/modules.h"
+#include "platform/modules/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/messagebox.h"  // IDOK, IDCANCEL
 #include "platform/window/window.h"
@@ -18,6 +19,11 @@ inline constexpr int DWL_MSGRESULT = 0;
 inline constexpr int DWL_DLGPROC = 4;
 inline constexpr int DWL_USER = 8;
 inline constexpr int DWLP_MSGRESULT = DWL_MSGRESULT;
+// Extra bytes a dialog class of one's own gives its windows (it calls
+// DefDlgProc for what it leaves alone). DWL_MSGRESULT and DWL_USER hold
+// pointer-sized values; the dialog procedure itself is kept by the dialog
+// manager, so DWL_DLGPROC reads nothing useful here.
+inline constexpr int DLGWINDOWEXTRA = 16;
 
 // Template styles.
 inline constexpr DWORD DS_ABSALIGN = 0x0001;
@@ -34,16 +40,25 @@ inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
-inline constexpr DWORD ERROR_RESOURCE_DATA_NOT_FOUND = 1812;
-inline constexpr DWORD ERROR_RESOURCE_TYPE_NOT_FOUND = 1813;
+// ERROR_RESOURCE_DATA_NOT_FOUND and ERROR_RESOURCE_TYPE_NOT_FOUND are in
+// modules/resources.h, ERROR_INVALID_DATA in base/error.h.
 inline constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
-inline constexpr DWORD ERROR_INVALID_DATA = 13;
 
 // The template `name` (MAKEINTRESOURCE(id) or a name) of `instance`. The
 // procedure gets WM_INITDIALOG with `param`; a TRUE answer puts the focus on
 // the first tab stop. DialogBoxParam runs the dialog's own loop until
 // EndDialog and answers its value, or -1 (last error set) when the template
-// is missing or damaged or a control cannot be made.
+// is missing or damaged or a control cannot be made. The owner (its
+// top-level window) is disabled while the dialog runs and gets the focus
+// back after; loops nest. A dialog made by CreateDialogParam shows when its
+// template says WS_VISIBLE; a WS_CHILD template needs a parent.
+//
+// Sizes are dialog units of the template's font (DS_SETFONT), else of the
+// system font. The device's face Tahoma is drawn by a wider stand-in, at the
+// largest size whose units stay within Tahoma's (6 x 13 for 8 points at 96
+// dpi), so templates come out at the device's size. The dialog procedure's
+// answer is DWL_MSGRESULT (set just before answering TRUE), except for
+// WM_INITDIALOG and the WM_CTLCOLOR messages, which answer its own value.
 INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param);
 inline INT_PTR DialogBox(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc) {
   return DialogBoxParam(instance, name, owner, proc, 0);
@@ -52,9 +67,15 @@ HWND CreateDialogParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC pr
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
 // Keyboard handling of a dialog for a loop of one's own (modeless pages):
-// Tab and Shift+Tab between WS_TABSTOP controls, the arrow keys inside a
-// group, Enter the default push button, Escape Cancel. TRUE when the message
-// was for the dialog and has been handled.
+// Tab and Shift+Tab between WS_TABSTOP controls (into a group of radio
+// buttons onto its checked one), the arrow keys inside a WS_GROUP group
+// (a radio button reached is sent BM_CLICK), Enter the focused push button,
+// else the default button (DM_GETDEFID) of the nearest dialog that has one,
+// else IDOK of `dialog`; Escape IDCANCEL of `dialog`; VK_TSOFT1 and VK_TSOFT2
+// the keys of the soft-key bar on the screen. A control's WM_GETDLGCODE keeps
+// the keys it wants. Keys move inside the nearest dialog around the focus (a
+// page inside the main dialog). TRUE when the message was for the dialog or
+// its controls: it has then been dispatched.
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);

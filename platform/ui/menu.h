@@ -16,6 +16,13 @@ inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
+// Types and states of extended menu templates (MENUEX resources).
+inline constexpr UINT MFT_STRING = 0x0000;
+inline constexpr UINT MFT_SEPARATOR = 0x0800;
+inline constexpr UINT MFS_GRAYED = 0x0003;
+inline constexpr UINT MFS_DISABLED = 0x0003;
+inline constexpr UINT MFS_CHECKED = 0x0008;
+
 // TrackPopupMenuEx flags. The point is where the menu's aligned corner goes;
 // a menu that would leave the screen is pushed back onto it.
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;

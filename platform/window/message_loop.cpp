@@ -131,12 +131,24 @@ bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove
   return InRange(WM_TIMER, filterMin, filterMax) && TakeDueTimer(out, filter, remove);
 }
 
+bool RunIdleHook() {
+  State& s = GetState();
+  if (!s.idleHook || s.inIdleHook || s.dispatchDepth != 0) return false;
+  const auto hook = s.idleHook;  // it may replace itself
+  s.inIdleHook = true;
+  const bool posted = hook();
+  s.inIdleHook = false;
+  return posted;
+}
+
 void DrainQueue() {
   MSG msg;
-  while (TakeNext(&msg, nullptr, 0, 0, true, false)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
+  do {
+    while (TakeNext(&msg, nullptr, 0, 0, true, false)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  } while (RunIdleHook());
 }
 
 }  // namespace platform::window
@@ -206,6 +218,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
       continue;
     }
     s.waiting = false;
+    if (RunIdleHook()) continue;
     if (s.idleHandler && !s.inIdleHandler) {
       const auto handler = s.idleHandler;
       s.inIdleHandler = true;
@@ -256,6 +269,17 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessage(const MSG* msg) {
   if (msg == nullptr) return 0;
+  // Loops run from inside the call (boxes, menus, dialogs) are not the
+  // device's outer loop; the idle hook waits for that.
+  struct Depth {
+    Depth() { ++GetState().dispatchDepth; }
+    ~Depth() {
+      int& d = GetState().dispatchDepth;
+      if (d > 0) --d;  // a Boot inside the call started the count afresh
+    }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  } depth;
   if (msg->message == WM_TIMER && msg->lParam != 0) {
     const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
     if (!IsLiveTimer(msg->hwnd, msg->wParam, proc)) return 0;
@@ -265,3 +289,4 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (msg->hwnd == nullptr) return 0;
   return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
+

@@ -51,6 +51,12 @@ struct MSG {
   POINT pt;
 };
 
+// lParam of WM_STYLECHANGED; wParam says which (GWL_STYLE or GWL_EXSTYLE).
+struct STYLESTRUCT {
+  DWORD styleOld;
+  DWORD styleNew;
+};
+
 struct PAINTSTRUCT {
   HDC hdc;
   BOOL fErase;  // TRUE: nobody erased the background, the painter must
@@ -121,7 +127,10 @@ BOOL SetWindowText(HWND hwnd, LPCWSTR text);
 int GetWindowText(HWND hwnd, LPWSTR buffer, int maxCount);
 int GetWindowTextLength(HWND hwnd);
 // Indices 0 and up address the class's window extra bytes; the 32-bit forms
-// read and write 4 bytes there, the pointer forms 8.
+// read and write 4 bytes there, the pointer forms 8. A new GWL_STYLE takes
+// effect at once: WS_VISIBLE shows or hides the window, WS_DISABLED takes
+// the focus and the stylus from it, and the window gets WM_STYLECHANGED
+// and paints again (likewise for GWL_EXSTYLE).
 LONG GetWindowLong(HWND hwnd, int index);
 LONG SetWindowLong(HWND hwnd, int index, LONG value);
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);

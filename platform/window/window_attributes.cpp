@@ -100,6 +100,35 @@ bool PointerOnly(int index) {
   return index == GWL_WNDPROC || index == GWL_HINSTANCE || index == GWL_HWNDPARENT;
 }
 
+// What a new style changes beyond the bits.
+void StyleChanged(HWND hwnd, int index, DWORD before, DWORD after) {
+  if (before == after) return;
+  State& s = GetState();
+  Window* w = Find(hwnd);
+  if (index == GWL_STYLE && w != nullptr) {
+    const DWORD changed = before ^ after;
+    if ((changed & WS_VISIBLE) != 0) {
+      if ((after & WS_VISIBLE) != 0) {
+        if (IsVisibleWithAncestors(hwnd)) InvalidateTree(hwnd, true);
+        Notify(platform::host::WindowEvent::Shown, hwnd);
+      } else {
+        const Window* parent = Find(w->parent);
+        if (parent != nullptr && IsVisibleWithAncestors(parent->handle)) ExposeInParent(hwnd, w->rect);
+        if (s.active == hwnd) ActivateNextTopLevel(hwnd);
+        Notify(platform::host::WindowEvent::Hidden, hwnd);
+      }
+    }
+    if ((changed & after & WS_DISABLED) != 0) {
+      if (s.capture != nullptr && IsInSubtree(s.capture, hwnd)) ReleaseCapture();
+      if (s.focus != nullptr && IsInSubtree(s.focus, hwnd)) SetFocus(nullptr);
+    }
+  }
+  if (Find(hwnd) == nullptr) return;
+  STYLESTRUCT change{before, after};
+  SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+  if (IsVisibleWithAncestors(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 auto FindProperty(Window& w, std::u16string_view key) {
   return std::find_if(w.properties.begin(), w.properties.end(),
                       [&](const auto& p) { return NamesEqual(p.first, key); });
@@ -141,6 +170,9 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
   bool ok = !PointerOnly(index);
   const LONG_PTR previous = ok ? SetLong(*w, index, value, false, &ok) : 0;
   if (!ok) SetLastError(kErrorInvalidIndex);
+  if (ok && (index == GWL_STYLE || index == GWL_EXSTYLE)) {
+    StyleChanged(hwnd, index, static_cast<DWORD>(previous), static_cast<DWORD>(value));
+  }
   return static_cast<LONG>(previous);
 }
 
@@ -159,6 +191,9 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
   bool ok;
   const LONG_PTR previous = SetLong(*w, index, value, true, &ok);
   if (!ok) SetLastError(kErrorInvalidIndex);
+  if (ok && (index == GWL_STYLE || index == GWL_EXSTYLE)) {
+    StyleChanged(hwnd, index, static_cast<DWORD>(previous), static_cast<DWORD>(value));
+  }
   return previous;
 }
 
@@ -236,6 +271,10 @@ HWND SetFocus(HWND hwnd) {
   }
   if (hwnd != nullptr && s.focus == hwnd && Find(hwnd) != nullptr) {
     SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+  }
+  if (s.focusObserver && hwnd != nullptr && s.focus == hwnd) {
+    const auto observer = s.focusObserver;
+    observer(hwnd);
   }
   return old;
 }

@@ -46,6 +46,9 @@ struct Window {
   RECT update;  // client coordinates
   bool erasePending = false;
   bool destroying = false;
+  // The dialog manager's record of a dialog window (platform/ui); freed with
+  // the window.
+  std::shared_ptr<void> dialog;
 };
 
 // One entry of the message queue: a posted message, stylus or key input whose
@@ -88,8 +91,16 @@ struct State {
   POINT lastStylus;
   bool stylusDown = false;
   std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
+  HCURSOR cursor = nullptr;          // SetCursor's; null is the arrow
+
+  // Told of every window that took the focus (the dialog manager, whose
+  // default button's look follows it); set again after each boot.
+  std::function<void(HWND)> focusObserver;
 
   std::function<bool()> idleHandler;
+  std::function<bool()> idleHook;
+  bool inIdleHook = false;
+  int dispatchDepth = 0;  // DispatchMessage calls under way
   std::function<void(host::WindowEvent, HWND)> observer;
   bool inIdleHandler = false;
   bool waiting = false;
@@ -134,6 +145,9 @@ void Notify(host::WindowEvent event, HWND hwnd);
 
 // The first visible window with an update region, in painter's order.
 HWND NextWindowToPaint(HWND filter);
+
+// The idle hook, when it may run: true when it posted something.
+bool RunIdleHook();
 
 // The due timer to hand out next (earliest due, then earliest set).
 bool TakeDueTimer(MSG* msg, HWND filter, bool remove);

@@ -161,10 +161,13 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   if (w->destroying) return TRUE;
 
-  // Owned popups go first, as their owner's end takes them along.
+  // Owned popups go first, as their owner's end takes them along; so do the
+  // popups of its children (a page made a child after it took a soft-key
+  // bar, say).
   std::vector<HWND> owned;
   for (const auto& entry : s.windows) {
-    if (entry.second->owner == hwnd) owned.push_back(entry.second->handle);
+    const HWND owner = entry.second->owner;
+    if (owner != nullptr && IsInSubtree(owner, hwnd)) owned.push_back(entry.second->handle);
   }
   for (HWND popup : owned) DestroyWindow(popup);
   w = Find(hwnd);

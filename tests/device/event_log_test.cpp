@@ -26,5 +26,54 @@ TEST(EventLogTest, LinesOfEachKind) {
             "messagebox \"Replace?\" \"Shall it?\" -> No");
 }
 
+TEST(EventLogTest, DialogLines) {
+  EXPECT_EQ(DialogOpenLine(u"Pelmora"), "dialog \"Pelmora\" open");
+  EXPECT_EQ(DialogClosedLine(u"Quit \"now\"?", 2), "dialog \"Quit \\\"now\\\"?\" closed -> 2");
+  EXPECT_EQ(DialogClosedLine(u"", -1), "dialog \"\" closed -> -1");
+  std::u16string title = u"Sample";
+  EXPECT_EQ(DumpLine(&title), "dump \"Sample\"");
+  EXPECT_EQ(DumpLine(nullptr), "dump none");
+  EXPECT_EQ(ControlProblemLine(1005, "not found"), "control 1005 not found");
+  EXPECT_EQ(SoftKeyNothingLine(true), "softkey left: nothing to press");
+  EXPECT_EQ(SoftKeyNothingLine(false), "softkey right: nothing to press");
+}
+
+TEST(EventLogTest, ControlLinesCarryTheWordsThatApplyInTheirOrder) {
+  ControlDump plain;
+  plain.id = -1;
+  plain.className = u"Static";
+  plain.text = u"Name:";
+  plain.x = 4;
+  plain.y = 30;
+  plain.width = 60;
+  plain.height = 12;
+  EXPECT_EQ(ControlLine(plain), "control -1 Static \"Name:\" 4 30 60 12");
+
+  ControlDump all = plain;
+  all.id = 1003;
+  all.className = u"ComboBox";
+  all.text = u"Blue";
+  all.checked = true;
+  all.disabled = true;
+  all.focused = true;
+  all.selected = 2;
+  all.selectedText = u"Blue";
+  all.value = -7;
+  all.entries = 5;
+  EXPECT_EQ(ControlLine(all),
+            "control 1003 ComboBox \"Blue\" 4 30 60 12 checked disabled focused selected 2 "
+            "\"Blue\" value -7 entries 5");
+
+  ControlDump list = plain;
+  list.className = u"ListBox";
+  list.text = u"";
+  list.indeterminate = true;
+  list.selected = 0;
+  list.selectedText = u"a\nb";
+  list.entries = 1;
+  EXPECT_EQ(ControlLine(list),
+            "control -1 ListBox \"\" 4 30 60 12 indeterminate selected 0 \"a\\nb\" entries 1");
+}
+
 }  // namespace
 }  // namespace device

@@ -140,6 +140,30 @@ TEST_F(InstallerTest, ARebuiltPluginIsCopiedOverTheInstalledOne) {
   EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
 }
 
+TEST_F(InstallerTest, TheConfigurationProgramComesAndGoesWithThePlugin) {
+  // Any module serves as the program's file too.
+  package_.config = BuildLibraryFolder() / kDateItemLibraryFile;
+  InstallResult installed = Install(package_, nullptr);
+  EXPECT_TRUE(installed.ok);
+  EXPECT_NE(std::find(installed.report.begin(), installed.report.end(),
+                      "copied \\Program Files\\Pelmora\\PelmoraConfig.exe"),
+            installed.report.end());
+  InstallResult removed = Uninstall(package_, nullptr);
+  EXPECT_NE(std::find(removed.report.begin(), removed.report.end(),
+                      "removed \\Program Files\\Pelmora\\PelmoraConfig.exe"),
+            removed.report.end());
+  EXPECT_EQ(GetFileAttributes(u"\\Program Files\\Pelmora\\PelmoraConfig.exe"),
+            INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(InstallerTest, ARefreshBringsInAConfigurationProgramBuiltAfterTheInstallation) {
+  Install(package_, nullptr);
+  package_.config = BuildLibraryFolder() / kDateItemLibraryFile;
+  EXPECT_EQ(RefreshInstalledFiles(package_),
+            std::vector<std::string>{"\\Program Files\\Pelmora\\PelmoraConfig.exe"});
+  EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
+}
+
 TEST_F(InstallerTest, NoSetupLibraryNoInstallation) {
   package_.setup.clear();
   InstallResult result = Install(package_, nullptr);

@@ -32,6 +32,15 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
   EXPECT_EQ(p.options.screenHeight, 320);
   EXPECT_FALSE(p.options.time.has_value());
   EXPECT_FALSE(p.options.wallpaper.has_value());
+  EXPECT_TRUE(p.options.watch);
+}
+
+TEST(OptionsTest, NoWatchTakesNoValue) {
+  ParsedOptions p = ParseOptions({"--no-watch", "boot", "--screen", "480x640"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.command, Command::Boot);
+  EXPECT_FALSE(p.options.watch);
+  EXPECT_EQ(p.options.screenWidth, 480);
 }
 
 TEST(OptionsTest, WallpaperFileIsAPng) {

@@ -56,6 +56,50 @@ TEST(ScriptTest, EveryWordWithItsArguments) {
   EXPECT_EQ(c[15].line, 18);
 }
 
+TEST(ScriptTest, DialogWords) {
+  ScriptParse p = ParseScript(
+      "control 1001 click\n"
+      "CONTROL 1002 Check\n"
+      "control 1002 uncheck # comment\n"
+      "control 1003 select 2\n"
+      "control 1003 select \"2\"\n"
+      "control 1003 select Dark blue\n"
+      "control 1004 text \"12 # \\\"x\\\"\"\n"
+      "control 1004 text \"\"\n"
+      "control 0 text plain words\n"
+      "softkey left\n"
+      "SoftKey RIGHT\n"
+      "dump\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.commands.size(), 12u);
+  const auto& c = p.commands;
+  struct Expected {
+    ControlAction action;
+    int id, index;
+    const char* text;
+  };
+  const Expected controls[] = {
+      {ControlAction::Click, 1001, -1, ""},          {ControlAction::Check, 1002, -1, ""},
+      {ControlAction::Uncheck, 1002, -1, ""},        {ControlAction::Select, 1003, 2, ""},
+      {ControlAction::Select, 1003, -1, "2"},        {ControlAction::Select, 1003, -1, "Dark blue"},
+      {ControlAction::Text, 1004, -1, "12 # \"x\""}, {ControlAction::Text, 1004, -1, ""},
+      {ControlAction::Text, 0, -1, "plain words"},
+  };
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(c[i].op, ScriptOp::Control);
+    EXPECT_EQ(c[i].line, static_cast<int>(i) + 1);
+    EXPECT_EQ(c[i].action, controls[i].action);
+    EXPECT_EQ(c[i].control, controls[i].id);
+    EXPECT_EQ(c[i].index, controls[i].index);
+    EXPECT_EQ(c[i].text, controls[i].text);
+  }
+  EXPECT_EQ(c[9].op, ScriptOp::SoftKey);
+  EXPECT_EQ(c[9].softKey, SoftKey::Left);
+  EXPECT_EQ(c[10].softKey, SoftKey::Right);
+  EXPECT_EQ(c[11].op, ScriptOp::Dump);
+}
+
 struct BadLine {
   const char* script;
   int line;
@@ -87,7 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"\n\nmenu\n", 3, "menu needs the TEXT of an entry, or -"},
         BadLine{"type \"open\n", 1, "type: quoted text has no closing '\"'"},
         BadLine{"type \"a\\tb\"\n", 1, "type: unknown escape '\\t' in quoted text"},
-        BadLine{"run   # only a comment\n", 1, "run needs a DEVICE-PATH"}));
+        BadLine{"run   # only a comment\n", 1, "run needs a DEVICE-PATH"},
+        BadLine{"control\n", 1, "control needs ID"},
+        BadLine{"control ok click\n", 1, "control: ID must be a whole number, not 'ok'"},
+        BadLine{"control 65536 click\n", 1, "control: ID 65536 is out of range 0..65535"},
+        BadLine{"control 12\n", 1,
+                "control needs click, check, uncheck, select or text after the ID"},
+        BadLine{"control 12 press\n", 1,
+                "control: action must be click, check, uncheck, select or text, not 'press'"},
+        BadLine{"control 12 click twice\n", 1, "control: unexpected 'twice'"},
+        BadLine{"control 12 check 1\n", 1, "control: unexpected '1'"},
+        BadLine{"control 12 select\n", 1, "control select needs an INDEX or a TEXT"},
+        BadLine{"control 12 select -1\n", 1,
+                "control select: INDEX -1 is out of range 0..2147483647"},
+        BadLine{"control 12 select 1 2\n", 1, "control select: unexpected '2'"},
+        BadLine{"control 12 select \"\"\n", 1, "control select needs an INDEX or a TEXT"},
+        BadLine{"control 12 text\n", 1, "control text needs a TEXT (\"\" empties the control)"},
+        BadLine{"control 12 text \"a\n", 1, "control text: quoted text has no closing '\"'"},
+        BadLine{"softkey\n", 1, "softkey needs left or right"},
+        BadLine{"softkey middle\n", 1, "softkey must be left or right, not 'middle'"},
+        BadLine{"softkey left right\n", 1, "softkey: unexpected 'right'"},
+        BadLine{"dump all\n", 1, "dump: unexpected 'all'"}));
 
 TEST(ScriptTest, ErrorsNameFileAndLine) {
   ScriptParse p = ParseScript("wait 1\nkey\n");

@@ -2,6 +2,7 @@
 // it shows in the item's place, and through the loaded plug-in the hosted
 // window's place, its image while hidden, Unload and a growing item.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +37,8 @@ class HostedPageModel : public testing::Test {
     host::Boot();
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::path(testing::TempDir()) /
-            (std::string("hosted_") + info->test_suite_name() + "_" + info->name());
+            (std::string("hosted_") + info->test_suite_name() + "_" + info->name() + "_" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     PrepareHostedDevice(root_);
     CreateDirectory(u"\\Program Files\\Pelmora", nullptr);

@@ -1,33 +1,20 @@
 // pelmora-lint --format: the file as the configuration program saves it, on
 // standard output as UTF-8 or in place through the careful writer.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files/host.h"
 #include "platform/text/utf8.h"
+#include "tests/tools/lint_test_support.h"
 #include "tools/pelmora-lint/lint.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::host::FileOperation;
-
-std::string Utf16File(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>(c >> 8);
-  }
-  return bytes;
-}
 
 // A file of every kind of line the writer changes: blanks around '=',
 // a shortened key, a value at its default, a relative selection image, a
@@ -65,47 +52,7 @@ const std::string kFormatted =
     "Text = Gr\xC3\xB6\xC3\x9F"
     "e\r\n";
 
-class LintFormatTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    folder = fs::temp_directory_path() /
-             ("pm_lint_format_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    platform::host::ClearFileFailures();
-    fs::remove_all(folder);
-  }
-
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const fs::path file = folder / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
-  }
-  static std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-  int Run(std::vector<std::string> arguments) {
-    out.str("");
-    err.str("");
-    return RunLint(arguments, out, err);
-  }
-
-  fs::path folder;
-  std::ostringstream out;
-  std::ostringstream err;
-};
+class LintFormatTest : public LintFixture {};
 
 TEST_F(LintFormatTest, PrintsTheWrittenFormAsUtf8AndLeavesTheFile) {
   const std::string file = Write("Pelmora.ini", Utf16File(kInput));

@@ -1,11 +1,8 @@
 #include "tools/pelmora-lint/lint.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,17 +10,9 @@
 
 #include "model/settings_keys.h"
 #include "platform/text/utf8.h"
+#include "tests/tools/lint_test_support.h"
 
 namespace {
-
-std::string Utf16File(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>(c >> 8);
-  }
-  return bytes;
-}
 
 // The device path a host path has when the host's / is the device root.
 std::string DeviceName(const std::filesystem::path& host) {
@@ -32,33 +21,7 @@ std::string DeviceName(const std::filesystem::path& host) {
   return name;
 }
 
-class LintTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("pm_lint_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path file = folder / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
-  }
-  int Run(std::vector<std::string> arguments) {
-    out.str("");
-    err.str("");
-    return RunLint(arguments, out, err);
-  }
-
-  std::filesystem::path folder;
-  std::ostringstream out;
-  std::ostringstream err;
-};
+class LintTest : public LintFixture {};
 
 const std::u16string kFaulty =
     u"hMargin = 1\r\n"
@@ -98,15 +61,18 @@ TEST_F(LintTest, ACleanFileSaysNothing) {
 }
 
 TEST_F(LintTest, FilesThatCannotBeReadGiveStatus2) {
-  const std::string missing = (folder / "Missing.ini").string();
+  // The boxes name the file as it was typed, not by the device path it is
+  // read through.
+  const std::string missing = folder.string() + "/./Missing.ini";
   EXPECT_EQ(Run({missing}), kLintUnreadable);
-  EXPECT_EQ(out.str(), missing + ": Datei nicht gefunden: " + DeviceName(missing) + "\n");
+  EXPECT_EQ(out.str(), missing + ": Datei nicht gefunden: " + missing + "\n");
 
-  const std::string plain = Write("Plain.ini", "[Settings]\nhMargin = 4\n");
+  const std::string plain = Write("Plain.ini", "\xFE\xFF[Settings]\nhMargin = 4\n");
   EXPECT_EQ(Run({plain, "--lang", "en"}), kLintUnreadable);
   // The box's line break is printed as one blank.
   EXPECT_EQ(out.str(), plain + ": IniParser - Error The file is empty or not in unicode format: " +
-                           DeviceName(plain) + "\n");
+                           plain + "\n");
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(LintTest, OtherBoxesShowTheirCaptionAndText) {

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,7 +30,9 @@
 #include "platform/modules/modules.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
+#include "tools/pelmora-lint/device_text.h"
 #include "tools/pelmora-lint/model_dump.h"
+#include "tools/pelmora-lint/reading_warnings.h"
 
 namespace {
 
@@ -41,17 +45,30 @@ struct Options {
   bool dump = false;
   bool format = false;
   bool inPlace = false;
+  bool warn = false;
+  bool utf8 = false;
+  // --to-device FILE OUT: only converts FILE into OUT.
+  bool toDevice = false;
+  std::string output;
   std::optional<std::string> root;
 };
 
 constexpr const char* kUsage =
-    "usage: pelmora-lint FILE [--lang de|en] [--dump] [--root DIR]\n"
-    "       pelmora-lint FILE --format [--in-place] [--lang de|en] [--root DIR]\n"
+    "usage: pelmora-lint FILE [--utf8] [--lang de|en] [--dump] [--warn] [--root DIR]\n"
+    "       pelmora-lint FILE --format [--in-place] [--utf8] [--warn] [--lang de|en]\n"
+    "                    [--root DIR]\n"
     "  Loads FILE as the plug-in loads Pelmora.ini and prints every message\n"
-    "  box it would show. --root names the device folder that device paths in\n"
-    "  the file lead into (default: the host's /). --format prints FILE as the\n"
-    "  configuration program would save it (UTF-8, CR LF), the reports going to\n"
-    "  standard error; with --in-place it replaces FILE instead.\n";
+    "  box it would show. --warn adds FILE:LINE: warning: lines for what the\n"
+    "  plug-in takes silently but was most likely not meant (with --root, also\n"
+    "  files that are not on the device). --root names the device folder that\n"
+    "  device paths in the file lead into (default: the host's /). --format\n"
+    "  prints FILE as the configuration program would save it (UTF-8, CR LF),\n"
+    "  the reports going to standard error; with --in-place it replaces FILE\n"
+    "  instead, always in the device's UTF-16 with CR LF. --utf8 reads a FILE\n"
+    "  saved as UTF-8, which the device itself cannot read.\n"
+    "       pelmora-lint --to-device FILE OUT\n"
+    "  Writes FILE (UTF-8, or already UTF-16) as the device reads it: UTF-16 LE\n"
+    "  with a byte-order mark and CR LF, every line as it is.\n";
 
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments) {
   Options options;
@@ -63,6 +80,15 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
       options.format = true;
     } else if (argument == "--in-place") {
       options.inPlace = true;
+    } else if (argument == "--warn") {
+      options.warn = true;
+    } else if (argument == "--utf8") {
+      options.utf8 = true;
+    } else if (argument == "--to-device" && i + 2 < arguments.size() && options.file.empty() &&
+               !options.toDevice) {
+      options.toDevice = true;
+      options.file = arguments[++i];
+      options.output = arguments[++i];
     } else if (argument == "--lang" && i + 1 < arguments.size()) {
       const std::string& language = arguments[++i];
       if (language != "en" && language != "de") return std::nullopt;
@@ -76,6 +102,11 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
     }
   }
   if (options.file.empty()) return std::nullopt;
+  // Converting reads no settings: nothing else applies to it.
+  if (options.toDevice && (options.dump || options.format || options.inPlace || options.warn ||
+                           options.root || options.output.empty())) {
+    return std::nullopt;
+  }
   // The formatted file is the whole output; a dump beside it would spoil it.
   if (options.format && options.dump) return std::nullopt;
   if (options.inPlace && !options.format) return std::nullopt;
@@ -110,8 +141,19 @@ class BoxPrinter {
     }
   }
 
-  void Print(const platform::host::MessageBoxRecord& box) {
+  // The device reads the file under `name`; reports name it as typed.
+  void ReadAs(std::u16string name) { deviceName_ = std::move(name); }
+
+  void Print(const platform::host::MessageBoxRecord& shown) {
     ++count_;
+    platform::host::MessageBoxRecord box = shown;
+    if (!deviceName_.empty()) {
+      const std::u16string typed = FromUtf8(file_);
+      for (std::size_t at = 0; (at = box.text.find(deviceName_, at)) != std::u16string::npos;) {
+        box.text.replace(at, deviceName_.size(), typed);
+        at += typed.size();
+      }
+    }
     if (lineCaptions_.count(box.caption) != 0) {
       const std::u16string& text = box.text;
       const std::size_t open = text.find(u":\n\"");
@@ -134,6 +176,7 @@ class BoxPrinter {
   std::string file_;
   std::ostream& out_;
   std::set<std::u16string> lineCaptions_;
+  std::u16string deviceName_;
   int count_ = 0;
 };
 
@@ -180,28 +223,6 @@ struct LoadedName {
   bool onDevice = false;
 };
 
-// Reads the file where the device would: through its device path when it
-// lies inside the device folder, else straight from the host.
-bool LoadModel(KarvelData& model, const std::string& file, LoadedName& loaded) {
-  std::error_code error;
-  const std::filesystem::path host = std::filesystem::absolute(file, error);
-  if (!error) {
-    if (std::optional<std::u16string> device = platform::host::DevicePath(host)) {
-      loaded = {*device, true};
-      return model.LoadFile(device->c_str());
-    }
-  }
-  const std::u16string name = FromUtf8(file);
-  loaded = {name, false};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ReportMissingFile(name.c_str());
-    return false;
-  }
-  HostFileSource source(in);
-  return model.LoadBytes(source, name.c_str());
-}
-
 // The system's words for the reasons a save fails.
 std::string Reason(DWORD error) {
   switch (error) {
@@ -221,6 +242,123 @@ std::string Reason(DWORD error) {
     default:
       return "error " + std::to_string(error);
   }
+}
+
+// Bytes held in memory: a UTF-8 file turned into what the device reads.
+class TextSource : public ByteSource {
+ public:
+  explicit TextSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+    const std::size_t n = std::min<std::size_t>(size, bytes_.size() - at_);
+    std::memcpy(buffer, bytes_.data() + at_, n);
+    at_ += n;
+    bytesRead = static_cast<DWORD>(n);
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+std::optional<std::string> ReadHostFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// With --utf8: a file without the device's byte-order mark is read as
+// UTF-8 and handed to the reader as the device's text. False (after the
+// message) for bytes that are not UTF-8.
+bool LoadUtf8(KarvelData& model, const Options& options, const std::string& bytes,
+              const LoadedName& loaded, std::ostream& err) {
+  std::size_t bad = 0;
+  const std::optional<std::u16string> text = DecodeUtf8(bytes, &bad);
+  if (!text) {
+    err << options.file << ": cannot be read: not UTF-8 (byte " << bad << ")\n";
+    return false;
+  }
+  err << options.file
+      << ": note: read as UTF-8; the device reads only UTF-16 LE with a byte-order mark "
+         "(pelmora-lint --to-device FILE OUT converts it)\n";
+  TextSource source(DeviceBytes(*text));
+  return model.LoadBytes(source, loaded.name.c_str());
+}
+
+// Reads the file where the device would: through its device path when it
+// lies inside the device folder, else straight from the host.
+bool LoadModel(KarvelData& model, const Options& options, BoxPrinter& boxes, LoadedName& loaded,
+               std::ostream& err) {
+  const std::string& file = options.file;
+  loaded = {FromUtf8(file), false};
+  std::error_code error;
+  const std::filesystem::path host = std::filesystem::absolute(file, error);
+  if (!error) {
+    if (std::optional<std::u16string> device = platform::host::DevicePath(host)) {
+      loaded = {*device, true};
+    }
+  }
+  boxes.ReadAs(loaded.name);
+  if (options.utf8) {
+    const std::optional<std::string> bytes = ReadHostFile(file);
+    if (bytes && !IsDeviceText(*bytes)) {
+      return LoadUtf8(model, options, *bytes, loaded, err);
+    }
+  }
+  bool read = false;
+  if (loaded.onDevice) {
+    read = model.LoadFile(loaded.name.c_str());
+  } else if (std::ifstream in(file, std::ios::binary); !in) {
+    ReportMissingFile(loaded.name.c_str());
+    return false;
+  } else {
+    HostFileSource source(in);
+    read = model.LoadBytes(source, loaded.name.c_str());
+  }
+  if (!read && !options.utf8) {
+    // The box says "not in unicode format"; the usual reason is an editor
+    // that saved the file as UTF-8.
+    const std::optional<std::string> bytes = ReadHostFile(file);
+    if (bytes && !bytes->empty() && !IsDeviceText(*bytes) && DecodeUtf8(*bytes, nullptr)) {
+      err << options.file
+          << ": note: the file is UTF-8; the device reads only UTF-16 LE with a byte-order "
+             "mark (check it with --utf8, convert it with --to-device FILE OUT)\n";
+    }
+  }
+  return read;
+}
+
+// --to-device: the file as the device reads it, written in OUT's place.
+int ConvertToDevice(const Options& options, std::ostream& err) {
+  const std::optional<std::string> bytes = ReadHostFile(options.file);
+  if (!bytes) {
+    err << options.file << ": cannot be read\n";
+    return kLintUnreadable;
+  }
+  std::size_t bad = 0;
+  const std::optional<std::u16string> text =
+      IsDeviceText(*bytes) ? DecodeDeviceText(*bytes) : DecodeUtf8(*bytes, &bad);
+  if (!text) {
+    if (IsDeviceText(*bytes)) {
+      err << options.file << ": cannot be read: UTF-16 with an odd number of bytes\n";
+    } else {
+      err << options.file << ": cannot be read: not UTF-8 (byte " << bad << ")\n";
+    }
+    return kLintUnreadable;
+  }
+  // The host's / as the device's: any host file has a device path then.
+  platform::host::SetDeviceRoot("/");
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::absolute(options.output, error);
+  const std::optional<std::u16string> device =
+      error ? std::nullopt : platform::host::DevicePath(target);
+  if (!device || !WriteDeviceFile(*device, DeviceBytes(WithCrLf(*text)))) {
+    err << options.output << ": cannot be written: " << Reason(device ? GetLastError() : 0) << '\n';
+    return kLintUnreadable;
+  }
+  return kLintClean;
 }
 
 // The folder a file was read from, with its separator: the configuration
@@ -303,11 +441,11 @@ bool ReplaceFile(const KarvelData& model, const SettingsWriteOptions& options,
 // --format: the file as the configuration program would write it, on
 // standard output or in its own place.
 int Format(const Options& options, const KarvelData& model, const LoadedName& loaded, int reports,
-           std::ostream& out, std::ostream& err) {
+           int warnings, std::ostream& out, std::ostream& err) {
   WCHAR selectionIcon[kPathCapacity];
   const SettingsWriteOptions writeOptions =
       OptionsAsRead(model, FolderOf(loaded.name).c_str(), selectionIcon);
-  const int status = reports == 0 ? kLintClean : kLintReported;
+  const int status = reports + warnings == 0 ? kLintClean : kLintReported;
   std::string reason;
   if (!options.inPlace) {
     std::string text;
@@ -321,6 +459,11 @@ int Format(const Options& options, const KarvelData& model, const LoadedName& lo
   if (reports != 0) {
     // The lines reported are lost in the written form; the user decides.
     err << options.file << ": not replaced: the lines reported would be lost\n";
+    return kLintReported;
+  }
+  if (warnings != 0) {
+    // The written form would keep what the reader guessed, as if meant.
+    err << options.file << ": not replaced: the written form would keep what was warned about\n";
     return kLintReported;
   }
   if (!loaded.onDevice) {
@@ -342,6 +485,7 @@ int RunLint(const std::vector<std::string>& arguments, std::ostream& out, std::o
     err << kUsage;
     return kLintUnreadable;
   }
+  if (options->toDevice) return ConvertToDevice(*options, err);
   HINSTANCE strings = StringsFor(options->english);
   SetStringModule(strings);
   // With --format the file is the output; the reports go beside it.
@@ -351,14 +495,28 @@ int RunLint(const std::vector<std::string>& arguments, std::ostream& out, std::o
   KarvelData model;
   RegisterPageMakers(model);
   LoadedName loaded;
-  if (!LoadModel(model, options->file, loaded)) return kLintUnreadable;
+  std::optional<ReadingWarnings> warnings;
+  if (options->warn) warnings.emplace(model, options->root.has_value());
+  const bool read = LoadModel(model, *options, boxes, loaded, err);
+  int warned = 0;
+  if (warnings) {
+    warnings->StopListening();
+    if (read) warnings->CheckPages();
+    // After the boxes, which stay what the plug-in shows.
+    for (const LintWarning& warning : warnings->Warnings()) {
+      (options->format ? err : out)
+          << options->file << ':' << warning.line << ": warning: " << warning.text << '\n';
+      ++warned;
+    }
+  }
+  if (!read) return kLintUnreadable;
   // As the configuration program saves it: pages are not prepared, so
   // nothing is dropped or adjusted before it is written.
-  if (options->format) return Format(*options, model, loaded, boxes.count(), out, err);
+  if (options->format) return Format(*options, model, loaded, boxes.count(), warned, out, err);
   if (options->dump) {
     PreparePages(model);
     DumpSettings(model, out);
     DumpPages(model, out);
   }
-  return boxes.count() == 0 ? kLintClean : kLintReported;
+  return boxes.count() + warned == 0 ? kLintClean : kLintReported;
 }

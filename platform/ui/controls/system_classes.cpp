@@ -12,6 +12,7 @@
 #include "platform/ui/controls/static_control.h"
 #include "platform/ui/controls/tab_control.h"
 #include "platform/ui/controls/updown_control.h"
+#include "platform/ui/dialog_record.h"
 #include "platform/window/window.h"
 
 namespace platform::ui {
@@ -31,6 +32,7 @@ constexpr SystemClass kSystemClasses[] = {
     {WC_LISTBOX, RegisterListBoxClass},
     {WC_COMBOBOX, RegisterComboBoxClass},
     {WC_TABCONTROL, RegisterTabControlClass},
+    {WC_DIALOG, RegisterDialogClass},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/modules/host.h"
+#include "platform/modules/resources.h"
 #include "platform/ui/host.h"
 #include "tests/platform/files/device_root_fixture.h"
 
@@ -53,6 +54,26 @@ TEST_F(ModulesTest, LoadsByDevicePathAndFindsExportsByNameAndOrdinal) {
   EXPECT_EQ(GetModuleFileName(module, path, MAX_PATH), 32u);
   EXPECT_EQ(std::u16string(path), u"\\Program Files\\Test\\TestItem.dll");
   EXPECT_EQ(GetModuleHandle(u"TESTITEM.dll"), module);
+  EXPECT_TRUE(FreeLibrary(module));
+}
+
+TEST_F(ModulesTest, FindsTheResourcesTheModuleCarries) {
+  const HINSTANCE module = LoadLibrary(u"\\Program Files\\Test\\TestItem.dll");
+  ASSERT_NE(module, nullptr);
+  const HRSRC dialog = FindResource(module, MAKEINTRESOURCE(1), RT_DIALOG);
+  ASSERT_NE(dialog, nullptr);
+  // A classic template: style, extended style, no items, the box, no menu or
+  // class, then the caption.
+  const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, dialog)));
+  ASSERT_NE(bytes, nullptr);
+  ASSERT_GT(SizeofResource(module, dialog), 22u);
+  EXPECT_EQ(bytes[8] | bytes[9] << 8, 0);
+  EXPECT_EQ(bytes[14] | bytes[15] << 8, 80);
+  EXPECT_EQ(bytes[22], 'I');
+  EXPECT_NE(FindResource(module, MAKEINTRESOURCE(110), RT_MENU), nullptr);
+  // The program that loaded it has none of its own.
+  EXPECT_EQ(FindResource(nullptr, MAKEINTRESOURCE(1), RT_DIALOG), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_RESOURCE_DATA_NOT_FOUND);
   EXPECT_TRUE(FreeLibrary(module));
 }
 

@@ -1,0 +1,188 @@
+// The main dialog in the test's own process: the seven tabs and their
+// pages, switching, OK that saves, Cancel that asks, a save that fails.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "config/karvel_config.h"
+#include "config/resource.h"
+#include "platform/files/files.h"
+#include "platform/headless/host.h"
+#include "platform/modules/exports.h"
+#include "platform/modules/host.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_host.h"
+#include "platform/ui/host.h"
+#include "tests/config/program_folder.h"
+
+namespace {
+
+using config_test::ProgramFolder;
+
+class MainDialog : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::host::Boot();
+    platform::host::RegisterResources(folder_.instance(), pm_resources);
+  }
+  void TearDown() override { platform::host::SetIdleHandler(nullptr); }
+
+  // Runs the program's dialog; `steps` run one per idle turn of its loop.
+  INT_PTR Run(std::deque<std::function<void()>> steps) {
+    steps_ = std::move(steps);
+    platform::host::SetIdleHandler([this] {
+      if (steps_.empty()) return false;
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+      return true;
+    });
+    KarvelConfig config(folder_.instance());
+    config.Load(folder_.instance());
+    config.AddMainPages();
+    const INT_PTR result = config.Run(nullptr);
+    platform::host::SetIdleHandler(nullptr);
+    return result;
+  }
+
+  static HWND Dialog() { return platform::host::TopmostDialog(); }
+  static HWND Tabs() { return FindTabs(); }
+  static HWND FindTabs() {
+    for (HWND w = GetActiveWindow(); w != nullptr; w = GetParent(w)) {
+      if (HWND tabs = GetDlgItem(w, IDC_MAIN_TABS)) return tabs;
+    }
+    return nullptr;
+  }
+  // The page shown: the visible child of the tab control.
+  static HWND ShownPage() {
+    HWND shown = nullptr;
+    int count = 0;
+    for (HWND page = GetWindow(Tabs(), GW_CHILD); page != nullptr;
+         page = GetWindow(page, GW_HWNDNEXT)) {
+      if (IsWindowVisible(page)) {
+        shown = page;
+        ++count;
+      }
+    }
+    return count == 1 ? shown : nullptr;
+  }
+  static void Choose(int tab) {
+    SendMessage(Tabs(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    NMHDR notice{Tabs(), IDC_MAIN_TABS, TCN_SELCHANGE};
+    SendMessage(GetParent(Tabs()), WM_NOTIFY, IDC_MAIN_TABS, reinterpret_cast<LPARAM>(&notice));
+  }
+  static void Command(int id) {
+    PostMessage(GetParent(Tabs()), WM_COMMAND, static_cast<WPARAM>(id), 0);
+  }
+
+  ProgramFolder folder_;
+  std::deque<std::function<void()>> steps_;
+};
+
+TEST_F(MainDialog, SevenTabsEachWithItsPage) {
+  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  std::vector<std::u16string> captions;
+  std::vector<HWND> pages;
+  const INT_PTR result = Run(
+      {[&] {
+         HWND tabs = Tabs();
+         ASSERT_NE(tabs, nullptr);
+         const int count = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+         for (int i = 0; i < count; ++i) {
+           WCHAR text[64] = {};
+           TCITEM item{};
+           item.mask = TCIF_TEXT;
+           item.pszText = text;
+           item.cchTextMax = 64;
+           SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+           captions.push_back(text);
+         }
+         pages.push_back(ShownPage());
+       },
+       [&] { Choose(1); },
+       [&] {
+         pages.push_back(ShownPage());
+         EXPECT_EQ(GetDlgItemInt(pages.back(), IDC_DISPLAY_HMARGIN, nullptr, FALSE), 5u);
+         // The page has the focus, on its first control.
+         EXPECT_TRUE(GetFocus() == pages.back() || IsChild(pages.back(), GetFocus()));
+         Choose(6);
+       },
+       [&] {
+         pages.push_back(ShownPage());
+         platform::host::QueueMessageBoxAnswer(IDYES);
+         Command(IDM_CANCEL);
+       }});
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(captions, (std::vector<std::u16string>{u"Tabs", u"Display", u"Animation", u"Headers",
+                                                   u"Behavior", u"Font", u"XP-Icon options"}));
+  ASSERT_EQ(pages.size(), 3u);
+  for (HWND page : pages) EXPECT_NE(page, nullptr);
+  EXPECT_NE(pages[0], pages[1]);
+  EXPECT_NE(pages[1], pages[2]);
+}
+
+TEST_F(MainDialog, OkStoresThePagesAndSaves) {
+  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  const INT_PTR result = Run({[&] { Choose(1); },
+                              [&] {
+                                SetDlgItemText(ShownPage(), IDC_DISPLAY_HMARGIN, u"7");
+                                Command(IDM_OK);
+                              }});
+  EXPECT_EQ(result, IDOK);
+  EXPECT_NE(folder_.IniText().find(u"\r\nhMargin = 7\r\n"), std::u16string::npos);
+  EXPECT_TRUE(platform::host::MessageBoxes().empty());
+}
+
+TEST_F(MainDialog, CancelThenNoStaysWithTheEditsAndCancelThenYesWritesNothing) {
+  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  const std::string before = folder_.IniBytes();
+  bool stillOpen = false;
+  const INT_PTR result =
+      Run({[&] { Choose(1); },
+           [&] {
+             SetDlgItemText(ShownPage(), IDC_DISPLAY_HMARGIN, u"7");
+             platform::host::QueueMessageBoxAnswer(IDNO);
+             Command(IDM_CANCEL);
+           },
+           [&] {
+             stillOpen = Tabs() != nullptr;
+             EXPECT_EQ(GetDlgItemInt(ShownPage(), IDC_DISPLAY_HMARGIN, nullptr, FALSE), 7u);
+             platform::host::QueueMessageBoxAnswer(IDYES);
+             Command(IDM_CANCEL);
+           }});
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(folder_.IniBytes(), before);
+  const auto& boxes = platform::host::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].caption, u"Quit without saving?");
+  EXPECT_EQ(boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(boxes[0].answer, IDNO);
+}
+
+TEST_F(MainDialog, ASaveThatFailsKeepsTheDialogOpen) {
+  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  const std::string before = folder_.IniBytes();
+  bool stillOpen = false;
+  const INT_PTR result =
+      Run({[&] { Choose(1); },
+           [&] {
+             SetDlgItemText(ShownPage(), IDC_DISPLAY_HMARGIN, u"7");
+             SetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini", FILE_ATTRIBUTE_READONLY);
+             Command(IDM_OK);
+           },
+           [&] {
+             stillOpen = Tabs() != nullptr;
+             EXPECT_EQ(folder_.IniBytes(), before);
+             SetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini", FILE_ATTRIBUTE_NORMAL);
+             Command(IDM_OK);
+           }});
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_NE(folder_.IniText().find(u"\r\nhMargin = 7\r\n"), std::u16string::npos);
+  ASSERT_EQ(platform::host::MessageBoxes().size(), 1u);
+  EXPECT_EQ(platform::host::MessageBoxes()[0].caption, u"Not saved");
+}
+
+}  // namespace

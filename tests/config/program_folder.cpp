@@ -1,0 +1,49 @@
+#include "tests/config/program_folder.h"
+
+#include <vector>
+
+#include "config/config_strings.h"
+#include "items/item_strings.h"
+#include "model/string_module.h"
+#include "model/strings.h"
+#include "platform/modules/host.h"
+#include "platform/ui/host.h"
+
+namespace config_test {
+
+ProgramFolder::ProgramFolder() {
+  instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
+  static const std::vector<PmString> table = [] {
+    std::vector<PmString> all;
+    for (auto part : {ConfigStrings(), EnglishItemStrings(), EnglishParserStrings()}) {
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+  }();
+  platform::host::RegisterStringTable(instance_, table.data(), table.size());
+  SetStringModule(instance_);
+  platform::host::ClearMessageBoxes();
+  platform::host::ClearMessageBoxAnswers();
+  std::filesystem::create_directories(root_.path() / "Program Files" / "Pelmora");
+}
+
+ProgramFolder::~ProgramFolder() {
+  platform::host::ClearMessageBoxes();
+  platform::host::ClearMessageBoxAnswers();
+}
+
+void ProgramFolder::WriteIni(std::u16string_view text) {
+  root_.Write(kIniFile, model_test::Utf16Bytes(text));
+}
+
+std::u16string ProgramFolder::IniText() {
+  const std::string bytes = IniBytes();
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                  (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  return text;
+}
+
+}  // namespace config_test

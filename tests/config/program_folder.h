@@ -1,0 +1,38 @@
+// A configuration program in the test's own process: a device root in a
+// temporary folder, the program's stand-in instance with its string table
+// beside \Program Files\Pelmora\Pelmora.ini, and that file's bytes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/karvel_config.h"
+#include "tests/model/model_test_support.h"
+
+namespace config_test {
+
+inline constexpr char kIniFile[] = "Program Files/Pelmora/Pelmora.ini";
+
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  HINSTANCE instance() const { return instance_; }
+  model_test::TempDeviceRoot& root() { return root_; }
+  // Writes Pelmora.ini as UTF-16 with its byte-order mark.
+  void WriteIni(std::u16string_view text);
+  // The bytes of Pelmora.ini.
+  std::string IniBytes() { return root_.Read(kIniFile); }
+  // Pelmora.ini as text, without its byte-order mark.
+  std::u16string IniText();
+
+ private:
+  model_test::TempDeviceRoot root_;
+  HINSTANCE instance_;
+};
+
+}  // namespace config_test
