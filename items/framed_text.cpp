@@ -49,8 +49,10 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   const RECT inner{rect.left, rect.top, rect.right - 2, rect.bottom - 2};
   const LONG w = inner.right - inner.left;
   const LONG h = inner.bottom - inner.top;
-  // Unclipped text reaches past the rectangle, where no coverage is kept.
-  if (!surface.HasPixels() || (format & (DT_NOCLIP | DT_CALCRECT)) != 0) {
+  // Unclipped text reaches past the rectangle, where no coverage is kept;
+  // an opaque background is no coverage at all.
+  if (!surface.HasPixels() || (format & (DT_NOCLIP | DT_CALCRECT)) != 0 ||
+      GetBkMode(surface.dc) != TRANSPARENT) {
     DrawNineTimes(surface.dc, text, inner, format, frameColor);
     return;
   }

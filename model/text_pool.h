@@ -36,13 +36,16 @@ class TextPool {
 
   // A NUL-terminated copy of the `length` characters at `text`.
   WCHAR* Copy(const WCHAR* text, std::size_t length);
-  // Frees every text; none of them may be used afterwards.
+  // Ends every text; none of them may be used afterwards. The blocks stay
+  // for the texts of the next load.
   void Clear();
 
  private:
   std::vector<std::unique_ptr<WCHAR[]>> blocks_;
-  std::size_t used_ = 0;  // characters taken from the last block
-  std::size_t room_ = 0;  // characters the last block holds
+  std::vector<std::size_t> sizes_;                      // characters of each block
+  std::size_t current_ = static_cast<std::size_t>(-1);  // the block being filled
+  std::size_t used_ = 0;                                // characters taken from it
+  std::size_t room_ = 0;                                // characters it holds
 };
 
 // While it lives, texts made with CopyOwnedText go to `pool`.

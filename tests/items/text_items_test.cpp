@@ -120,6 +120,7 @@ struct FramedCase {
   UINT format;
   RECT clip;  // an empty one sets none
   UINT bandTop, bandRows;
+  int bkMode = TRANSPARENT;
 };
 
 // Smoothed glyphs overlap their shifts with partial coverage, so each draw
@@ -145,6 +146,7 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
       {"band", {20, 10, 120, 40}, 0x829, {}, 27, 9},
       {"empty", {20, 10, 22, 40}, 0x820, {}, 0, 60},
       {"unclipped", {20, 10, 30, 40}, 0x820 | DT_NOCLIP, {}, 0, 60},
+      {"opaque", {20, 10, 120, 40}, 0x820, {}, 0, 60, OPAQUE},
   };
   for (const FramedCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,7 +158,8 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
         for (UINT x = 0; x < 240; ++x) s->PixelRow(y)[x] = (y * 7919u + x * 104729u) * 2654435761u;
       }
       SelectObject(s->dc, smooth);
-      SetBkMode(s->dc, TRANSPARENT);
+      SetBkMode(s->dc, c.bkMode);
+      SetBkColor(s->dc, RGB(9, 99, 199));
       SetTextColor(s->dc, RGB(250, 240, 10));
       if (c.clip.right > c.clip.left)
         IntersectClipRect(s->dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);

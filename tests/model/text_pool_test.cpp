@@ -13,25 +13,30 @@ namespace {
 std::u16string Text(const OwnedText& t) { return t ? std::u16string(t.get()) : u"(none)"; }
 
 // Texts made while a pool fills lie in it, also past the end of a block and
-// when one is larger than a block; every one keeps its own characters.
+// when one is larger than a block; every one keeps its own characters, also
+// when a second load fills the blocks the first one left.
 TEST(TextPool, HoldsEveryTextWhileItFills) {
   TextPool pool;
-  std::vector<OwnedText> texts;
-  std::vector<std::u16string> expected;
-  {
-    TextPoolScope filling(pool);
-    for (int i = 0; i < 5000; ++i) {
-      std::u16string s(static_cast<std::size_t>(i % 37), static_cast<char16_t>(u'a' + i % 26));
-      if (i == 2500) s.assign(40000, u'x');  // more than one block
-      texts.push_back(CopyOwnedText(s.c_str(), static_cast<int>(s.size())));
-      EXPECT_TRUE(texts.back().get_deleter().pooled);
-      expected.push_back(s);
+  for (int load = 0; load < 3; ++load) {
+    std::vector<OwnedText> texts;
+    std::vector<std::u16string> expected;
+    {
+      TextPoolScope filling(pool);
+      for (int i = 0; i < 5000 + 3000 * load; ++i) {
+        std::u16string s(static_cast<std::size_t>((i + load) % 37),
+                         static_cast<char16_t>(u'a' + (i + load) % 26));
+        if (i == 2500 || (load == 1 && i == 10)) s.assign(40000, u'x');  // more than a block
+        texts.push_back(CopyOwnedText(s.c_str(), static_cast<int>(s.size())));
+        EXPECT_TRUE(texts.back().get_deleter().pooled);
+        expected.push_back(s);
+      }
     }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      ASSERT_EQ(Text(texts[i]), expected[i]) << load << " " << i;
+    // Releasing pooled texts frees nothing; the pool ends them together.
+    texts.clear();
+    pool.Clear();
   }
-  for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(Text(texts[i]), expected[i]) << i;
-  // Releasing pooled texts frees nothing; the pool frees them together.
-  texts.clear();
-  pool.Clear();
 }
 
 // A copy takes at most the given count and ends early at a NUL, as the
