@@ -335,9 +335,13 @@ void InstallDefaultConfiguration() {
     fs::copy_file(icon.path(), icons / icon.path().filename(), fs::copy_options::overwrite_existing);
   const fs::path programs = root / "Windows" / "Start Menu" / "Programs";
   fs::create_directories(programs);
+  // Shortcuts ("length#target") to programs that are there.
   for (int i = 0; i < 12; ++i) {
+    const std::string program = "program" + std::to_string(i) + ".exe";
+    std::ofstream(root / "Windows" / program) << "MZ";
+    const std::string target = "\\Windows\\" + program;
     std::ofstream(programs / ("Program " + std::to_string(i) + ".lnk"))
-        << "23#\\Windows\\program" << i << ".exe";
+        << target.size() << "#" << target;
   }
   PMIniWriter writer;
   writer.WriteDefaultFile(u"\\Program Files\\Pelmora", nullptr);
