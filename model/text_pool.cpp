@@ -15,7 +15,7 @@ TextPool* filling = nullptr;
 WCHAR* TextPool::Copy(const WCHAR* text, std::size_t length) {
   const std::size_t needed = length + 1;
   while (room_ - used_ < needed) {
-    // The next kept block, or a new one at the end.
+    // The next kept block, or a new one in its place.
     ++current_;
     used_ = 0;
     if (current_ < blocks_.size() && sizes_[current_] >= needed) {
@@ -29,9 +29,15 @@ WCHAR* TextPool::Copy(const WCHAR* text, std::size_t length) {
     room_ = size;
   }
   WCHAR* copy = blocks_[current_].get() + used_;
-  used_ += needed;
-  std::copy(text, text + length, copy);
-  copy[length] = 0;
+  // Copied in one pass up to a NUL; what a shorter text leaves is the
+  // next one's.
+  std::size_t n = 0;
+  while (n < length && text[n] != 0) {
+    copy[n] = text[n];
+    ++n;
+  }
+  copy[n] = 0;
+  used_ += n + 1;
   return copy;
 }
 
@@ -41,8 +47,10 @@ void TextPool::Clear() {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
     if (sizes_[i] != kBlockCharacters) continue;
-    blocks_[kept] = std::move(blocks_[i]);
-    sizes_[kept] = sizes_[i];
+    if (kept != i) {
+      blocks_[kept] = std::move(blocks_[i]);
+      sizes_[kept] = sizes_[i];
+    }
     ++kept;
   }
   blocks_.resize(kept);
@@ -57,9 +65,10 @@ TextPoolScope::TextPoolScope(TextPool& pool) : previous_(filling) { filling = &p
 TextPoolScope::~TextPoolScope() { filling = previous_; }
 
 OwnedText CopyOwnedText(const WCHAR* text, int length) {
+  const std::size_t most = length > 0 ? static_cast<std::size_t>(length) : 0;
+  if (filling != nullptr) return OwnedText(filling->Copy(text, most), TextRelease(true));
   std::size_t n = 0;
-  while (static_cast<long long>(n) < length && text[n] != 0) ++n;
-  if (filling != nullptr) return OwnedText(filling->Copy(text, n), TextRelease(true));
+  while (n < most && text[n] != 0) ++n;
   auto copy = std::make_unique<WCHAR[]>(n + 1);
   std::copy(text, text + n, copy.get());
   return OwnedText(copy.release());

@@ -34,7 +34,8 @@ class TextPool {
   TextPool(const TextPool&) = delete;
   TextPool& operator=(const TextPool&) = delete;
 
-  // A NUL-terminated copy of the `length` characters at `text`.
+  // A NUL-terminated copy of at most `length` characters of `text`, ending
+  // early at a NUL.
   WCHAR* Copy(const WCHAR* text, std::size_t length);
   // Ends every text; none of them may be used afterwards. The blocks stay
   // for the texts of the next load.
