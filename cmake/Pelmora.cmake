@@ -9,13 +9,21 @@ function(pm_product_library name)
   target_link_libraries(${name} PUBLIC pmplatform)
 endfunction()
 
+# Where the tests keep their files (testing::TempDir()): a folder of this
+# build tree, so that test runs of other checkouts on the same machine, which
+# name their folders alike, never meet these.
+set(PM_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${PM_TEST_TMPDIR})
+
 # A GoogleTest executable from the given sources, registered with CTest.
 function(pm_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "PM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES
+                       ENVIRONMENT "PM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       ENVIRONMENT_MODIFICATION "TEST_TMPDIR=set:${PM_TEST_TMPDIR}/")
 endfunction()
 
 include(GoogleTest)

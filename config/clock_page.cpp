@@ -51,6 +51,8 @@ struct ClockPage {
   };
   NumberField width{IDC_CLOCK_WIDTH, IDC_CLOCK_WIDTH_SPIN, 8, 480};
   NumberField height{IDC_CLOCK_HEIGHT, IDC_CLOCK_HEIGHT_SPIN, 8, 480};
+  // "Individual size:" as the page found it.
+  bool ownSize = false;
   Swatch swatches[4] = {
       {IDC_CLOCK_HOUR_COLOR, &AnalogClockItem::HourColor},
       {IDC_CLOCK_MINUTE_COLOR, &AnalogClockItem::MinuteColor},
@@ -96,6 +98,7 @@ void Initialize(HWND page, ClockPage& state) {
   }
   for (int i = 0; i < 8; ++i) state.numbers[i].Show(page, *NumberFields(clock, i));
   const bool own = clock.Width > 0 || clock.Height > 0;
+  state.ownSize = own;
   SetTicked(page, IDC_CLOCK_OWN_SIZE, own);
   const std::int32_t cell = std::max(clock.GetIconSize(0), clock.GetIconSize(1));
   state.width.Show(page, own ? clock.Width : cell);
@@ -138,10 +141,13 @@ void Apply(HWND page, ClockPage& state) {
     std::int32_t& field = *NumberFields(clock, i);
     field = state.numbers[i].Read(page, field);
   }
+  // A size shown and left as it was is the one shown: the clock's own, or
+  // the cell's that a newly ticked box offers. A box left clear keeps what
+  // the clock had (a size below 1 is no size of its own either).
   if (IsTicked(page, IDC_CLOCK_OWN_SIZE)) {
-    clock.Width = state.width.Read(page, clock.Width);
-    clock.Height = state.height.Read(page, clock.Height);
-  } else {
+    clock.Width = state.width.Read(page, state.width.shown);
+    clock.Height = state.height.Read(page, state.height.shown);
+  } else if (state.ownSize) {
     clock.Width = 0;
     clock.Height = 0;
   }

@@ -1,6 +1,7 @@
 // A colour setting on a page: a static control painted in the working
-// colour, and its "Default" box. A tap on the field opens the colour
-// chooser; ticking "Default" takes the Today screen's colour again.
+// colour, and its "Default" box. A tap on the field (or the action key while
+// it has the focus) opens the colour chooser; ticking "Default" takes the
+// Today screen's colour again.
 #pragma once
 
 #include "platform/base/types.h"

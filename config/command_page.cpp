@@ -8,6 +8,7 @@
 #include "config/editor_strings.h"
 #include "config/part_adapters.h"
 #include "config/tab_dialog.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ PickerSlot commandPicker;
 struct CommandPage {
   CommandAdapter* command;
   IconAdapter* icon;  // only for "Choose application"
+  // What the two edits were given: a command whose edits still read so
+  // stays as it was, with the parameters it had ("q.exe" in quotes has
+  // empty ones, which the edit cannot show).
+  WCHAR shownFile[MAX_PATH] = {};
+  WCHAR shownParameters[MAX_PATH] = {};
 };
 
 struct CommandRequest {
@@ -24,18 +30,24 @@ struct CommandRequest {
   IconAdapter* icon;
 };
 
-void Initialize(HWND page, const CommandPage& state) {
+void Initialize(HWND page, CommandPage& state) {
   commandPicker.Prepare(page, PageInstance(page), nullptr);
   if (state.command->File() != nullptr)
     SetDlgItemText(page, IDC_COMMAND_FILE, state.command->File());
   if (state.command->Parameters() != nullptr) {
     SetDlgItemText(page, IDC_COMMAND_PARAMETERS, state.command->Parameters());
   }
+  GetDlgItemText(page, IDC_COMMAND_FILE, state.shownFile, MAX_PATH);
+  GetDlgItemText(page, IDC_COMMAND_PARAMETERS, state.shownParameters, MAX_PATH);
 }
 
 void Apply(HWND page, const CommandPage& state) {
   const EditText file(page, IDC_COMMAND_FILE);
   const EditText parameters(page, IDC_COMMAND_PARAMETERS);
+  if (lstrcmp(file.text, state.shownFile) == 0 &&
+      lstrcmp(parameters.text, state.shownParameters) == 0) {
+    return;
+  }
   state.command->SetCommand(file.text, parameters.text);
   // The button takes its icon from the program it starts.
   if (state.icon != nullptr && state.command->File() != nullptr) {

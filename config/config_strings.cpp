@@ -30,6 +30,14 @@ constexpr PmString kConfigStrings[] = {
     {IDS_REASON_WRITE_FAULT, TEXT("writing to the storage failed")},
     {IDS_REASON_OTHER, TEXT("error %u")},
     {IDS_REASON_PATH_TOO_LONG, TEXT("the path is too long")},
+    {IDS_REPLACE_UNREAD,
+     TEXT("%s could not be read when the configuration started, so its tabs and settings "
+          "are not shown here.\n\nReplace it with the configuration shown?")},
+    {IDS_REPLACE_UNREAD_CAPTION, TEXT("Replace the file?")},
+    {IDS_LINES_LEFT_OUT,
+     TEXT("Some values are too long for a line of\n%s\nand would be left out of it (%d in "
+          "all).\n\nSave without them? No returns to the configuration to shorten them.")},
+    {IDS_LINES_LEFT_OUT_CAPTION, TEXT("Values too long")},
 
     // Settings pages.
     {IDS_TOP, TEXT("top")},

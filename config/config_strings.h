@@ -28,6 +28,12 @@ inline constexpr UINT IDS_REASON_IN_USE = 390;
 inline constexpr UINT IDS_REASON_WRITE_FAULT = 391;
 inline constexpr UINT IDS_REASON_OTHER = 392;  // %u the error code
 inline constexpr UINT IDS_REASON_PATH_TOO_LONG = 393;
+// OK over a file that could not be read at the start.
+inline constexpr UINT IDS_REPLACE_UNREAD = 400;  // %s the file
+inline constexpr UINT IDS_REPLACE_UNREAD_CAPTION = 401;
+// Values too long for a line of the file.
+inline constexpr UINT IDS_LINES_LEFT_OUT = 402;  // %s the file, %d how many
+inline constexpr UINT IDS_LINES_LEFT_OUT_CAPTION = 403;
 
 // Settings pages.
 inline constexpr UINT IDS_TOP = 318;

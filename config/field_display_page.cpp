@@ -60,8 +60,14 @@ void Initialize(HWND page, FieldDisplayPage& state) {
 void Apply(HWND page, FieldDisplayPage& state) {
   CommandFieldAdapter& tab = *state.tab;
   if (IsTicked(page, IDC_FIELD_OWN_SIZES)) {
-    tab.NormalIconSize = state.normalSize.Read(page, tab.GetIconSize(0));
-    tab.PushedIconSize = state.pushedSize.Read(page, tab.GetIconSize(1));
+    // A size left as shown stands: the tab's own as it was (0 for one the
+    // tab leaves to the configuration), or the configuration's that a
+    // newly ticked box offers.
+    const bool own = tab.NormalIconSize != 0 || tab.PushedIconSize != 0;
+    tab.NormalIconSize =
+        state.normalSize.Read(page, own ? tab.NormalIconSize : state.normalSize.shown);
+    tab.PushedIconSize =
+        state.pushedSize.Read(page, own ? tab.PushedIconSize : state.pushedSize.shown);
   } else {
     tab.NormalIconSize = 0;
     tab.PushedIconSize = 0;

@@ -189,6 +189,14 @@ void OnCancel(HWND dialog, Picker& picker) {
   EndDialog(dialog, FALSE);
 }
 
+bool ByStylus() { return GetKeyState(VK_LBUTTON) < 0; }
+
+// The folder list has the focus and an entry selected by the keys.
+bool FolderUnderTheFocus(HWND dialog) {
+  HWND folders = GetDlgItem(dialog, IDC_PICKER_FOLDERS);
+  return GetFocus() == folders && SendMessage(folders, LB_GETCURSEL, 0, 0) >= 0;
+}
+
 INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWL_USER, lParam);
   auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtr(dialog, DWL_USER));
@@ -203,10 +211,15 @@ INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const WORD code = HIWORD(wParam);
+      // A tap chooses at once. The navigation keys only move through a
+      // list (each step would otherwise take the entry next to the start);
+      // the action key then enters the folder or chooses the file.
       if (id == IDC_PICKER_FOLDERS) {
-        if (code == LBN_SELCHANGE) OnFolderChosen(dialog, *picker);
+        if (code == LBN_SELCHANGE && ByStylus()) OnFolderChosen(dialog, *picker);
       } else if (id == IDC_PICKER_FILES) {
-        if (code == LBN_SELCHANGE) OnFileChosen(dialog, *picker);
+        if (code == LBN_SELCHANGE && ByStylus()) OnFileChosen(dialog, *picker);
+      } else if (id == IDOK && FolderUnderTheFocus(dialog)) {
+        OnFolderChosen(dialog, *picker);
       } else if (id == IDOK || id == IDM_OK) {
         OnFileChosen(dialog, *picker);
       } else if (id == IDCANCEL || id == IDM_CANCEL) {

@@ -70,8 +70,12 @@ void Apply(HWND page, IconXPPage& state) {
   IconXPAdapter& icon = *state.icon;
   icon.ForgetPreviousPaths();
   if (IsTicked(page, IDC_XP_OWN_SIZES)) {
-    icon.sizeNormal = static_cast<std::uint16_t>(state.normalSize.Read(page, icon.sizeNormal));
-    icon.sizePushed = static_cast<std::uint16_t>(state.pushedSize.Read(page, icon.sizePushed));
+    // The sizes shown stand when left as they were: the button's own, or
+    // the configuration's that a newly ticked box offers.
+    icon.sizeNormal =
+        static_cast<std::uint16_t>(state.normalSize.Read(page, state.normalSize.shown));
+    icon.sizePushed =
+        static_cast<std::uint16_t>(state.pushedSize.Read(page, state.pushedSize.shown));
   } else {
     icon.sizeNormal = 0;
     icon.sizePushed = 0;

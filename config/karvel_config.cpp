@@ -4,12 +4,14 @@
 #include "config/main_pages.h"
 #include "config/resource.h"
 #include "config/tab_adapters.h"
+#include "config/title_page_adapter.h"
 #include "config/today_windows.h"
 #include "config/writers/configuration_writer.h"
 #include "config/writers/relative_path.h"
 #include "model/paths.h"
 #include "model/values.h"
 #include "platform/base/error.h"
+#include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/today/today.h"
 #include "platform/ui/messagebox.h"
@@ -48,6 +50,16 @@ void DescribeError(DWORD error, WCHAR* reason) {
   CopyString(ConfigString(id), reason, kReasonCapacity);
 }
 
+// The file is there and not empty, whether or not it could be read.
+bool HoldsBytes(const WCHAR* path) {
+  WIN32_FIND_DATA found{};
+  HANDLE find = FindFirstFile(path, &found);
+  if (find == INVALID_HANDLE_VALUE) return false;
+  FindClose(find);
+  return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (found.nFileSizeLow != 0 || found.nFileSizeHigh != 0);
+}
+
 }  // namespace
 
 KarvelConfig* MainPageOwner() { return mainPageOwner; }
@@ -80,6 +92,15 @@ bool KarvelConfig::Load(HINSTANCE module) {
   for (bool& isDefault : colorIsDefault) isDefault = true;
   newPageKind = TEXT("IconField");
   const bool loaded = KarvelData::Load(module);
+  // The plug-in opens on the last page an Active = yes named, also when a
+  // later Active = no of the same page followed; the tabs' own SetActive
+  // took that "no" back as the editor's would, and OK would lose the start.
+  if (TitlePageAdapter* start = AsTabAdapter(startPage)) start->openOnStart = true;
+  WCHAR path[kPathCapacity] = {};
+  // A read that failed half-way leaves a model of part of the file; saving
+  // it would lose the rest as surely as saving defaults would lose it all.
+  fileUnread =
+      ReadFailed() || (!loaded && ConfigurationFilePath(module, path) != 0 && HoldsBytes(path));
   // The command fields measure their items here and keep every one.
   for (const auto& page : pages) page->AsTitlePage()->Prepare();
   return loaded;
@@ -114,7 +135,28 @@ COLORREF KarvelConfig::GetDefaultBackColor() {
 
 bool KarvelConfig::OnOK() {
   TabDialog::OnOK();
-  return SaveFile();
+  // The user was told at the start that the file could not be read; what
+  // it holds is still theirs until they agree to lose it.
+  if (fileUnread && !ConfirmReplacingUnreadFile()) return false;
+  if (!SaveFile()) return false;
+  fileUnread = false;
+  return true;
+}
+
+bool KarvelConfig::ConfirmLeavingOut(const WCHAR* path) {
+  WCHAR message[kMessageCapacity] = {};
+  wsprintf(message, ConfigString(IDS_LINES_LEFT_OUT), path, RefusedLines());
+  return MessageBox(Window(), message, ConfigString(IDS_LINES_LEFT_OUT_CAPTION),
+                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+bool KarvelConfig::ConfirmReplacingUnreadFile() {
+  WCHAR path[kPathCapacity] = {};
+  ConfigurationFilePath(instance, path);
+  WCHAR message[kMessageCapacity] = {};
+  wsprintf(message, ConfigString(IDS_REPLACE_UNREAD), path);
+  return MessageBox(Window(), message, ConfigString(IDS_REPLACE_UNREAD_CAPTION),
+                    MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 bool KarvelConfig::OnCancel() {
@@ -137,10 +179,15 @@ bool KarvelConfig::SaveFile() {
   } else {
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SaveSettings();
-    saved = Close();
-    const DWORD error = GetLastError();
     SetCursor(previous);
-    if (!saved) DescribeError(error, reason);
+    // A value too long for a line of the file (or with a line break in it)
+    // would be missing from the file without a word.
+    if (RefusedLines() > 0 && !ConfirmLeavingOut(path)) {
+      Abandon();
+      return false;
+    }
+    saved = Close();
+    if (!saved) DescribeError(GetLastError(), reason);
   }
   if (saved) return true;
   WCHAR message[kMessageCapacity] = {};

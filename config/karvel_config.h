@@ -30,8 +30,9 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   bool OnCancel() override;
 
   // Writes Pelmora.ini beside the program. False, with a message box that
-  // names the file and the reason, when the file could not be replaced; the
-  // old file is then left as it was.
+  // names the file and the reason, when the file could not be replaced, or
+  // when values the file cannot hold would be left out and the user does
+  // not agree; the old file is then left as it was.
   bool SaveFile();
   // The whole configuration, in the written form the reader takes back;
   // a SelectionIcon the file named relatively (selectionIconRelative) is
@@ -47,9 +48,15 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   bool colorIsDefault[kColorCount] = {true, true, true, true, true};
   // Section name of the kind of the next new tab.
   const WCHAR* newPageKind = TEXT("IconField");
+  // Pelmora.ini held something that could not be read (not Unicode, not to
+  // be opened): the dialog shows defaults, and OK asks before the file is
+  // replaced by them.
+  bool fileUnread = false;
 
  private:
   COLORREF AskTodayColor(WPARAM which, COLORREF fallback);
+  bool ConfirmReplacingUnreadFile();
+  bool ConfirmLeavingOut(const WCHAR* path);
 };
 
 // The configuration being edited, for the main pages' procedures: set by

@@ -39,7 +39,7 @@ void MultiPageAdapter::Adopt(std::unique_ptr<TitlePage> tab) {
   if (adapter->IconPath() != nullptr) {
     LoadIcon(adapter->IconPath(), TitlePage::host.GetTitleHeight());
   }
-  SetActive(adapter->openOnStart);
+  SetOpenOnStart(adapter->openOnStart);
   for (int direction = 0; direction < kGestureCount; ++direction) {
     std::unique_ptr<WCHAR[]> command;
     adapter->TakeGestureCommand(direction, command);

@@ -62,7 +62,7 @@ void Apply(HWND page, TabPage& state) {
   if (state.iconChosen) tab.LoadIcon(tab.EditIconPath(), tab.Host().GetTitleHeight());
   tab.hMargin = state.hMargin.Read(page, tab.hMargin);
   tab.vMargin = state.vMargin.Read(page, tab.vMargin);
-  // Stored as the box says, not through SetActive: the "Tabs" page asks
+  // Stored as the box says, not through SetOpenOnStart: the "Tabs" page asks
   // about the other tabs afterwards.
   if (!tab.isCombinedPart) tab.openOnStart = IsTicked(page, IDC_TAB_OPEN_ON_START);
 }

@@ -69,7 +69,11 @@ void ChangeTab(KarvelConfig& config, HWND page) {
     ShowSelectTab(page);
     return;
   }
-  if (RunTabEditor(page, *tab) == IDOK && tab->openOnStart) {
+  const bool changed = RunTabEditor(page, *tab) == IDOK;
+  // At once: the entries hold the tabs' header icons, and the editor may
+  // have replaced this one; the question below lets the list paint.
+  Refill(config, page, selected);
+  if (changed && tab->openOnStart) {
     bool asked = false;
     for (const auto& other : config.pages) {
       TitlePageAdapter* candidate = AsTabAdapter(other.get());
@@ -78,11 +82,11 @@ void ChangeTab(KarvelConfig& config, HWND page) {
         asked = true;
         if (AskUser(page, IDS_REPLACE_START_TAB, IDS_REPLACE_START_TAB_CAPTION,
                     MB_YESNO | MB_ICONQUESTION) != IDYES) {
-          tab->SetActive(false);
+          tab->SetOpenOnStart(false);
           break;
         }
       }
-      candidate->SetActive(false);
+      candidate->SetOpenOnStart(false);
     }
   }
   Refill(config, page, selected);

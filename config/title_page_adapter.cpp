@@ -9,9 +9,9 @@ TitlePageAdapter* AsTabAdapter(LoadablePage* page) {
   return page != nullptr ? AsTabAdapter(page->AsTitlePage()) : nullptr;
 }
 
-void TitlePageAdapter::SetActive(bool active) {
+void TitlePageAdapter::SetOpenOnStart(bool active) {
   openOnStart = active;
-  TitlePage::SetActive(active);
+  SetActive(active);
 }
 
 void TitlePageAdapter::LoadIcon(const WCHAR* fileName, int size) {

@@ -23,9 +23,12 @@ class TitlePageAdapter : public virtual ItemAdapter, public virtual TitlePage {
 
   virtual int GetPageKind() = 0;
 
-  // False clears the open-on-start flag too (the editor's "No" and the
-  // other tabs' "Yes"); true makes the tab the start page as the base does.
-  void SetActive(bool active) override;
+  // The editor's open-on-start flag: false clears it (the "No" of the
+  // "Tabs" page and the other tabs of its "Yes"); true makes the tab the
+  // start page as the file's Active does. The file's own Active keeps the
+  // plug-in's rule (a later "no" does not take back a "yes"), so that the
+  // program reads every file as the plug-in does.
+  void SetOpenOnStart(bool active);
   // Drops the editor's preview; the base keeps the path.
   void LoadIcon(const WCHAR* fileName, int size) override;
 

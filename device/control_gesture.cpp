@@ -206,13 +206,28 @@ ControlGesture::Step ControlGesture::SelectInList(HWND list) {
   return Step::Done;
 }
 
+// The tab is tapped in the middle of the part of it that takes taps (the
+// control's TCM_HITTEST), which leaves out what the scroll arrows cover.
 ControlGesture::Step ControlGesture::SelectTab() {
   RECT client{}, item{}, shown{};
   GetClientRect(control_, &client);
   if (SendMessage(control_, TCM_GETITEMRECT, static_cast<WPARAM>(entry_),
                   reinterpret_cast<LPARAM>(&item)))
     shown = Intersect(ClientToScreenRect(control_, Intersect(item, client)), ShownRect(control_));
-  if (!IsEmpty(shown)) return TapAt(control_, Middle(shown));
+  if (!IsEmpty(shown)) {
+    POINT origin{0, 0};
+    ClientToScreen(control_, &origin);
+    const LONG y = (shown.top + shown.bottom) / 2;
+    LONG left = shown.right, right = shown.left;
+    for (LONG x = shown.left; x < shown.right; ++x) {
+      TCHITTESTINFO hit{{x - origin.x, y - origin.y}, 0};
+      if (SendMessage(control_, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == entry_) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    if (left < right) return TapAt(control_, POINT{(left + right) / 2, y});
+  }
   if (Notify(control_, TCN_SELCHANGING)) return Step::Done;  // the dialog keeps its page
   SendMessage(control_, TCM_SETCURSEL, static_cast<WPARAM>(entry_), 0);
   Notify(control_, TCN_SELCHANGE);

@@ -116,10 +116,12 @@ void DeviceSession::WatchDialogs() {
     if (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) return;
     dialogsShown_.insert(dialog);
     if (log_) log_->Write(DialogOpenLine(title));
+    if (shell_) shell_->DialogsChanged();
   };
   events.closed = [this](HWND dialog, const std::u16string& title, INT_PTR result) {
     if (!dialogsShown_.erase(dialog)) return;
     if (log_) log_->Write(DialogClosedLine(title, static_cast<long long>(result)));
+    if (shell_) shell_->DialogsChanged();
   };
   platform::host::SetDialogObserver(std::move(events));
 }

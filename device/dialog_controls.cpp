@@ -163,6 +163,8 @@ std::u16string EntryText(HWND control, ControlKind kind, int index) {
 ControlDump ReadControl(HWND control) {
   ControlDump d;
   d.id = GetDlgCtrlID(control);
+  // A classic template holds its identifiers in words, IDC_STATIC as 0xFFFF.
+  if (d.id == 0xFFFF) d.id = IDC_STATIC;
   d.className = ClassNameOf(control);
   d.text = WindowText(control);
   RECT r{};

@@ -37,6 +37,10 @@ std::string LaunchLine(std::u16string_view file, std::u16string_view parameters)
   return "launch " + Quoted(file) + " " + Quoted(parameters);
 }
 
+std::string FailedLaunchLine(std::u16string_view file, std::u16string_view parameters) {
+  return LaunchLine(file, parameters) + " failed";
+}
+
 std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text,
                            std::u16string_view button) {
   return "messagebox " + Quoted(caption) + " " + Quoted(text) + " -> " +
@@ -51,6 +55,10 @@ std::string MenuLine(const std::vector<std::u16string>& entries, std::u16string_
   }
   line += chosen.empty() ? " -> none" : " -> " + Quoted(chosen);
   return line;
+}
+
+std::string FrameLine(int number, unsigned long tick) {
+  return "frame " + std::to_string(number) + " " + std::to_string(tick);
 }
 
 std::string DialogOpenLine(std::u16string_view title) {

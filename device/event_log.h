@@ -16,6 +16,8 @@ std::string Quoted(std::u16string_view text);
 
 std::string ItemLine(std::u16string_view name, int x, int y, int width, int height);
 std::string LaunchLine(std::u16string_view file, std::u16string_view parameters);
+// The same start when the shell could not open it.
+std::string FailedLaunchLine(std::u16string_view file, std::u16string_view parameters);
 std::string MessageBoxLine(std::u16string_view caption, std::u16string_view text,
                            std::u16string_view button);
 // The device asked the plug-in to read FILE again after it was saved.
@@ -50,6 +52,8 @@ std::string ControlLine(const ControlDump& control);
 // ("not found", "disabled" ...).
 std::string ControlProblemLine(int id, std::string_view what);
 std::string SoftKeyNothingLine(bool left);
+// `frame N T`: frame N of a recording was written, at device tick T (ms).
+std::string FrameLine(int number, unsigned long tick);
 
 // Where event lines go; a run writes them to standard output, tests collect
 // them.

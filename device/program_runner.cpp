@@ -56,10 +56,14 @@ ProgramRunner::ProgramRunner(EventLog* log) : log_(log) {
   classRegistered_ = RegisterClass(&wc) != 0;
   platform::host::SetShellStartHandler(
       [this](const platform::host::ShellStart& start) { OnStart(start); });
+  platform::host::SetShellFailureHandler([this](const platform::host::ShellStart& start) {
+    if (log_) log_->Write(FailedLaunchLine(start.file, start.parameters));
+  });
 }
 
 ProgramRunner::~ProgramRunner() {
   platform::host::SetShellStartHandler({});
+  platform::host::SetShellFailureHandler({});
   if (IsWindow(standIn_)) DestroyWindow(standIn_);
   if (classRegistered_) UnregisterClass(kStandInClass, nullptr);
 }

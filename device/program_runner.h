@@ -1,7 +1,7 @@
-// Performs what the shell starts: logs every start, shows a stand-in program
-// full-screen until it is tapped, and runs a program module's entry. Like a
-// device, a start returns at once and the program runs when the message loop
-// next turns.
+// Performs what the shell starts: logs every start (failed ones too), shows
+// a stand-in program full-screen until it is tapped, and runs a program
+// module's entry. Like a device, a start returns at once and the program
+// runs when the message loop next turns.
 #pragma once
 
 #include <memory>

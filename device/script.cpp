@@ -121,7 +121,7 @@ constexpr CommandSpec kCommands[] = {
     {"key", ScriptOp::Key},       {"wait", ScriptOp::Wait},       {"shot", ScriptOp::Shot},
     {"answer", ScriptOp::Answer}, {"menu", ScriptOp::Menu},       {"type", ScriptOp::Type},
     {"run", ScriptOp::Run},       {"control", ScriptOp::Control}, {"softkey", ScriptOp::SoftKey},
-    {"dump", ScriptOp::Dump},
+    {"dump", ScriptOp::Dump},     {"record", ScriptOp::Record},
 };
 
 class CommandParser {
@@ -297,6 +297,11 @@ bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
     }
     case ScriptOp::Dump:
       return p.End();
+    case ScriptOp::Record:
+      // A folder that is called off is written ./off.
+      if (!p.Text("a DIR, or off", c.text)) return false;
+      if (Lower(c.text) == "off") c.text.clear();
+      return true;
   }
   return false;
 }

@@ -27,7 +27,8 @@ enum class ScriptOp {
   Run,
   Control,
   SoftKey,
-  Dump
+  Dump,
+  Record
 };
 
 enum class NavigationKey { Left, Right, Up, Down, Enter };
@@ -45,7 +46,8 @@ struct ScriptCommand {
   NavigationKey key = NavigationKey::Enter;
   BoxAnswer answer = BoxAnswer::Ok;
   bool dismissMenu = false;  // `menu -`
-  std::string text;          // shot file, menu entry, typed text, run path, control text (UTF-8)
+  std::string text;          // shot file, menu entry, typed text, run path, control text,
+                             // record folder (empty: `record off`) (UTF-8)
   int control = 0;           // control: the control's identifier
   ControlAction action = ControlAction::Click;
   int index = -1;  // control select: the entry's index, -1 to select by `text`

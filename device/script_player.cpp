@@ -3,6 +3,7 @@
 #include "device/control_gesture.h"
 #include "device/dialog_controls.h"
 #include "device/event_log.h"
+#include "device/frame_recording.h"
 #include "platform/gdi/host.h"
 #include "platform/headless/host.h"
 #include "platform/shell/shell.h"
@@ -112,13 +113,18 @@ std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& command
       case ScriptOp::Dump:
         add(ScriptAction::Dump);
         break;
+      case ScriptOp::Record:
+        add(ScriptAction::Record, 0, 0, 0, c.text);
+        break;
     }
   }
   return out;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, EventLog* log)
-    : actions_(ExpandScript(commands)), log_(log) {}
+    : actions_(ExpandScript(commands)),
+      log_(log),
+      recording_(std::make_unique<FrameRecording>(log)) {}
 
 ScriptPlayer::~ScriptPlayer() = default;
 
@@ -136,6 +142,10 @@ bool ScriptPlayer::Play() {
   }
   host::SetIdleHandler(nullptr);
   host::RunUntilIdle();
+  recording_->Stop();
+  // A frame shown after the last command, when the device settled.
+  if (error_.empty() && !recording_->error().empty() && next_ > 0)
+    error_ = std::to_string(actions_[next_ - 1].line) + ": error: " + recording_->error();
   return error_.empty();
 }
 
@@ -146,7 +156,8 @@ bool ScriptPlayer::Step() {
   }
   if (!error_.empty() || next_ >= actions_.size()) return false;
   const ScriptAction& a = actions_[next_++];
-  if (!Execute(a)) {
+  if (!Execute(a) || !recording_->error().empty()) {
+    if (error_.empty()) error_ = recording_->error();
     error_ = std::to_string(a.line) + ": error: " + error_;
     return false;
   }
@@ -209,6 +220,16 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
     case ScriptAction::Dump:
       host::RunUntilIdle();
       Dump();
+      return true;
+    case ScriptAction::Record:
+      if (a.text.empty()) {
+        recording_->Stop();
+        return true;
+      }
+      if (!recording_->Start(a.text)) {
+        error_ = recording_->error();
+        return false;
+      }
       return true;
   }
   return true;

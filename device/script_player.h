@@ -29,7 +29,8 @@ struct ScriptAction {
     Type,
     Run,
     Control,  // `control` and `softkey`: a gesture of several steps (control_gesture.h)
-    Dump
+    Dump,
+    Record  // `text` the folder, empty to stop
   } kind;
   int line = 0;
   int x = 0, y = 0;
@@ -42,11 +43,12 @@ std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& command
 
 class ControlGesture;
 class EventLog;
+class FrameRecording;
 
 class ScriptPlayer {
  public:
-  // `log` gets what `dump` prints and the control lines that could not be
-  // carried out.
+  // `log` gets what `dump` prints, the control lines that could not be
+  // carried out and the recorded frames.
   explicit ScriptPlayer(std::vector<ScriptCommand> commands, EventLog* log = nullptr);
   ~ScriptPlayer();
 
@@ -66,6 +68,7 @@ class ScriptPlayer {
   std::vector<ScriptAction> actions_;
   EventLog* log_;
   std::unique_ptr<ControlGesture> gesture_;  // the control line under way
+  std::unique_ptr<FrameRecording> recording_;
   size_t next_ = 0;
   std::string error_;
   std::vector<std::string> shots_;

@@ -1,5 +1,7 @@
 #include "device/shell_bars.h"
 
+#include <algorithm>
+
 #include "platform/gdi/gdi.h"
 #include "platform/text/text.h"
 
@@ -29,13 +31,27 @@ void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]) {
             static_cast<unsigned>(time.wMinute));
 }
 
-void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time) {
+RECT TitleButtonRect(const ShellGeometry& g) {
+  RECT r = g.title;
+  r.left = std::max<LONG>(r.left, r.right - kTitleButtonWidth * Scale(g));
+  return r;
+}
+
+void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time, LPCWSTR title,
+                   LPCWSTR button) {
   FillColor(hdc, g.title, kTitleBarColor);
   int pad = 6 * Scale(g);
   RECT left = g.title, right = g.title;
+  if (button != nullptr) {
+    const RECT at = TitleButtonRect(g);
+    PaintBarText(hdc, g, button, at, DT_CENTER);
+    right.right = at.left + pad;
+  }
   left.left += pad;
+  // A long title ends before the time.
+  left.right = std::max<LONG>(left.left, right.right - kClockSpace * Scale(g));
   right.right -= pad;
-  PaintBarText(hdc, g, u"Start", left, DT_LEFT);
+  PaintBarText(hdc, g, title, left, DT_LEFT);
   WCHAR clock[8];
   FormatTitleTime(time, clock);
   PaintBarText(hdc, g, clock, right, DT_RIGHT);

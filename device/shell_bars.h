@@ -11,10 +11,10 @@ namespace device {
 // Where the bars lie is the platform shell's rule, shared with the soft-key
 // bars of dialogs; `items` is the worker window, where the Today items stack.
 using platform::shell::ComputeShellGeometry;
-using platform::shell::ShellGeometry;
 using platform::shell::kBarTextColor;
 using platform::shell::kSoftKeyBarColor;
 using platform::shell::kTitleBarColor;
+using platform::shell::ShellGeometry;
 
 // The time as the title bar shows it: "9:05", "23:59".
 void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);
@@ -24,7 +24,18 @@ void FormatTitleTime(const SYSTEMTIME& time, WCHAR (&out)[8]);
 void DrawDeviceText(HDC hdc, LPCWSTR text, RECT rect, int pixelHeight, COLORREF color, UINT align);
 void FillColor(HDC hdc, const RECT& rect, COLORREF color);
 
-void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time);
+// The title bar names what a person is using (`title`: "Start" on the
+// Today screen, a dialog's title while it is in use) and shows the time;
+// `button` ("ok", "X" or null for none) is the dialog's title bar button,
+// its text centred in TitleButtonRect, the time then ending at its left.
+// The title is cut kClockSpace pixels (on the 240-pixel screen) before where
+// the time ends.
+inline constexpr char16_t kTodayTitle[] = u"Start";
+inline constexpr int kClockSpace = 48;
+inline constexpr int kTitleButtonWidth = 26;  // on the 240-pixel screen
+RECT TitleButtonRect(const ShellGeometry& g);
+void PaintTitleBar(HDC hdc, const ShellGeometry& g, const SYSTEMTIME& time, LPCWSTR title,
+                   LPCWSTR button = nullptr);
 void PaintSoftKeyBar(HDC hdc, const ShellGeometry& g);
 
 // What the soft keys start.

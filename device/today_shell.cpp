@@ -8,9 +8,13 @@
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
 #include "platform/modules/modules.h"
+#include "platform/shell/host.h"
 #include "platform/shell/shell.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog_host.h"
+#include "platform/ui/messagebox.h"
 #include "platform/window/window.h"
 
 namespace device {
@@ -34,6 +38,30 @@ TodayShell* ShellOf(HWND hwnd, UINT message, LPARAM lParam) {
 
 void Note(const std::u16string& item, const char* what) {
   std::fprintf(stderr, "pmdevice: Today item %s: %s\n", Quoted(item).c_str(), what);
+}
+
+// The dialog the title bar names: the dialog in use, or the dialog that
+// shows it when that is a page. Null on the Today screen.
+HWND TitledDialog() {
+  HWND dialog = platform::host::TopmostDialog();
+  while (dialog != nullptr && (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) != 0)
+    dialog = GetParent(dialog);
+  return dialog;
+}
+
+// The title the bar shows: the dialog's, else the Today screen's.
+std::u16string TitleInUse() {
+  const HWND dialog = TitledDialog();
+  if (dialog == nullptr) return kTodayTitle;
+  std::u16string title(static_cast<std::size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
+  title.resize(static_cast<std::size_t>(
+      GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
+  return title;
+}
+
+// The text of a dialog's title bar button (platform::host::TitleBarButton).
+LPCWSTR ButtonText(int button) {
+  return button == IDOK ? u"ok" : button == IDCANCEL ? u"X" : nullptr;
 }
 
 bool Contains(const RECT& r, int x, int y) {
@@ -78,7 +106,7 @@ bool TodayShell::Start() {
                            area.right - area.left, area.bottom - area.top, desktop_, nullptr,
                            nullptr, this);
   if (!worker_) return false;
-  LoadItems();
+  LoadItems(ItemsToShow(ReadTodayItems()), {});
   SetTimer(desktop_, kRefreshTimerId, kRefreshInterval, nullptr);
   SetFocus(desktop_);
   InvalidateRect(desktop_, nullptr, TRUE);
@@ -86,25 +114,34 @@ bool TodayShell::Start() {
   return true;
 }
 
-void TodayShell::LoadItems() {
-  for (const TodayItemEntry& entry : ItemsToShow(ReadTodayItems())) {
-    HMODULE module = LoadLibrary(entry.dll.c_str());
-    if (!module) {
-      Note(entry.name, "its library does not load");
-      continue;
+void TodayShell::LoadItems(const std::vector<TodayItemEntry>& entries,
+                           std::vector<std::unique_ptr<Item>> staying) {
+  for (const TodayItemEntry& entry : entries) {
+    std::unique_ptr<Item> item = TakeStaying(staying, entry);
+    if (!item) {
+      HMODULE module = LoadLibrary(entry.dll.c_str());
+      if (!module) {
+        Note(entry.name, "its library does not load");
+        continue;
+      }
+      item = std::make_unique<Item>();
+      item->module = module;
     }
     auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-        GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+        GetProcAddress(item->module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
     if (!initialize) {
       Note(entry.name, "its library has no entry at ordinal 240");
-      FreeLibrary(module);
+      FreeLibrary(item->module);
       continue;
     }
-    auto item = std::make_unique<Item>();
     item->name = entry.name;
     item->selectability = entry.selectability;
-    item->module = module;
+    item->placed = RECT{};
+    item->everPlaced = false;
+    // A fresh record each time, as for an item seen for the first time; a
+    // staying item keeps the address of its old one.
     TODAYLISTITEM& r = item->record;
+    r = TODAYLISTITEM{};
     lstrcpyn(r.szName, entry.name.c_str(), MAX_PATH);
     r.tlit = static_cast<TODAYLISTITEMTYPE>(entry.type);
     r.dwOrder = entry.order;
@@ -112,16 +149,18 @@ void TodayShell::LoadItems() {
     r.fOptions = entry.options != 0;
     r.grfFlags = entry.flags;
     lstrcpyn(r.szDLLPath, entry.dll.c_str(), MAX_PATH);
-    r.hinstDLL = module;
+    r.hinstDLL = item->module;
     items_.push_back(std::move(item));
     Item& added = *items_.back();
     added.record.hwndCustom = initialize(&added.record, worker_);
     if (!added.record.hwndCustom) {
       Note(entry.name, "its entry made no window");
-      FreeLibrary(module);
+      FreeLibrary(added.module);
       items_.pop_back();
     }
   }
+  // Whatever was not taken is not shown any more.
+  for (auto& item : staying) FreeLibrary(item->module);
   // Items learn their height from the first query; asking at once puts them
   // on the screen without waiting for the first tick.
   for (auto& item : items_)
@@ -130,24 +169,60 @@ void TodayShell::LoadItems() {
   Layout();
 }
 
+std::unique_ptr<TodayShell::Item> TodayShell::TakeStaying(
+    std::vector<std::unique_ptr<Item>>& staying, const TodayItemEntry& entry) {
+  for (auto it = staying.begin(); it != staying.end(); ++it) {
+    if (Same(**it, entry)) {
+      std::unique_ptr<Item> item = std::move(*it);
+      staying.erase(it);
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+bool TodayShell::Same(const Item& item, const TodayItemEntry& entry) {
+  return lstrcmpi(item.name.c_str(), entry.name.c_str()) == 0 &&
+         lstrcmpi(item.record.szDLLPath, entry.dll.c_str()) == 0;
+}
+
+void TodayShell::Unload(Item& item) {
+  if (IsWindow(item.window())) {
+    SendMessage(item.window(), WM_TODAYCUSTOM_CLEARCACHE, reinterpret_cast<WPARAM>(&item.record),
+                0);
+    DestroyWindow(item.window());
+  }
+  // The window goes first: the library's detach unregisters its class.
+  FreeLibrary(item.module);
+}
+
 void TodayShell::UnloadItems() {
   selected_ = -1;
   std::vector<std::unique_ptr<Item>> items = std::move(items_);
   items_.clear();
-  for (auto& item : items) {
-    if (IsWindow(item->window())) {
-      SendMessage(item->window(), WM_TODAYCUSTOM_CLEARCACHE,
-                  reinterpret_cast<WPARAM>(&item->record), 0);
-      DestroyWindow(item->window());
-    }
-    // The window goes first: the library's detach unregisters its class.
-    FreeLibrary(item->module);
-  }
+  for (auto& item : items) Unload(*item);
 }
 
 void TodayShell::Rebuild() {
-  UnloadItems();
-  LoadItems();
+  const std::vector<TodayItemEntry> entries = ItemsToShow(ReadTodayItems());
+  selected_ = -1;
+  std::vector<std::unique_ptr<Item>> items = std::move(items_);
+  items_.clear();
+  std::vector<std::unique_ptr<Item>> staying;
+  for (auto& item : items) {
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const TodayItemEntry& e) { return Same(*item, e); });
+    if (!listed) {
+      Unload(*item);
+      continue;
+    }
+    // A library that stays in the list stays loaded and keeps its state, as
+    // on the device: only its window is made again.
+    if (IsWindow(item->window())) DestroyWindow(item->window());
+    item->record.hwndCustom = nullptr;
+    staying.push_back(std::move(item));
+  }
+  LoadItems(entries, std::move(staying));
   InvalidateRect(worker_, nullptr, TRUE);
 }
 
@@ -163,7 +238,10 @@ void TodayShell::QueryRefresh() {
   if (changed) Layout();
   SYSTEMTIME now;
   GetLocalTime(&now);
-  if (now.wMinute != shownMinute_) InvalidateRect(desktop_, &geometry_.title, FALSE);
+  // A dialog in use may have changed its title since.
+  if (now.wMinute != shownMinute_ || TitleInUse() != shownTitle_ ||
+      platform::host::TitleBarButton(TitledDialog()) != shownButton_)
+    InvalidateRect(desktop_, &geometry_.title, FALSE);
 }
 
 void TodayShell::Layout() {
@@ -218,10 +296,16 @@ LRESULT TodayShell::OnDesktopMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
       pressedSoftKey_ = Contains(geometry_.leftKey, x, y)    ? -1
                         : Contains(geometry_.rightKey, x, y) ? 1
                                                              : 0;
+      pressedTitleButton_ = Contains(TitleButtonRect(geometry_), x, y);
       return 0;
     }
     case WM_LBUTTONUP: {
       int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+      if (pressedTitleButton_) {
+        pressedTitleButton_ = false;
+        if (Contains(TitleButtonRect(geometry_), x, y)) PressTitleButton();
+        return 0;
+      }
       int key = pressedSoftKey_;
       pressedSoftKey_ = 0;
       const RECT& rect = key < 0 ? geometry_.leftKey : geometry_.rightKey;
@@ -266,13 +350,28 @@ LRESULT TodayShell::OnWorkerMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
   }
 }
 
+// The title bar button of the dialog in use sends it its command, unless
+// something runs over the dialog (a message box) and keeps it disabled.
+void TodayShell::PressTitleButton() {
+  const HWND dialog = TitledDialog();
+  const int button = platform::host::TitleBarButton(dialog);
+  if (button == 0 || !IsWindowEnabled(dialog)) return;
+  PostMessage(dialog, WM_COMMAND, static_cast<WPARAM>(MAKELONG(button, BN_CLICKED)), 0);
+}
+
+void TodayShell::DialogsChanged() {
+  if (IsWindow(desktop_)) InvalidateRect(desktop_, &geometry_.title, FALSE);
+}
+
 void TodayShell::PaintDesktop(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
   SYSTEMTIME now;
   GetLocalTime(&now);
   shownMinute_ = now.wMinute;
-  PaintTitleBar(hdc, geometry_, now);
+  shownTitle_ = TitleInUse();
+  shownButton_ = platform::host::TitleBarButton(TitledDialog());
+  PaintTitleBar(hdc, geometry_, now, shownTitle_.c_str(), ButtonText(shownButton_));
   PaintSoftKeyBar(hdc, geometry_);
   EndPaint(hwnd, &ps);
 }

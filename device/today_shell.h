@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "device/shell_bars.h"
+#include "device/today_items.h"
 #include "device/wallpaper.h"
 #include "platform/base/types.h"
 #include "platform/today/today.h"
@@ -50,11 +51,14 @@ class TodayShell {
 
   // Creates the windows, loads the items and starts the refresh timer.
   bool Start();
-  // Destroys the item windows, unloads their libraries, and loads the list
-  // again from the registry.
+  // Reads the list again from the registry. Items that left it or were
+  // switched off are told to clear their caches and unloaded; the others
+  // keep their libraries loaded and get a new window from their entry.
   void Rebuild();
   // Asks every item whether it changed and lays out again when one did.
   void QueryRefresh();
+  // A dialog was shown or ended: the title bar names the one in use.
+  void DialogsChanged();
 
   HWND desktop() const { return desktop_; }
   HWND worker() const { return worker_; }
@@ -68,10 +72,19 @@ class TodayShell {
   LRESULT OnDesktopMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnWorkerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-  void LoadItems();
+  // Loads `entries`, taking the library of an item from `staying` when it
+  // is there; the rest of `staying` is unloaded.
+  void LoadItems(const std::vector<TodayItemEntry>& entries,
+                 std::vector<std::unique_ptr<Item>> staying);
+  static std::unique_ptr<Item> TakeStaying(std::vector<std::unique_ptr<Item>>& staying,
+                                           const TodayItemEntry& entry);
+  // The same registration: key name and library.
+  static bool Same(const Item& item, const TodayItemEntry& entry);
+  void Unload(Item& item);
   void UnloadItems();
   void Layout();
   void PaintDesktop(HWND hwnd);
+  void PressTitleButton();
   void PaintWorker(HWND hwnd);
   LRESULT GetColor(WPARAM id) const;
   BOOL DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const;
@@ -94,6 +107,9 @@ class TodayShell {
   int selected_ = -1;
   int pressedSoftKey_ = 0;  // -1 left, 1 right, 0 none
   WORD shownMinute_ = 0xFFFF;
+  std::u16string shownTitle_;
+  int shownButton_ = 0;
+  bool pressedTitleButton_ = false;
   bool classesRegistered_ = false;
 };
 

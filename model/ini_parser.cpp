@@ -36,6 +36,7 @@ bool IniParser::OnKeyValue(int, const WCHAR*, int, const WCHAR*, int) { return f
 int IniParser::OnSection(const WCHAR*, int) { return 0; }
 
 bool IniParser::Parse(const WCHAR* path) {
+  readFailed = false;
   if (path == nullptr) return false;
   HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -48,6 +49,7 @@ bool IniParser::Parse(const WCHAR* path) {
 }
 
 bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
+  readFailed = false;
   unsigned char mark[2] = {};
   DWORD got = 0;
   if (!source.Read(mark, 2, got) || got != 2 || mark[0] != 0xFF || mark[1] != 0xFE) {
@@ -107,5 +109,6 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
       report(IDS_UNKNOWN_KEY, text);
     }
   }
+  readFailed = reader.Failed();
   return true;
 }

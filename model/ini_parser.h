@@ -26,9 +26,16 @@ class IniParser {
   // Derived classes number their sections from here.
   virtual int FirstSectionToken() const { return 1; }
 
+  // Whether the last reading stopped at a failed read before the end of the
+  // file: what was read is then only part of it.
+  bool ReadFailed() const { return readFailed; }
+
  protected:
   // The same reading over bytes from anywhere; `path` names them in
   // messages. Answers false (after the box) when the byte-order mark is
   // missing.
   bool ParseSource(ByteSource& source, const WCHAR* path);
+
+ private:
+  bool readFailed = false;
 };

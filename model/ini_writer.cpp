@@ -16,6 +16,10 @@ IniWriter::~IniWriter() {
   if (IsOpen()) Discard();
 }
 
+void IniWriter::Abandon() {
+  if (IsOpen()) Discard();
+}
+
 bool IniWriter::IsOpen() const { return file != INVALID_HANDLE_VALUE; }
 
 bool IniWriter::Open(const WCHAR* fileName) {

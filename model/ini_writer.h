@@ -33,6 +33,9 @@ class IniWriter {
   // untouched, when any write failed or the replacement did; the last error
   // is then the first failure's.
   bool Close();
+  // Ends the new file without putting it in place: the old one stays as it
+  // was.
+  void Abandon();
   bool IsOpen() const;
 
   bool WriteSection(const WCHAR* name);

@@ -94,6 +94,8 @@ class KarvelData : public AttributesProvider,
   // relative names are taken from).
   bool LoadFile(const WCHAR* path);
   bool LoadBytes(ByteSource& source, const WCHAR* path);
+  // The last load stopped at a failed read: the model holds part of the file.
+  using IniParser::ReadFailed;
 
   void SetPageMaker(PageKind kind, PageMaker maker);
 

@@ -28,6 +28,8 @@ class LineReader {
   // False at the end of the data. A failed read gives one empty line and then
   // the end: a reader that cannot move on must not spin on the same place.
   bool Next(WCHAR* line, int& length);
+  // Whether the data ended because a read failed, not at its end.
+  bool Failed() const { return failed_; }
 
  private:
   void Fill();

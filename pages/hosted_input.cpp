@@ -68,8 +68,12 @@ LRESULT TodayPlugInPage::OnHostedInput(HWND window, UINT message, WPARAM wParam,
       if (pressPending) DeliverPendingPress(window);
       break;
     case WM_DESTROY:
-      // Unhooked first, then the window's own procedure sees its end.
+      // Unhooked first, then the window's own procedure sees its end. The
+      // page destroys its window itself only after unhooking it, so this one
+      // goes with its parent: the page forgets it and makes a new one when
+      // next painted.
       Unsubclass(window);
+      if (window == item.hwndCustom) ForgetHostedWindow();
       return SendMessage(window, WM_DESTROY, wParam, lParam);
     default:
       break;

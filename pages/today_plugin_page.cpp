@@ -75,7 +75,7 @@ void TodayPlugInPage::FreePlugIn() {
 }
 
 void TodayPlugInPage::DestroyHostedWindow() {
-  HWND window = item.hwndCustom;
+  HWND window = HostedWindow();
   if (!window) return;
   if (pressPending) {
     KillTimer(window, TimerId());
@@ -85,7 +85,24 @@ void TodayPlugInPage::DestroyHostedWindow() {
   // Unhooked first: the window must never reach a page that is going away.
   Unsubclass(window);
   DestroyWindow(window);
+  ForgetHostedWindow();
+}
+
+HWND TodayPlugInPage::HostedWindow() {
+  HWND window = item.hwndCustom;
+  // A handle of a destroyed window may come back for another one; the
+  // hosted window is always a child of the plug-in's.
+  if (window && (!IsWindow(window) || GetParent(window) != host.GetWindow())) {
+    ForgetHostedWindow();
+  }
+  return item.hwndCustom;
+}
+
+void TodayPlugInPage::ForgetHostedWindow() {
   item.hwndCustom = nullptr;
+  // Its procedure and its timers went with it.
+  previousWindowProc = nullptr;
+  pressPending = false;
   hasSelection = false;
 }
 
@@ -207,8 +224,9 @@ void TodayPlugInPage::CreateHostedWindow() {
 }
 
 void TodayPlugInPage::Reposition() {
-  if (!item.hwndCustom) return;
-  SetWindowPos(item.hwndCustom, nullptr, HostedX(), HostedY(), static_cast<int>(width),
+  HWND window = HostedWindow();
+  if (!window) return;
+  SetWindowPos(window, nullptr, HostedX(), HostedY(), static_cast<int>(width),
                static_cast<int>(item.cyp), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -216,9 +234,9 @@ void TodayPlugInPage::SetWidth(int w) {
   // Margins wider than the page leave no room, rather than a width that
   // wraps round to four billion.
   width = w > 2 * hMargin ? static_cast<UINT>(w - 2 * hMargin) : 0;
-  if (preload && !item.hwndCustom && initEntry) {
+  if (preload && !HostedWindow() && initEntry) {
     CreateHostedWindow();
-    if (HWND window = item.hwndCustom) {
+    if (HWND window = HostedWindow()) {
       ShowWindow(window, SW_SHOW);
       CaptureImage();
       ShowWindow(window, SW_HIDE);
@@ -229,7 +247,7 @@ void TodayPlugInPage::SetWidth(int w) {
 }
 
 void TodayPlugInPage::CaptureImage() {
-  HWND window = item.hwndCustom;
+  HWND window = HostedWindow();
   if (!window) return;
   UpdateWindow(window);
   if (cache && (cache->width != width || cache->height != item.cyp)) cache.reset();
@@ -260,7 +278,7 @@ void TodayPlugInPage::KillRefreshTimer() {
 
 void TodayPlugInPage::RefreshTimer(HWND, UINT, UINT_PTR id, DWORD) {
   auto* page = reinterpret_cast<TodayPlugInPage*>(id);
-  HWND window = page->item.hwndCustom;
+  HWND window = page->HostedWindow();
   if (!window) return;
   if (SendMessage(window, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&page->item),
                   0) != 0) {
@@ -270,7 +288,7 @@ void TodayPlugInPage::RefreshTimer(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 void TodayPlugInPage::OnShow() {
-  if (HWND window = item.hwndCustom) {
+  if (HWND window = HostedWindow()) {
     pressSeen = false;
     ShowWindow(window, SW_SHOW);
     StartRefreshTimer();
@@ -279,7 +297,7 @@ void TodayPlugInPage::OnShow() {
 }
 
 void TodayPlugInPage::OnHide() {
-  if (HWND window = item.hwndCustom) {
+  if (HWND window = HostedWindow()) {
     CaptureImage();
     ShowWindow(window, SW_HIDE);
     KillRefreshTimer();
@@ -295,7 +313,7 @@ void TodayPlugInPage::Paint(Surface& surface) {
     SetBkMode(surface.dc, TRANSPARENT);
     SetTextColor(surface.dc, kErrorTextColor);
     DrawText(surface.dc, errorText.get(), -1, &row, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  } else if (item.hwndCustom) {
+  } else if (HostedWindow()) {
     if (shown) {
       StartRefreshTimer();
     } else if (cache) {
@@ -309,32 +327,34 @@ void TodayPlugInPage::Paint(Surface& surface) {
 }
 
 void TodayPlugInPage::OnClearCache() {
-  if (item.hwndCustom) {
-    SendMessage(item.hwndCustom, WM_TODAYCUSTOM_CLEARCACHE, reinterpret_cast<WPARAM>(&item), 0);
+  if (HWND window = HostedWindow()) {
+    SendMessage(window, WM_TODAYCUSTOM_CLEARCACHE, reinterpret_cast<WPARAM>(&item), 0);
   }
 }
 
 int TodayPlugInPage::GetHeight() { return static_cast<int>(item.cyp) + 2 * vMargin; }
 
 bool TodayPlugInPage::ContainsWindow(HWND window) {
-  return window != nullptr && window == item.hwndCustom;
+  return window != nullptr && window == HostedWindow();
 }
 
 bool TodayPlugInPage::BeginSelection(UINT key) {
   if (!selectable) return false;
-  hasSelection = item.hwndCustom != nullptr &&
-                 SendMessage(item.hwndCustom, WM_TODAYCUSTOM_RECEIVEDSELECTION, key, 0) == 1;
+  HWND window = HostedWindow();
+  hasSelection =
+      window != nullptr && SendMessage(window, WM_TODAYCUSTOM_RECEIVEDSELECTION, key, 0) == 1;
   return hasSelection;
 }
 
 bool TodayPlugInPage::OnKeyDown(UINT key) {
-  if (!item.hwndCustom) return false;
+  HWND window = HostedWindow();
+  if (!window) return false;
   const UINT message = key == VK_RETURN ? WM_TODAYCUSTOM_ACTION : WM_TODAYCUSTOM_USERNAVIGATION;
-  return SendMessage(item.hwndCustom, message, key, 0) == 1;
+  return SendMessage(window, message, key, 0) == 1;
 }
 
 bool TodayPlugInPage::ClearSelection() {
   hasSelection = false;
-  return item.hwndCustom != nullptr &&
-         SendMessage(item.hwndCustom, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0) == 1;
+  HWND window = HostedWindow();
+  return window != nullptr && SendMessage(window, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0) == 1;
 }

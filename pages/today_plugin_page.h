@@ -56,7 +56,10 @@ class TodayPlugInPage : public virtual TitlePage {
   bool ClearSelection() override;
   bool HasSelection() override { return hasSelection; }
 
-  HWND HostedWindow() const { return item.hwndCustom; }
+  // The hosted window, or null when there is none or it is gone: it dies
+  // with the plug-in's window when the Today screen rebuilds its list, and
+  // a page that kept its handle would never make a new one.
+  HWND HostedWindow();
   const WCHAR* ErrorText() const { return errorText.get(); }
   const TODAYLISTITEM& Record() const { return item; }
   // The Today item's registry key name as given, quotes included; null for
@@ -85,6 +88,8 @@ class TodayPlugInPage : public virtual TitlePage {
   void StartRefreshTimer();
   void KillRefreshTimer();
   void DestroyHostedWindow();
+  // Drops everything that belongs to a hosted window that is already gone.
+  void ForgetHostedWindow();
   void FreePlugIn();
   // Puts the hosted window's own procedure back and forgets the property.
   void Unsubclass(HWND window);

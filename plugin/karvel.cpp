@@ -122,7 +122,7 @@ void Karvel::Layout() {
   }
   const long long pageBottom =
       static_cast<long long>(contentTop) + (currentPage ? currentPage->GetHeight() : 0);
-  const long long bottomStrip = static_cast<long long>(height) - HeightTitle - vMargin;
+  const long long bottomStrip = static_cast<long long>(WindowHeight()) - HeightTitle - vMargin;
   headerTop = static_cast<unsigned>(bottomStrip > pageBottom ? bottomStrip : pageBottom);
 }
 
@@ -299,8 +299,11 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
     }
   }
   Layout();
-  const bool changed = ComputeHeight(true);
-  if (!changed && noAnimation) {
+  ComputeHeight(true);
+  // Without an animation nothing of the new page is on the screen yet, and
+  // "changed" does not mean the window repaints: with Minimize on it is the
+  // answer for an unchanged height too, which the window ignores.
+  if (noAnimation) {
     InvalidateFull();
   } else if (scrolled) {
     RepaintHeaders();

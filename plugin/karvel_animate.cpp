@@ -50,7 +50,7 @@ unsigned Karvel::Progress(DWORD start, unsigned maximum) const {
 
 void Karvel::Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direction) {
   const int w = static_cast<int>(width);
-  const int h = static_cast<int>(height);
+  const int h = static_cast<int>(WindowHeight());
   const RECT whole{0, 0, w, h};
   Surface* back = BeginDraw(whole);
   if (!back) return;

@@ -103,9 +103,11 @@ void Karvel::OnLostSelection() {
 }
 
 void Karvel::OnTookSelection(HWND child) {
-  if (currentPage && currentPage->ContainsWindow(child) && !currentPage->HasSelection()) {
-    RepaintHeaders();
-  }
+  if (!currentPage) return;
+  // Asked first: a combined page hands its selection to the window's
+  // sub-page while it answers ContainsWindow.
+  const bool hadSelection = currentPage->HasSelection();
+  if (currentPage->ContainsWindow(child) && !hadSelection) RepaintHeaders();
 }
 
 void Karvel::StepSelectedHeader(int step) {

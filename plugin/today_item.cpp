@@ -81,3 +81,7 @@ void TodayItem::DrawWatermark() {
 void TodayItem::UpdateHeight(bool apply) {
   if (screen) screen->UpdateHeight(apply);
 }
+
+unsigned TodayItem::WindowHeight() const {
+  return screen && screen->height != 0 ? screen->height : height;
+}

@@ -59,6 +59,11 @@ class TodayItem {
   Surface* RestoreBackground(const RECT& rect);
   void DrawWatermark();
   void UpdateHeight(bool apply);
+  // The height the window's surfaces have: what layout and drawing go by.
+  // A wanted height set without applying it (Minimize height) becomes the
+  // window's only when the Today screen resizes the window; `height` before
+  // the window has any.
+  unsigned WindowHeight() const;
 
   TodayScreen* screen = nullptr;
   unsigned alpha = 0;   // background weight of the composition; low byte used

@@ -46,6 +46,11 @@ HWND TodayScreen::CreateItemWindow(TODAYLISTITEM* record, HWND parent) {
     initialized = true;
     item->Initialize(record);
     item->OnSize(width, height);
+  } else {
+    // A window made again has nothing of the old one: neither its picture
+    // nor the hosted items' windows, which went with it. Its size and place
+    // may well be the old ones, which tells WM_SIZE and WM_MOVE nothing.
+    InvalidateFull();
   }
   item->OnWindowCreated();
   if (timerInterval != 0 && window) ::SetTimer(window, kWindowTimerId, timerInterval, nullptr);

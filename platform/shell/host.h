@@ -9,7 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/types.h"
+
 namespace platform::host {
+
+// The button SHInitDialog put in the title bar for `dialog`, which the
+// device's title bar shows while that dialog is in use: IDOK ("ok",
+// SHIDIF_DONEBUTTON), else IDCANCEL ("X", SHIDIF_CANCELBUTTON), else 0.
+int TitleBarButton(HWND dialog);
 
 enum class ShellStartKind {
   Program,     // a stand-in program file or a module with a program entry
@@ -48,6 +55,12 @@ std::string DescribeShellStart(const ShellStart& start);
 // in both cases. An empty function removes the handler.
 using ShellStartHandler = std::function<void(const ShellStart&)>;
 void SetShellStartHandler(ShellStartHandler handler);
+
+// The device also hears of every start that fails (nothing to open, a broken
+// shortcut), before the shell shows its box, if it does: `file`,
+// `parameters`, `verb` and `show` as the caller gave them. Failed starts are
+// not recorded. An empty function removes the handler.
+void SetShellFailureHandler(ShellStartHandler handler);
 
 // What ShellExecuteEx would make of `file` (no folder given) without
 // starting or showing anything: on success the kind and the final target; on

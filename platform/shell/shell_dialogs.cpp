@@ -3,9 +3,18 @@
 
 #include "platform/base/error.h"
 #include "platform/gdi/gdi.h"
+#include "platform/shell/host.h"
 #include "platform/shell/shell_bars.h"
 #include "platform/shell/soft_key_link.h"
+#include "platform/ui/messagebox.h"
 #include "platform/window/window.h"
+
+namespace {
+
+// Where a dialog keeps the title bar button SHInitDialog gave it.
+constexpr char16_t kTitleButtonProperty[] = u"PlatformShellTitleButton";
+
+}  // namespace
 
 BOOL SHInitDialog(PSHINITDLGINFO info) {
   if (info == nullptr || (info->dwMask & SHIDIM_FLAGS) == 0) {
@@ -37,5 +46,22 @@ BOOL SHInitDialog(PSHINITDLGINFO info) {
     MoveWindow(dialog, corner.x, corner.y, area.right - area.left, area.bottom - area.top, TRUE);
   }
   if ((flags & SHIDIF_EMPTYMENU) != 0) platform::shell::CreateEmptyBar(dialog);
+  const int button = (flags & SHIDIF_DONEBUTTON) != 0     ? IDOK
+                     : (flags & SHIDIF_CANCELBUTTON) != 0 ? IDCANCEL
+                                                          : 0;
+  if (button != 0) {
+    SetProp(dialog, kTitleButtonProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(button)));
+  } else {
+    RemoveProp(dialog, kTitleButtonProperty);
+  }
   return TRUE;
 }
+
+namespace platform::host {
+
+int TitleBarButton(HWND dialog) {
+  if (!IsWindow(dialog)) return 0;
+  return static_cast<int>(reinterpret_cast<INT_PTR>(GetProp(dialog, kTitleButtonProperty)));
+}
+
+}  // namespace platform::host

@@ -34,8 +34,11 @@ inline constexpr DWORD SHIDIF_CANCELBUTTON = 0x0080;
 // SHIDIF_SIZEDLG and SHIDIF_SIZEDLGFULLSCREEN place the dialog on the work
 // area, SHIDIF_FULLSCREENNOMENUBAR from below the title bar to the bottom of
 // the screen; SHIDIF_EMPTYMENU gives it an empty soft-key bar (until
-// SHCreateMenuBar replaces it). The title bar's buttons and the input panel
-// are the device's and not drawn here, so the other flags change nothing.
+// SHCreateMenuBar replaces it). SHIDIF_DONEBUTTON asks for "ok" at the right
+// end of the title bar while the dialog is in use, SHIDIF_CANCELBUTTON (without
+// it) for "X"; a tap there sends the dialog WM_COMMAND IDOK or IDCANCEL. The
+// title bar is the device's (shell/host.h: TitleBarButton). The input panel
+// is not drawn here, so SHIDIF_SIPDOWN changes nothing.
 // FALSE (ERROR_INVALID_PARAMETER) without SHIDIM_FLAGS or a dialog.
 BOOL SHInitDialog(PSHINITDLGINFO info);
 

@@ -22,6 +22,7 @@ using platform::shell::ReadShortcutFile;
 
 struct ShellState {
   platform::host::ShellStartHandler handler;
+  platform::host::ShellStartHandler failureHandler;
   std::vector<platform::host::ShellStart> starts;
 };
 
@@ -95,9 +96,12 @@ DWORD ResolveStart(platform::host::ShellStart& start, const std::u16string& dire
 }
 
 // Fails the way the device's shell does: last error, hInstApp, and its box.
-BOOL Fail(SHELLEXECUTEINFO& info, DWORD error, const std::u16string& shown) {
+BOOL Fail(SHELLEXECUTEINFO& info, const platform::host::ShellStart& start, DWORD error,
+          const std::u16string& shown) {
   info.hInstApp =
       reinterpret_cast<HINSTANCE>(error == ERROR_PATH_NOT_FOUND ? SE_ERR_PNF : SE_ERR_FNF);
+  // A copy: the handler may replace itself while it runs.
+  if (platform::host::ShellStartHandler handler = State().failureHandler) handler(start);
   ReportCannotOpen(info, shown);
   SetLastError(error);
   return FALSE;
@@ -125,7 +129,7 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info) {
   const std::u16string directory = info->lpDirectory != nullptr ? info->lpDirectory : u"";
   std::u16string shown;
   if (const DWORD error = ResolveStart(start, directory, shown); error != ERROR_SUCCESS) {
-    return Fail(*info, error, shown);
+    return Fail(*info, start, error, shown);
   }
   if (start.targetKind == ShellStartKind::Program) {
     if (auto program = platform::shell::ReadStandInProgram(start.target)) {
@@ -162,6 +166,10 @@ std::string DescribeShellStart(const ShellStart& start) {
 }
 
 void SetShellStartHandler(ShellStartHandler handler) { State().handler = std::move(handler); }
+
+void SetShellFailureHandler(ShellStartHandler handler) {
+  State().failureHandler = std::move(handler);
+}
 
 ShellStartCheck CheckShellStart(std::u16string_view file) {
   ShellStart start;

@@ -23,7 +23,8 @@ PartTable<LightnessState>& Table() {
 
 void Paint(HWND hwnd, const LightnessState& s, HDC dc) {
   const RECT client = ClientOf(hwnd);
-  const int barRight = std::max<int>(0, client.right - kArrowSpace);
+  const int t = ControlScale();
+  const int barRight = std::max<int>(0, client.right - kArrowSpace * t);
   for (int y = 0; y < client.bottom; ++y) {
     const Hsl row{s.hsl.hue, s.hsl.saturation, LevelAtRow(y, client.bottom)};
     FillColor(dc, RECT{0, y, barRight, y + 1}, HslToRgb(row));
@@ -31,8 +32,8 @@ void Paint(HWND hwnd, const LightnessState& s, HDC dc) {
   const RECT rest{barRight, 0, client.right, client.bottom};
   if (rest.right > rest.left) FillRect(dc, &rest, ControlColors(hwnd, dc, WM_CTLCOLORSTATIC));
   const int r = RowOfLevel(s.hsl.lightness, client.bottom);
-  for (int i = 0; i < kArrowLength; ++i) {
-    const int x = barRight + 1 + i;
+  for (int i = 0; i < kArrowLength * t; ++i) {
+    const int x = barRight + t + i;
     FillColor(dc, RECT{x, r - i, std::min<int>(x + 1, client.right), r + i + 1}, kMarkColor);
   }
 }

@@ -36,6 +36,8 @@ RECT ClientOf(HWND hwnd);
 POINT PointOf(LPARAM lParam);
 // A part in the tab order takes the focus when tapped, as controls do.
 void FocusOnTap(HWND part);
+// Whether (x, y) is on the field's mark centred on (cx, cy) in lines of t.
+bool OnFieldMark(int x, int y, int cx, int cy, int t);
 // A part with the focus shows the focus frame on its outline, over what it
 // drew (controls/control_drawing.h, in the window-text colour).
 void DrawFocus(HWND part, HDC dc);

@@ -1,6 +1,7 @@
 #include "platform/ui/color_chooser_parts.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/gdi/gdi.h"
 #include "platform/ui/color_chooser_part_support.h"
@@ -66,6 +67,15 @@ POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 void FocusOnTap(HWND part) {
   if ((GetWindowLong(part, GWL_STYLE) & WS_TABSTOP) != 0 && GetFocus() != part) SetFocus(part);
+}
+
+bool OnFieldMark(int x, int y, int cx, int cy, int t) {
+  const int u = x - cx, v = y - cy;
+  auto onLine = [t](int d) { return d >= -(t - 1) / 2 && d <= t / 2; };
+  auto onArm = [t](int d) {
+    return std::abs(d) >= kMarkInner * t && std::abs(d) <= kMarkOuter * t;
+  };
+  return (onArm(u) && onLine(v)) || (onArm(v) && onLine(u));
 }
 
 void DrawFocus(HWND part, HDC dc) {

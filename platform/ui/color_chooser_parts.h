@@ -66,21 +66,26 @@ constexpr Hsl UnpackHsl(LRESULT packed) {
 RECT SwatchRect(const RECT& client, int columns, int rows, int index);
 int SwatchAt(const RECT& client, int columns, int rows, POINT point);  // -1 outside
 
+// Marks are drawn in lines of t = ControlScale() pixels, as the controls'
+// frames are (t rows or columns from c - (t - 1) / 2 to c + t / 2 around a
+// centre line c, as the platform's pens do).
+//
 // The field: pixel (x, y) of a W x H client is HslToRgb(HueAtColumn(x, W),
 // LevelAtRow(y, H), 120). The mark for (hue, saturation) centres on
-// (ColumnOfHue(hue, W), RowOfLevel(saturation, H)): black pixels 2 to 5
-// away from the centre to the left, right, top and bottom, the centre and
-// its neighbours left showing the field.
+// (cx, cy) = (ColumnOfHue(hue, W), RowOfLevel(saturation, H)): black arms
+// from 2t to 5t pixels away from the centre to the left, right, top and
+// bottom, each a line of t on the centre row or column; the centre and its
+// neighbours are left showing the field.
 inline constexpr int kMarkInner = 2;
 inline constexpr int kMarkOuter = 5;
 inline constexpr COLORREF kMarkColor = RGB(0, 0, 0);
 
-// The bar: columns [0, W - kArrowSpace) hold the bar, row y in the colour
+// The bar: columns [0, W - 7t) hold the bar, row y in the colour
 // HslToRgb(hue, saturation, LevelAtRow(y, H)); the other columns are
 // background with a black arrow pointing at row r = RowOfLevel(lightness,
-// H): column W - kArrowSpace + 1 + i (i = 0..5) holds rows r - i .. r + i.
+// H): column W - 7t + t + i (i = 0 .. 6t - 1) holds rows r - i .. r + i.
 // A pick anywhere in the client takes the level of its row.
-inline constexpr int kArrowSpace = 7;
-inline constexpr int kArrowLength = 6;
+inline constexpr int kArrowSpace = 7;   // times t
+inline constexpr int kArrowLength = 6;  // times t
 
 }  // namespace platform::ui::color

@@ -6,6 +6,7 @@
 #include "platform/ui/color_chooser_part_support.h"
 #include "platform/ui/color_chooser_parts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls/control_drawing.h"
 #include "platform/window/window.h"
 
 namespace platform::ui::color::detail {
@@ -82,11 +83,12 @@ void Paint(HWND hwnd, SpectrumState& s, HDC dc) {
   s.picture.Draw(dc, client.right, client.bottom);
   const int cx = ColumnOfHue(s.hue, client.right);
   const int cy = RowOfLevel(s.saturation, client.bottom);
-  for (int d = kMarkInner; d <= kMarkOuter; ++d) {
-    SetPixel(dc, cx - d, cy, kMarkColor);
-    SetPixel(dc, cx + d, cy, kMarkColor);
-    SetPixel(dc, cx, cy - d, kMarkColor);
-    SetPixel(dc, cx, cy + d, kMarkColor);
+  const int t = ControlScale();
+  const int reach = kMarkOuter * t;
+  for (int y = cy - reach; y <= cy + reach; ++y) {
+    for (int x = cx - reach; x <= cx + reach; ++x) {
+      if (OnFieldMark(x, y, cx, cy, t)) SetPixel(dc, x, y, kMarkColor);
+    }
   }
 }
 

@@ -336,6 +336,7 @@ inline constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;
 inline constexpr UINT TCM_GETITEMRECT = TCM_FIRST + 10;
 inline constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
 inline constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
+inline constexpr UINT TCM_HITTEST = TCM_FIRST + 13;
 inline constexpr UINT TCM_ADJUSTRECT = TCM_FIRST + 40;
 inline constexpr UINT TCM_GETCURFOCUS = TCM_FIRST + 47;
 inline constexpr UINT TCM_SETCURFOCUS = TCM_FIRST + 48;
@@ -352,6 +353,18 @@ struct TCITEM {
   int cchTextMax;
   int iImage;
   LPARAM lParam;
+};
+
+// TCM_HITTEST: the tab under `pt` (client coordinates) or -1; a tab hidden
+// behind the scroll arrows or scrolled out of view is under no point.
+inline constexpr UINT TCHT_NOWHERE = 0x0001;
+inline constexpr UINT TCHT_ONITEMICON = 0x0002;
+inline constexpr UINT TCHT_ONITEMLABEL = 0x0004;
+inline constexpr UINT TCHT_ONITEM = TCHT_ONITEMICON | TCHT_ONITEMLABEL;
+
+struct TCHITTESTINFO {
+  POINT pt;
+  UINT flags;
 };
 
 inline constexpr UINT TCN_FIRST = static_cast<UINT>(-550);

@@ -2,6 +2,8 @@
 // relative selection image, and a save that fails.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "config/config_strings.h"
 #include "config/karvel_config.h"
 #include "platform/files/files.h"
@@ -138,5 +140,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedSave,
                          [](const testing::TestParamInfo<FailureCase>& info) {
                            return info.param.what;
                          });
+
+struct UnreadCase {
+  const char* what;
+  bool present;
+  std::string bytes;
+  bool unread;  // OK asks before replacing it
+};
+
+class UnreadFile : public testing::TestWithParam<UnreadCase> {};
+
+TEST_P(UnreadFile, IsMarkedOnlyWhenItHeldSomethingTheReaderRefused) {
+  ProgramFolder folder;
+  if (GetParam().present) folder.root().Write(config_test::kIniFile, GetParam().bytes);
+  KarvelConfig config(folder.instance());
+  config.Load(folder.instance());
+  EXPECT_EQ(config.fileUnread, GetParam().unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadFile,
+    testing::Values(UnreadCase{"Missing", false, "", false}, UnreadCase{"Empty", true, "", false},
+                    UnreadCase{"Utf8", true, "[Settings]\r\nhMargin=5\r\n", true},
+                    UnreadCase{"OnlyTheMark", true, "\xFF\xFE", false},
+                    UnreadCase{"Unicode", true, std::string("\xFF\xFE[\0S\0]\0", 8), false}),
+    [](const testing::TestParamInfo<UnreadCase>& info) { return info.param.what; });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/strings.h"
 #include "pages/command_field.h"
 #include "pages/multi_page.h"
+#include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "pages/today_plugin_page.h"
 #include "platform/files/host.h"
@@ -228,6 +229,13 @@ std::string ModelText(const KarvelData& model) {
   for (const auto& loadable : model.pages) {
     if (const TitlePage* page = loadable->AsTitlePage()) PageText(model, *page, "", out);
   }
+  return out.str();
+}
+
+std::string PreparedDump(KarvelData& model) {
+  PreparePages(model);
+  std::ostringstream out;
+  DumpPages(model, out);
   return out.str();
 }
 

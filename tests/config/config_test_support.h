@@ -47,6 +47,9 @@ std::string Save(const KarvelData& model, const WriterDevice& device, const std:
 // out: it is what the file no longer uses.
 std::string ModelText(const KarvelData& model);
 
+// What the plug-in shows of a model (pelmora-lint --dump), once prepared.
+std::string PreparedDump(KarvelData& model);
+
 // A file image: the byte-order mark and `text` in UTF-16.
 std::string Utf16Bytes(std::u16string_view text);
 // The text of a file image, without its byte-order mark.

@@ -25,12 +25,14 @@ constexpr char16_t kIni[] = u"\\Program Files\\Pelmora\\Pelmora.ini";
 
 }  // namespace
 
-EditorDevice::EditorDevice() {
+EditorDevice::EditorDevice(int screenWidth, int screenHeight) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   dir_ = fs::path(::testing::TempDir()) /
          ("pm_editors_" + std::to_string(::getpid()) + "_" + info->name());
   fs::remove_all(dir_);
   options_.root = (dir_ / "device").string();
+  options_.screenWidth = screenWidth;
+  options_.screenHeight = screenHeight;
   session_ = std::make_unique<device::DeviceSession>(options_, &log_);
   std::string error;
   if (!session_->Boot(false, true, &error)) {

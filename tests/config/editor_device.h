@@ -16,9 +16,9 @@ namespace config_test {
 
 class EditorDevice {
  public:
-  // Boots a fresh device and installs the product (the installer's
-  // Pelmora.ini included).
-  EditorDevice();
+  // Boots a fresh device with a screen of that size and installs the
+  // product (the installer's Pelmora.ini included).
+  explicit EditorDevice(int screenWidth = 240, int screenHeight = 320);
   ~EditorDevice();
   EditorDevice(const EditorDevice&) = delete;
   EditorDevice& operator=(const EditorDevice&) = delete;

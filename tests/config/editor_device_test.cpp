@@ -11,6 +11,7 @@
 
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
+#include "platform/registry/registry.h"
 #include "platform/window/window.h"
 #include "tests/config/config_test_support.h"
 
@@ -161,6 +162,64 @@ TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
       << log;
 }
 
+void AddTodayItem(const std::u16string& name, const DWORD* type, const char16_t* textType) {
+  HKEY key = nullptr;
+  const std::u16string path = u"Software\\Microsoft\\Today\\Items\\" + name;
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
+      ERROR_SUCCESS);
+  if (type != nullptr) {
+    RegSetValueEx(key, u"Type", 0, REG_DWORD, reinterpret_cast<const BYTE*>(type), sizeof *type);
+  }
+  if (textType != nullptr) {
+    RegSetValueEx(key, u"Type", 0, REG_SZ, reinterpret_cast<const BYTE*>(textType),
+                  static_cast<DWORD>((std::char_traits<char16_t>::length(textType) + 1) * 2));
+  }
+  RegCloseKey(key);
+}
+
+// Which Today items the list offers: custom items (Type 4 and up, or no
+// Type at all, or one that is no number), never the Today screen's own rows
+// (lower types) nor Pelmora itself.
+TEST(EditorDevice, TheTodayPluginListOffersCustomItemsOnly) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"");
+  const DWORD row = 2;
+  const DWORD custom = 4;
+  AddTodayItem(u"Owner", &row, nullptr);
+  AddTodayItem(u"Untyped", nullptr, nullptr);
+  AddTodayItem(u"Custom", &custom, nullptr);
+  AddTodayItem(u"Texted", nullptr, u"9");
+  const std::string log = device.RunProgram(
+      "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Untyped\"\n" +
+      std::string(kOk) + kOk);
+  // Date and Messaging, which the device has, and the three above.
+  EXPECT_THAT(ControlLine(log, 1117, log.find("dump ")), HasSubstr("entries 5")) << log;
+  EXPECT_EQ(Tabs(device), "\r\n\r\n[TodayPlugIn]\r\nPlugIn = Untyped\r\n\r\n[Page]\r\n") << log;
+}
+
+// After OK the plug-in shows the new tab at once (as a header: no tab opens
+// on start), and its new button starts what the editor gave it.
+TEST(EditorDevice, ANewButtonWorksOnTheTodayScreenAfterOk) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  device.WriteIni(u"");
+  device.RunProgram(
+      "control 1001 click\ncontrol 1216 click\ncontrol 1002 click\ncontrol 1206 click\n"
+      "control 1036 text fexplore.exe\ncontrol 1004 select \"Text\"\ncontrol 1058 text Files\n" +
+      std::string(kOk) + kOk + kOk);
+  RECT shown{};
+  GetWindowRect(device.Plugin(), &shown);
+  const int middle = (shown.left + shown.right) / 2;
+  // The header (10 pixels below a margin of 2) opens the tab; the button
+  // lies in the first row below it.
+  const std::string log = device.Play(
+      "tap " + std::to_string(middle) + " " + std::to_string(shown.top + 5) + "\nwait 1000\ntap " +
+      std::to_string(middle) + " " + std::to_string(shown.top + 25) + "\nwait 1000\n");
+  EXPECT_THAT(log, HasSubstr("launch \"fexplore.exe\"")) << log;
+}
+
 TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
   EditorDevice device;
   ASSERT_TRUE(device.booted());
@@ -225,6 +284,25 @@ TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
             "NormalIcon = \\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
             "PushedIcon = \\Program Files\\Pelmora\\Icons\\Mail.ico\r\n")
       << log;
+}
+
+// An icon file without a usable image is not taken on the "Tab" page: the
+// tab, whose icon the user replaced with it, then has none.
+TEST(EditorDevice, ATabIconWithoutAnImageIsRejected) {
+  EditorDevice device;
+  ASSERT_TRUE(device.booted());
+  std::ofstream(platform::host::HostPath(u"\\Program Files\\Pelmora\\Icons\\Broken.ico"),
+                std::ios::binary)
+      << "not an icon";
+  device.WriteIni(
+      u"[Settings]\r\nHeightTitle=32\r\n[IconField]\r\n[Page]\r\n"
+      u"Icon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
+  const std::string log = device.RunProgram(
+      "control 1028 select 0\ncontrol 1009 click\ncontrol 1004 select \"Tab\"\n"
+      "control 1011 click\ncontrol 1050 select \"Broken.ico\"\n" +
+      std::string(kOk) + kOk);
+  EXPECT_THAT(DialogLines(log), HasSubstr("dialog \"Open file...\" closed -> 1")) << log;
+  EXPECT_EQ(Tabs(device), "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n") << log;
 }
 
 // A sub-tab unhinged inside a new combined tab's editor joins the tabs

@@ -185,4 +185,49 @@ TEST_F(MainDialog, ASaveThatFailsKeepsTheDialogOpen) {
   EXPECT_EQ(platform::host::MessageBoxes()[0].caption, u"Not saved");
 }
 
+TEST_F(MainDialog, AnimationListsWithoutASelectionStoreNone) {
+  folder_.WriteIni(u"[Settings]\r\nSlideAnimation=Cube\r\nAcceleration=SpeedUp\r\n");
+  const INT_PTR result = Run({[&] { Choose(2); },
+                              [&] {
+                                SendDlgItemMessage(ShownPage(), IDC_ANIMATION_SLIDE, CB_SETCURSEL,
+                                                   static_cast<WPARAM>(-1), 0);
+                                SendDlgItemMessage(ShownPage(), IDC_ANIMATION_ACCELERATION,
+                                                   CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+                                Command(IDM_OK);
+                              }});
+  EXPECT_EQ(result, IDOK);
+  EXPECT_NE(folder_.IniText().find(u"\r\nSlideAnimation = None\r\n"), std::u16string::npos);
+  EXPECT_NE(folder_.IniText().find(u"\r\nAcceleration = Zero\r\n"), std::u16string::npos);
+}
+
+TEST_F(MainDialog, AColourFieldIsATabStopAndTheActionKeyOpensTheChooser) {
+  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  HWND swatch = nullptr;
+  HWND next = nullptr;
+  std::u16string opened;
+  const INT_PTR result =
+      Run({[&] { Choose(3); },
+           [&] {
+             HWND page = ShownPage();
+             swatch = GetDlgItem(page, IDC_HEADERS_ACTIVE_TEXT);
+             next = GetNextDlgTabItem(page, GetDlgItem(page, IDC_HEADERS_BLUR), FALSE);
+             SetFocus(swatch);
+             platform::host::Key(VK_RETURN);
+           },
+           [&] {
+             WCHAR title[64] = {};
+             GetWindowText(Dialog(), title, 64);
+             opened = title;
+             platform::host::Key(VK_ESCAPE);
+           },
+           [&] {
+             platform::host::QueueMessageBoxAnswer(IDYES);
+             Command(IDM_CANCEL);
+           }});
+  ASSERT_NE(swatch, nullptr);
+  EXPECT_EQ(next, swatch);
+  EXPECT_EQ(opened, u"Color");
+  EXPECT_EQ(result, IDCANCEL);
+}
+
 }  // namespace

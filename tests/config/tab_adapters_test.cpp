@@ -162,14 +162,23 @@ TEST(TabAdaptersTest, LoadingAnIconKeepsItsPathAndDropsThePreview) {
   EXPECT_EQ(tab.Icon(), nullptr);
 }
 
-TEST(TabAdaptersTest, SetActiveRemembersTheFlag) {
+TEST(TabAdaptersTest, SetOpenOnStartRemembersTheFlag) {
   item_test::Device device;
   AdapterModel model;
   model.Load(u"[IconField]\r\n[IconField]\r\n[Page]\r\nActive=yes\r\n");
   EXPECT_FALSE(model.Tab(0).openOnStart);
   EXPECT_TRUE(model.Tab(1).openOnStart);
-  model.Tab(1).SetActive(false);
+  model.Tab(1).SetOpenOnStart(false);
   EXPECT_FALSE(model.Tab(1).openOnStart);
+}
+
+// The plug-in opens a tab on start after any "yes"; the program must read
+// the file alike, or OK alone would take the start away.
+TEST(TabAdaptersTest, ALaterActiveNoKeepsTheStartAsThePluginDoes) {
+  item_test::Device device;
+  AdapterModel model;
+  model.Load(u"[IconField]\r\n[Page]\r\nActive=yes\r\nActive=no\r\n");
+  EXPECT_TRUE(model.Tab(0).openOnStart);
 }
 
 }  // namespace

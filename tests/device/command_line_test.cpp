@@ -109,6 +109,20 @@ TEST(CommandLineTest, AScriptPrintsTheEventsOfTheRun) {
   fs::remove_all(dir);
 }
 
+TEST(CommandLineTest, AStartThatFailsIsLoggedBeforeItsBox) {
+  fs::path dir = FreshFolder("cli");
+  std::ofstream(dir / "fail.txt") << "run \\Windows\\missing.exe\nrun \\Windows\\clock.exe\n";
+  Outcome o = RunDevice(dir, "script fail.txt --root device");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out,
+            "item \"Date\" 0 26 240 20\n"
+            "launch \"\\\\Windows\\\\missing.exe\" \"\" failed\n"
+            "messagebox \"Error\" \"Cannot open '\\\\Windows\\\\missing.exe'. Make sure the path "
+            "and file name are correct.\" -> OK\n"
+            "launch \"\\\\Windows\\\\clock.exe\" \"\"\n");
+  fs::remove_all(dir);
+}
+
 TEST(CommandLineTest, RunWithoutADisplayPlaysTheDemoAndNamesItsScreenshots) {
   fs::path dir = FreshFolder("cli");
   // The product's modules have their own leak-checked tests; here only the

@@ -77,6 +77,7 @@ TEST_F(DeviceSessionTest, ScriptDrivesTheTodayScreenAndLogsWhatItSaw) {
                        "launch \"\\\\Windows\\\\clock.exe\" \"\"",
                        "launch \"\\\\Windows\\\\calendar.exe\" \"\"",
                        "launch \"\\\\Windows\\\\Start Menu\\\\Programs\\\\Notes.lnk\" \"\"",
+                       "launch \"\\\\Windows\\\\nothing.exe\" \"\" failed",
                        "messagebox \"Error\" \"Cannot open '\\\\Windows\\\\nothing.exe'. Make "
                        "sure the path and file name are correct.\" -> OK",
                    }));

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <regex>
 
 #include "device/device_folder.h"
 #include "device/device_session.h"
 #include "device/script_player.h"
+#include "device/shell_bars.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/host.h"
 #include "tests/device/device_test_support.h"
@@ -97,11 +99,12 @@ class DialogScriptTest : public testing::Test {
 };
 
 TEST_F(DialogScriptTest, TheDumpListsTheVisibleControlsInTabOrderWithTheirState) {
-  const auto& lines = Play("run \\Windows\\SampleDialog.exe\ndump\n");
+  const auto& lines =
+      Play("run \\Windows\\SampleDialog.exe\ndump\ncontrol 1017 select \"Two\"\ndump\n");
   ASSERT_TRUE(Has(lines, "dialog \"Sample\" open"));
   ASSERT_TRUE(Has(lines, "dump \"Sample\""));
   auto dumps = Dumps(lines);
-  ASSERT_EQ(dumps.size(), 1u);
+  ASSERT_EQ(dumps.size(), 2u);
   // The template's order; of the tab control's pages only the one shown.
   struct Expected {
     int id;
@@ -129,7 +132,12 @@ TEST_F(DialogScriptTest, TheDumpListsTheVisibleControlsInTabOrderWithTheirState)
   EXPECT_EQ(Control(dump, 1013).words, " entries 4");
   EXPECT_EQ(Control(dump, 1014).words, " selected 1 \"Medium\" entries 3");
   EXPECT_EQ(Control(dump, 1014).text, "Medium");
-  EXPECT_EQ(Control(dump, 1017).words, " selected 0 \"One\" entries 2");
+  EXPECT_EQ(Control(dump, 1017).words, " selected 0 \"One\" entries 8");
+  // The second page's label comes from a classic template, whose word
+  // 0xFFFF is IDC_STATIC: it is listed as -1 too.
+  const auto& two = dumps[1];
+  EXPECT_EQ(Control(two, -1).text, "Name");
+  EXPECT_EQ(Control(two, -1).className, "Static");
   // The dialog answered TRUE to WM_INITDIALOG: the focus is on the first tab stop.
   EXPECT_EQ(Control(dump, 1002).words, " focused");
   // Inside the screen, below the title bar.
@@ -280,6 +288,142 @@ TEST_F(DialogScriptTest, AControlUnderAnOpenListGetsTheTapItself) {
   EXPECT_EQ(Status(dumps[1]), "CBN_SELCHANGE 1014 0");
   EXPECT_EQ(Control(dumps[1], 1014).text, "Small");
   EXPECT_EQ(Control(dumps[1], 2001).words.find(" checked"), 0u);
+}
+
+// Every tab is selected by `select`, whichever way the row is scrolled: a
+// tab that reaches in under the scroll arrows is tapped beside them, one
+// scrolled out of view is selected with the notifications of a tap.
+TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
+  const char* const captions[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+  const int order[] = {6, 7, 0, 5, 1, 7, 2, 4, 3, 0};
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    if (scale == 2) {  // the same dialog on a device of twice the size
+      session_.reset();
+      options_.screenWidth = 480;
+      options_.screenHeight = 640;
+      session_ = std::make_unique<DeviceSession>(options_, &log_);
+      std::string error;
+      ASSERT_TRUE(session_->Boot(false, true, &error)) << error;
+    }
+    std::string script = "run \\Windows\\SampleDialog.exe\n";
+    for (const int i : order)
+      script += std::string("control 1017 select \"") + captions[i] + "\"\ndump\n";
+    const std::size_t before = log_.lines().size();
+    const auto& all = Play(script);
+    const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                         all.end());
+    const auto dumps = Dumps(lines);
+    ASSERT_EQ(dumps.size(), std::size(order));
+    int previous = 0;
+    for (std::size_t k = 0; k < dumps.size(); ++k) {
+      const int i = order[k];
+      EXPECT_EQ(Control(dumps[k], 1017)
+                    .words.find(" selected " + std::to_string(i) + " \"" + captions[i] + "\""),
+                0u)
+          << k;
+      if (i != previous) {
+        EXPECT_EQ(Status(dumps[k]), "TCN_SELCHANGE " + std::to_string(i)) << k;
+      }
+      previous = i;
+    }
+  }
+}
+
+// The title bar as its rule draws it, with the title, the button and the
+// time the device shows now.
+platform::host::Image TitleBarImage(const std::u16string& title, LPCWSTR button) {
+  const ShellGeometry g = ComputeShellGeometry(240, 320);
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 240, -320, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  PaintTitleBar(dc, g, now, title.c_str(), button);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  platform::host::Image image = platform::host::CaptureBitmap(bitmap);
+  DeleteObject(bitmap);
+  return image;
+}
+
+// The title bar names the dialog in use, a nested one while it runs, a new
+// title within the Today screen's 2 s refresh, and the Today screen again
+// once they have ended; a dialog made with SHIDIF_CANCELBUTTON has "X" at
+// the bar's right end, the time left of it. Every pixel of the bar follows
+// the bar's rule.
+TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUseWithItsButton) {
+  struct Case {
+    const char16_t* title;
+    LPCWSTR button;
+  };
+  const Case cases[] = {{u"Start", nullptr}, {u"Sample", u"X"},  {u"More", nullptr},
+                        {u"Sample", u"X"},   {u"Applied", u"X"}, {u"Start", nullptr}};
+  std::string script;
+  auto shot = [&](int i) {
+    script += "shot " + (root_ / ("title" + std::to_string(i) + ".png")).string() + "\n";
+  };
+  shot(0);
+  script += "run \\Windows\\SampleDialog.exe\n";
+  shot(1);
+  script += "control 1016 click\n";  // More...: a nested modal dialog of no shell flags
+  shot(2);
+  script += "control 2 click\n";  // its Cancel
+  shot(3);
+  script += "control 1005 click\nwait 2000\n";  // Apply retitles the dialog
+  shot(4);
+  script += "softkey right\n";
+  shot(5);
+  Play(script);
+
+  const ShellGeometry g = ComputeShellGeometry(240, 320);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    SCOPED_TRACE(i);
+    platform::host::Image screen;
+    ASSERT_TRUE(platform::host::ReadPng(root_ / ("title" + std::to_string(i) + ".png"), &screen));
+    const platform::host::Image expected = TitleBarImage(cases[i].title, cases[i].button);
+    int differing = 0;
+    for (LONG y = g.title.top; y < g.title.bottom; ++y)
+      for (LONG x = g.title.left; x < g.title.right; ++x)
+        differing += (screen.At(x, y) & 0xFFFFFF) != (expected.At(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+  }
+  // The rule itself: with a button the time moves left, to end at the button
+  // instead of 6 pixels before the bar's end.
+  const platform::host::Image with = TitleBarImage(u"Start", u"X");
+  const platform::host::Image without = TitleBarImage(u"Start", nullptr);
+  const RECT button = TitleButtonRect(g);
+  EXPECT_EQ(button, (RECT{240 - kTitleButtonWidth, 0, 240, g.title.bottom}));
+  int same = 0, inkInButton = 0;
+  const DWORD bar = with.At(0, 0) & 0xFFFFFF;
+  for (LONG y = g.title.top; y < g.title.bottom; ++y) {
+    for (LONG x = 120; x < button.left; ++x)
+      same += (with.At(x, y) & 0xFFFFFF) == (without.At(x + kTitleButtonWidth - 6, y) & 0xFFFFFF);
+    for (LONG x = button.left; x < button.right; ++x)
+      inkInButton += (with.At(x, y) & 0xFFFFFF) != bar;
+  }
+  EXPECT_EQ(same, (button.left - 120) * (g.title.bottom - g.title.top));
+  EXPECT_GT(inkInButton, 0);
+}
+
+// A tap on the title bar's "X" cancels the dialog in use, as IDCANCEL; a
+// dialog without a button and the Today screen ignore a tap there.
+TEST_F(DialogScriptTest, TheTitleBarsXCancelsTheDialog) {
+  const ShellGeometry g = ComputeShellGeometry(240, 320);
+  const RECT button = TitleButtonRect(g);
+  const std::string tap = "tap " + std::to_string((button.left + button.right) / 2) + " " +
+                          std::to_string((button.top + button.bottom) / 2) + "\n";
+  const auto& lines = Play(tap + "run \\Windows\\SampleDialog.exe\n" + "control 1016 click\n" +
+                           tap +  // More has no button: nothing
+                           "control 1 click\n" + tap + "control 1002 text \"7\"\n" + tap);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "item \"Date\" 0 26 240 20", "launch \"\\\\Windows\\\\SampleDialog.exe\" \"\"",
+                "dialog \"Sample\" open", "dialog \"More\" open", "dialog \"More\" closed -> 1",
+                "dialog \"Sample\" closed -> 2", "control 1002 not found"}));
 }
 
 // The screen shows what the dump says, by the controls' drawing rules.

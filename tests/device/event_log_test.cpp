@@ -22,6 +22,8 @@ TEST(EventLogTest, LinesOfEachKind) {
   EXPECT_EQ(ItemLine(u"\"Messaging\"", 0, 46, 240, 20), "item \"\\\"Messaging\\\"\" 0 46 240 20");
   EXPECT_EQ(LaunchLine(u"\\Windows\\fexplore.exe", u""),
             "launch \"\\\\Windows\\\\fexplore.exe\" \"\"");
+  EXPECT_EQ(FailedLaunchLine(u"\\Windows\\missing.exe", u"-a"),
+            "launch \"\\\\Windows\\\\missing.exe\" \"-a\" failed");
   EXPECT_EQ(MessageBoxLine(u"Replace?", u"Shall it?", u"No"),
             "messagebox \"Replace?\" \"Shall it?\" -> No");
 }
@@ -36,6 +38,7 @@ TEST(EventLogTest, DialogLines) {
   EXPECT_EQ(ControlProblemLine(1005, "not found"), "control 1005 not found");
   EXPECT_EQ(SoftKeyNothingLine(true), "softkey left: nothing to press");
   EXPECT_EQ(SoftKeyNothingLine(false), "softkey right: nothing to press");
+  EXPECT_EQ(FrameLine(12, 3016), "frame 12 3016");
 }
 
 TEST(EventLogTest, ControlLinesCarryTheWordsThatApplyInTheirOrder) {

@@ -153,6 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"softkey left right\n", 1, "softkey: unexpected 'right'"},
         BadLine{"dump all\n", 1, "dump: unexpected 'all'"}));
 
+TEST(ScriptTest, RecordTakesAFolderOrOff) {
+  ScriptParse p = ParseScript(
+      "record frames/slide\n"
+      "record \"two words\"  # comment\n"
+      "Record OFF\n"
+      "record ./off\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.commands.size(), 4u);
+  const char* folders[] = {"frames/slide", "two words", "", "./off"};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(p.commands[i].op, ScriptOp::Record);
+    EXPECT_EQ(p.commands[i].text, folders[i]);
+  }
+  EXPECT_EQ(ParseScript("record\n").error, "record needs a DIR, or off");
+}
+
 TEST(ScriptTest, ErrorsNameFileAndLine) {
   ScriptParse p = ParseScript("wait 1\nkey\n");
   EXPECT_EQ(FormatScriptError("demo.txt", p),

@@ -2,6 +2,7 @@
 #include "device/today_shell.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "platform/files/host.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/host.h"
+#include "platform/modules/host.h"
 #include "platform/modules/modules.h"
 #include "platform/registry/host.h"
 #include "platform/registry/registry.h"
@@ -77,7 +79,7 @@ class TodayShellTest : public testing::Test {
   void SetUp() override {
     host::Boot();
     root_ = fs::path(testing::TempDir()) /
-            ("today_shell_" +
+            ("today_shell_" + std::to_string(::getpid()) + "_" +
              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "Windows");
@@ -341,8 +343,8 @@ TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
   log_ = EventLog();
   PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
   host::RunUntilIdle();
-  // Old windows are told to drop their caches and destroyed; the list is
-  // read again: A is off now, B comes back with a new window at the top.
+  // A, switched off, is told to drop its cache and destroyed; the list is
+  // read again: B comes back with a new window at the top.
   std::vector<UINT> aGot;
   for (auto m : Messages(u"A")) aGot.push_back(m.first);
   EXPECT_EQ(aGot, (std::vector<UINT>{WM_TODAYCUSTOM_CLEARCACHE, WM_DESTROY}));
@@ -350,6 +352,48 @@ TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
   ASSERT_EQ(shell_->items().size(), 1u);
   EXPECT_NE(WindowOf(u"B"), oldB);
   EXPECT_EQ(log_.lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+}
+
+TEST_F(TodayShellTest, ARebuildKeepsTheLibrariesOfItemsThatStay) {
+  Register({u"A", 0, 30});
+  Register({u"B", 1, 20});
+  StartShell();
+  // The test's own reference and one per item.
+  ASSERT_EQ(host::ModuleReferenceCount(module_), 3);
+  const HWND oldB = WindowOf(u"B");
+  const auto rebuild = [&] {
+    journal_->clear();
+    PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
+    host::RunUntilIdle();
+  };
+  const auto got = [&](std::u16string_view name) {
+    std::vector<UINT> out;
+    for (auto m : Messages(name)) out.push_back(m.first);
+    return out;
+  };
+  using U = std::vector<UINT>;
+
+  SetDword(u"A", u"Enabled", 0);
+  rebuild();
+  EXPECT_EQ(got(u"A"), (U{WM_TODAYCUSTOM_CLEARCACHE, WM_DESTROY}));
+  // B stays: no cache to clear, a new window from its entry, its library
+  // never released.
+  EXPECT_EQ(got(u"B"), (U{WM_DESTROY, kTestItemEntry}));
+  EXPECT_EQ(host::ModuleReferenceCount(module_), 2);
+  EXPECT_FALSE(IsWindow(oldB));
+  ASSERT_NE(WindowOf(u"B"), nullptr);
+  RECT r;
+  GetWindowRect(WindowOf(u"B"), &r);
+  EXPECT_EQ(r, (RECT{0, 26, 240, 46}));
+
+  // Switched on again, A is loaded afresh above B.
+  SetDword(u"A", u"Enabled", 1);
+  rebuild();
+  EXPECT_EQ(got(u"A"), (U{kTestItemEntry}));
+  EXPECT_EQ(got(u"B"), (U{WM_DESTROY, kTestItemEntry}));
+  EXPECT_EQ(host::ModuleReferenceCount(module_), 3);
+  GetWindowRect(WindowOf(u"B"), &r);
+  EXPECT_EQ(r, (RECT{0, 56, 240, 76}));
 }
 
 TEST_F(TodayShellTest, AGestureEndsBeforeTheNextCommandEvenInsideAnItemsOwnLoop) {

@@ -66,5 +66,51 @@ TEST(DefaultConfiguration, HostsTheMessagingItemWithoutAReport) {
   fs::remove_all(dir);
 }
 
+// The Today screen rebuilds its list on the items-changed broadcast; Pelmora
+// stays in it, keeps its library loaded and so its open tab: the hosted
+// item comes back in the new window.
+TEST(DefaultConfiguration, TheOpenTabSurvivesARebuildOfTheTodayList) {
+  const fs::path dir = fs::path(testing::TempDir()) / "hosted_rebuilt_list";
+  fs::remove_all(dir);
+  DeviceOptions options;
+  options.root = (dir / "device").string();
+  EventLog log;
+  {
+    DeviceSession session(options, &log);
+    std::string error;
+    ASSERT_TRUE(session.Boot(false, true, &error)) << error;
+    Package package =
+        FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
+    ASSERT_TRUE(Install(package, session.shell()->desktop(), &log).ok);
+    platform::host::RunUntilIdle();
+    platform::host::Wait(kRefreshInterval);
+    const auto pelmora = [&]() -> HWND {
+      for (const auto& item : session.shell()->items())
+        if (item->name == u"Pelmora") return item->window();
+      return nullptr;
+    };
+    HWND before = pelmora();
+    ASSERT_NE(before, nullptr);
+    RECT placed;
+    GetWindowRect(before, &placed);
+    ScriptPlayer player(ParseScript("tap " + std::to_string(placed.left + 20) + " " +
+                                    std::to_string(placed.top + 12) + "\nwait 2500\n")
+                            .commands);
+    ASSERT_TRUE(player.Play()) << player.error();
+    ASSERT_NE(FindWindowEx(before, nullptr, u"DeviceMessagingItem", nullptr), nullptr);
+
+    PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
+    platform::host::RunUntilIdle();
+    HWND after = pelmora();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    HWND hosted = FindWindowEx(after, nullptr, u"DeviceMessagingItem", nullptr);
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_TRUE(IsWindowVisible(hosted));
+    session.Shutdown();
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace device

@@ -225,6 +225,55 @@ TEST(HostedPage, UnloadMakesANewWindowOnTheNextOpening) {
   EXPECT_TRUE(IsWindowVisible(second));
 }
 
+// The Today screen rebuilds its list and keeps the library: the hosted
+// window went with the plug-in's old window, and the open tab makes a new
+// one inside the new window, subclassed or not, also when the new window
+// comes where the old one was (no move tells the plug-in anything).
+struct RebuildCase {
+  const char* name;
+  const char* keys;
+  int itemTop;
+};
+
+const RebuildCase kRebuilds[] = {
+    {"Subclassed", "", 20},
+    {"DisableSlide", "DisableSlide=yes\r\n", 20},
+    {"Preload", "Preload=yes\r\n", 20},
+    {"AtTheTopOfTheList", "", 0},
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
+
+class RebuiltList : public testing::TestWithParam<RebuildCase> {};
+
+TEST_P(RebuiltList, TheOpenHostedTabMakesANewWindow) {
+  TodayHostOptions options;
+  options.itemTop = GetParam().itemTop;
+  HostedDevice device(HostedTab(GetParam().keys) + "[IconField]\r\n", options);
+  HWND first = device.Messaging();
+  ASSERT_NE(first, nullptr);
+  const RECT placed = device.MessagingRect();
+  device.host->RecreateWindow();
+  EXPECT_FALSE(IsWindow(first));
+  HWND second = device.Messaging();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(IsWindowVisible(second));
+  EXPECT_EQ(device.MessagingRect(), placed);
+  // The item draws its summary at the left of its row again.
+  EXPECT_TRUE(
+      device.host->AnyPixelOtherThan(RECT{placed.left, placed.top, placed.left + 60, placed.bottom},
+                                     device.host->options().wallpaper));
+  // Away and back: the same window, hidden and shown.
+  device.host->Tap(kPageLeft + 118 + 40, 6);
+  EXPECT_FALSE(IsWindowVisible(second));
+  device.host->Tap(kPageLeft + 40, 6);
+  EXPECT_EQ(device.Messaging(), second);
+  EXPECT_TRUE(IsWindowVisible(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostedPage, RebuiltList, testing::ValuesIn(kRebuilds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HostedPage, KeepsItsWindowHiddenWithoutUnload) {
   HostedDevice device(HostedTab("") + "[IconField]\r\n");
   HWND first = device.Messaging();

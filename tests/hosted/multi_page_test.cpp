@@ -339,3 +339,33 @@ TEST(CombinedTab, AHostedItemAboveAFieldPushesTheFieldBelowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The header focus frame of the only tab: a dashed outline of width 1 in
+// the text colour, 2 pixels inside the header (2, 2, 237, 12), so its top
+// edge runs along row 4 from x = 4 to 234. Nothing else on that row is the
+// text colour: the open header's gradient is the background colour.
+int FocusFramePixels(const HostedDevice& device) {
+  int count = 0;
+  for (int x = 4; x < 235; ++x) count += device.host->Pixel(x, 4) == RGB(255, 255, 255);
+  return count;
+}
+
+TEST(CombinedTab, AHostedItemThatTakesTheSelectionTakesTheFocusFrameAway) {
+  HostedDevice device(std::string("[Settings]\r\nAnimationDuration=0\r\n[MultiPage]\r\nCount=2\r\n"
+                                  "[Page]\r\nActive=yes\r\n") +
+                      kInbox + kHosted);
+  ASSERT_NE(device.Messaging(), nullptr);
+  ASSERT_EQ(device.host->options().textColor, RGB(255, 255, 255));
+  // From the Today screen above: the header strip holds the selection.
+  device.host->Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN);
+  ASSERT_GT(FocusFramePixels(device), 0);
+  const RECT row = device.MessagingRect();
+  const COLORREF highlight = device.Highlight();
+  device.host->Tap(row.left + 20, row.top + 10);
+  ASSERT_EQ(device.host->Pixel(row.right - 5, row.top + 5), highlight);  // the item has it
+  EXPECT_EQ(FocusFramePixels(device), 0);
+}
+
+}  // namespace

@@ -13,12 +13,9 @@
 #include "model/attributes_provider.h"
 #include "model/karvel_data.h"
 #include "platform/clock/clock.h"
+#include "tests/items/ico_bytes.h"
 
 namespace item_test {
-
-// An .ico file holding one opaque 32-bit image per (size, colour); every
-// pixel of an image has that colour (0x00RRGGBB).
-std::string IcoBytes(const std::vector<std::pair<int, DWORD>>& images);
 
 // Boots a headless device (240 x 320, the given local time) on a fresh
 // temporary root with the plug-in's German texts, and clears the shell's and

@@ -158,6 +158,18 @@ TEST_F(IniWriterTest, AWriterNeverClosedLeavesTheOldFileAsItWas) {
   EXPECT_EQ(root.List(""), std::vector<std::string>{kHostName});
 }
 
+TEST_F(IniWriterTest, AnAbandonedFileLeavesTheOldOneAndTheWriterClosed) {
+  root.Write(kHostName, Utf16Bytes(u"[Settings]\r\nFontSize = 9\r\n"));
+  IniWriter writer;
+  ASSERT_TRUE(writer.Open(kDevicePath));
+  writer.WriteSection(u"Settings");
+  writer.Abandon();
+  EXPECT_FALSE(writer.IsOpen());
+  EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(root.Read(kHostName), Utf16Bytes(u"[Settings]\r\nFontSize = 9\r\n"));
+  EXPECT_EQ(root.List(""), std::vector<std::string>{kHostName});
+}
+
 TEST(SquareRootTest, RoundsDown) {
   const struct {
     std::int32_t square;

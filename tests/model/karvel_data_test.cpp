@@ -381,6 +381,37 @@ TEST_F(PageDispatchTest, HandEditedExtremesLoadInFull) {
   EXPECT_EQ(platform::host::MessageBoxes().size(), 1u);
 }
 
+TEST_F(PageDispatchTest, AFailedReadIsToldApartFromTheEndOfTheFile) {
+  // Whoever writes the model back must know that it holds only part of the
+  // file. The failure lands half-way through 100 page sections.
+  std::u16string text;
+  for (int i = 0; i < 100; ++i) text += u"[IconField]\r\n";
+  const std::string bytes = Utf16Bytes(text);
+  const std::size_t halfWay = 2 + 2 * 13 * 50;
+  const struct {
+    std::size_t failAt;
+    bool loaded;
+    bool readFailed;
+    std::size_t fewestPages, mostPages;
+  } cases[] = {
+      {std::string::npos, true, false, 100, 100},
+      {halfWay, true, true, 1, 50},
+      {0, false, false, 0, 0},  // no byte-order mark read: not loaded at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failAt);
+    platform::host::ClearMessageBoxes();
+    MemorySource source(bytes, 1 << 20, c.failAt);
+    EXPECT_EQ(model.LoadBytes(source, kIniPath), c.loaded);
+    EXPECT_EQ(model.ReadFailed(), c.readFailed);
+    EXPECT_GE(model.pages.size(), c.fewestPages);
+    EXPECT_LE(model.pages.size(), c.mostPages);
+  }
+  MemorySource whole(bytes);
+  ASSERT_TRUE(model.LoadBytes(whole, kIniPath));
+  EXPECT_FALSE(model.ReadFailed());  // a later good read forgets the failure
+}
+
 TEST_F(KarvelDataTest, StartPageIsTheLastOneNamed) {
   KarvelData model;
   int a = 0, b = 0;

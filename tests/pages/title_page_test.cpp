@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "page_test_support.h"
 #include "platform/shell/host.h"
@@ -109,6 +110,60 @@ TEST(SelectionDrawing, FrameOrImageAroundTheSelectedItem) {
     EXPECT_EQ(item_test::PixelAt(model.surface, 100, 49), background);
     EXPECT_EQ(item_test::PixelAt(model.surface, 121, 28), background);
     EXPECT_EQ(item_test::PixelAt(model.surface, 100, 28), background) << "not filled";
+  }
+}
+
+// A text button is drawn after its selection frame: the frame keeps its
+// place by the rule (its bottom edge, m + P above the cell's bottom, runs
+// through a caption that fills the cell), and the caption covers it where
+// they meet.
+TEST(SelectionDrawing, TheCaptionOfATextButtonLiesOverItsFrame) {
+  for (int m : {2, 3}) {
+    SCOPED_TRACE("SelectionMargin " + std::to_string(m));
+    item_test::Device device;
+    item_test::RecordingModel model;
+    page_test::LoadAndLayOut(model,
+                             u"[IconField]\r\nBkColor=000080\r\nTextColor=FFFF00\r\n"
+                             u"SelectionMargin=" +
+                                 page_test::Number(m) +
+                                 u"\r\n[TextButton]\r\nText=Wide Notes\r\nCommand=n\r\n",
+                             200);
+    CommandField& field = page_test::Field(model);
+    const RECT r = field.ItemRect(*field.Items()[0]);
+    const COLORREF background = RGB(1, 2, 3), frame = RGB(255, 255, 255);
+    item_test::Clear(model.surface, background);
+    field.Paint(model.surface);
+    std::vector<COLORREF> caption;
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) caption.push_back(item_test::PixelAt(model.surface, x, y));
+    }
+    item_test::Clear(model.surface, background);
+    ASSERT_TRUE(field.BeginSelection(VK_DOWN));
+    // The frame's straight parts, away from its rounded corners.
+    const int p = 1, left = r.left + m, top = r.top + m;
+    const int right = r.right - m - p - 1, bottom = r.bottom - m - p - 1;
+    const auto onFrame = [&](int x, int y) {
+      const bool across = x >= left + m && x <= right - m && (y == top || y == bottom);
+      const bool down = y >= top + m && y <= bottom - m && (x == left || x == right);
+      return across || down;
+    };
+    int covered = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF alone = caption[static_cast<std::size_t>((y - r.top) * (r.right - r.left) +
+                                                                (x - r.left))];
+        const COLORREF shown = item_test::PixelAt(model.surface, x, y);
+        if (alone != background) {
+          EXPECT_EQ(shown, alone) << x << "," << y;
+          covered += onFrame(x, y);
+        } else if (onFrame(x, y)) {
+          EXPECT_EQ(shown, frame) << x << "," << y;
+        } else if (x > left && x < right && y > top && y < bottom) {
+          EXPECT_EQ(shown, background) << "filled at " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(covered, 0) << "the caption never meets the frame";
   }
 }
 

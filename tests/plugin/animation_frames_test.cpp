@@ -5,116 +5,17 @@
 // squeezed copies tell themselves apart.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tests/plugin/today_host.h"
+#include "tests/plugin/transition_rule.h"
 
 namespace {
 
 using platform::host::Image;
-
-COLORREF Pattern(int x, int y) {
-  return RGB(static_cast<BYTE>(x), static_cast<BYTE>(40 + 2 * y), static_cast<BYTE>(128 + x / 256));
-}
-
-constexpr DWORD kCubeFill = 0x10E020;  // CubeBackgroundColor=10E020 as a screen word
-
-enum Kind { kBlend, kSlide, kCube, kTurn, kStripes };
-
-struct Geometry {
-  int width;       // W
-  int hMargin;     // the presented columns are [hM, W - hM)
-  int contentTop;  // the presented rows are [contentTop, contentTop + A)
-  int area;        // A
-  int vMargin;     // Blend presents from this row, the header strip included
-};
-
-// The value each kind's progress runs to.
-unsigned Maximum(Kind kind, const Geometry& g) {
-  const unsigned w = static_cast<unsigned>(g.width);
-  if (kind == kBlend) return 255;
-  if (kind != kStripes) return w;
-  return w / 16 != 0 ? w / 16 : w;  // too narrow for 16 stripes: one stripe
-}
-
-// The frame at progress v, at one pixel of the presented area.
-DWORD Expected(Kind kind, unsigned v, bool fromLeft, const Image& oldImage, const Image& newImage,
-               const Geometry& g, int x, int y) {
-  const unsigned w = static_cast<unsigned>(g.width);
-  const unsigned c = static_cast<unsigned>(x);
-  switch (kind) {
-    case kBlend: {
-      if (v == 255) return newImage.At(x, y);
-      const DWORD d = oldImage.At(x, y);
-      const DWORD s = newImage.At(x, y);
-      DWORD out = 0;
-      for (int shift : {0, 8, 16}) {
-        const int dc = static_cast<int>((d >> shift) & 0xFF);
-        const int sc = static_cast<int>((s >> shift) & 0xFF);
-        out |= static_cast<DWORD>(dc + (((sc - dc) * static_cast<int>(v)) >> 8)) << shift;
-      }
-      return out;
-    }
-    case kSlide:
-      if (fromLeft) {
-        return c < v ? newImage.At(static_cast<int>(w - v + c), y)
-                     : oldImage.At(static_cast<int>(c - v), y);
-      }
-      return c < w - v ? oldImage.At(static_cast<int>(c + v), y)
-                       : newImage.At(static_cast<int>(c - (w - v)), y);
-    case kTurn:
-      if (fromLeft) {
-        if (c < v) return newImage.At(x, y);
-        if (c < 2 * v) return oldImage.At(static_cast<int>(2 * v - 1 - c), y);
-      } else {
-        if (c >= w - v) return newImage.At(x, y);
-        if (c + 2 * v >= w) return oldImage.At(static_cast<int>(2 * w - 2 * v - 1 - c), y);
-      }
-      return oldImage.At(x, y);
-    case kStripes: {
-      const unsigned s = Maximum(kStripes, g);
-      const unsigned n = w / s;
-      if (c >= n * s) return oldImage.At(x, y);
-      const unsigned offset = c % s;
-      const bool grown = fromLeft ? offset < v : offset >= s - v;
-      return grown ? newImage.At(x, y) : oldImage.At(x, y);
-    }
-    case kCube: {
-      const unsigned a = static_cast<unsigned>(g.area);
-      const unsigned p = fromLeft ? v : w - v;
-      const float pi = std::bit_cast<float>(std::uint32_t{0x40490FD0});
-      const double q = a / 4;
-      const float twoW = 2.0f * static_cast<float>(w);
-      const unsigned d1 = static_cast<unsigned>(q * std::cos(static_cast<float>(p) * pi / twoW));
-      const unsigned d2 =
-          static_cast<unsigned>(q * std::cos(static_cast<float>(w - p) * pi / twoW));
-      const bool left = c < p;
-      const unsigned shrink = left ? d1 - c * d1 / p : (c - p) * d2 / (w - p);
-      const unsigned column = left ? c * w / p : (c - p) * w / (w - p);
-      const Image& face = left == fromLeft ? newImage : oldImage;
-      const unsigned bottom = static_cast<unsigned>(g.contentTop) + a - 1;
-      const unsigned o = bottom - static_cast<unsigned>(y);  // counted from the bottom
-      if (o < shrink || o >= a - shrink) return kCubeFill;
-      const unsigned source = (o - shrink) * a / (a - 2 * shrink);
-      return face.At(static_cast<int>(column), static_cast<int>(bottom - source));
-    }
-  }
-  return 0;
-}
-
-int FirstPresentedRow(Kind kind, const Geometry& g) {
-  return kind == kBlend ? g.vMargin : g.contentTop;
-}
-
-bool Presented(Kind kind, const Geometry& g, int x, int y) {
-  return x >= g.hMargin && x < g.width - g.hMargin && y >= FirstPresentedRow(kind, g) &&
-         y < g.contentTop + g.area;
-}
+using namespace transition_rule;
 
 // The progress values from `from` on whose rule frame the presented area
 // shows, lowest and highest (where the pages look alike several neighbouring
@@ -150,23 +51,6 @@ Match MatchingValues(Kind kind, bool fromLeft, const Image& frame, const Image& 
   return m;
 }
 
-// Whether the presented area shows something of both pages.
-bool Between(Kind kind, const Image& frame, const Image& oldImage, const Image& newImage,
-             const Geometry& g) {
-  bool likeOld = true, likeNew = true;
-  for (int y = FirstPresentedRow(kind, g); y < g.contentTop + g.area; ++y) {
-    for (int x = g.hMargin; x < g.width - g.hMargin; ++x) {
-      likeOld = likeOld && frame.At(x, y) == oldImage.At(x, y);
-      likeNew = likeNew && frame.At(x, y) == newImage.At(x, y);
-    }
-  }
-  return !likeOld && !likeNew;
-}
-
-bool SameImage(const Image& a, const Image& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 struct FrameCase {
   const char* name;
   Kind kind;
@@ -178,25 +62,6 @@ struct FrameCase {
   Geometry g;
 };
 
-// Page 0 holds one button set lower by the rows of empty separators, page 1
-// two other buttons: the pages differ in most columns.
-std::string TwoPages(int open, const char* kind, const FrameCase& c) {
-  const auto page = [&](int index) {
-    return std::string("[IconField]\r\n[Page]\r\n") + (open == index ? "Active=yes\r\n" : "") +
-           c.pageKeys;
-  };
-  return page(0) +
-         "[Separator]\r\n[Separator]\r\n[Separator]\r\n[TextButton]\r\nText=Old page button\r\n"
-         "Command=a\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n[Separator]\r\n" +
-         page(1) +
-         "[TextButton]\r\nText=New\r\nCommand=b\r\n[TextButton]\r\nText=Another new one\r\n"
-         "Command=c\r\n[Settings]\r\nAnimationDuration=200\r\nAcceleration=Zero\r\n"
-         "CubeBackgroundColor=10E020\r\nClickAnimation=" +
-         kind + "\r\n" + c.settings;
-}
-
-// ConstantHeight 100 at width 240 with the default margins: A = 100 - 4 - 10.
-constexpr Geometry kWide{240, 2, 12, 86, 2};
 // Width 12 without margins, ConstantHeight 60: A = 60 - 4 - 10.
 constexpr Geometry kNarrow{12, 0, 12, 46, 2};
 
@@ -227,13 +92,13 @@ TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
   const Geometry& g = c.g;
   TodayHostOptions options;
   options.screenWidth = c.screenWidth;
-  options.wallpaperAt = Pattern;
+  options.wallpaperAt = WallpaperPattern;
   Image newImage;
   {
-    TodayHost alone(TwoPages(c.to, c.kindName, c), options);
+    TodayHost alone(TwoPages(c.to, c.kindName, c.settings, c.pageKeys), options);
     newImage = alone.Capture();
   }
-  TodayHost host(TwoPages(c.from, c.kindName, c), options);
+  TodayHost host(TwoPages(c.from, c.kindName, c.settings, c.pageKeys), options);
   const Image oldImage = host.Capture();
   ASSERT_EQ(oldImage.height, g.contentTop + g.area + 2);  // the bottom margin
   int differing = 0;                                      // columns

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "platform/headless/host.h"
+#include "platform/window/window.h"
 #include "plugin/today_screen.h"
 #include "tests/plugin/today_host.h"
 
@@ -213,5 +215,86 @@ TEST(Controller, HeaderStripScrollsToTheOpenPage) {
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+// Two pages of one height whose only item is a spacer outline of a different
+// width. Width 240, margins 2, HeightTitle 10: the page starts at (2, 12);
+// the field's margins are 4, so a spacer of width w stands centred at
+// x = 2 + 4 + (236 - (w + 8)) / 2 and y = 12 + 4, ten rows high. Its black
+// left edge is at x = 110 for w = 20 and x = 100 for w = 40; AlphaActive 0
+// keeps it black. The rows between its top and bottom edges tell the
+// pages apart.
+std::string SameHeightPages(const std::string& settings) {
+  return "[IconField]\r\n[Page]\r\nActive=yes\r\n[Distance]\r\nhDistance=20\r\nvDistance=10\r\n"
+         "DrawRect=yes\r\n"
+         "[IconField]\r\n[Distance]\r\nhDistance=40\r\nvDistance=10\r\nDrawRect=yes\r\n"
+         "[Settings]\r\n" +
+         settings;
+}
+
+// Which of the two pages the screen shows: 0, 1, or -1 for neither or both.
+int ShownPage(const TodayHost& host) {
+  const COLORREF black = RGB(0, 0, 0);
+  const COLORREF wallpaper = host.options().wallpaper;
+  bool first = true, second = true;
+  for (int y = 17; y < 25; ++y) {  // between the top and bottom edges
+    first = first && host.Pixel(110, y) == black && host.Pixel(100, y) == wallpaper;
+    second = second && host.Pixel(100, y) == black && host.Pixel(110, y) == wallpaper;
+  }
+  return first == second ? -1 : first ? 0 : 1;
+}
+
+struct PlainSwitchCase {
+  const char* name;
+  const char* settings;
+  void (*switchPage)(TodayHost& host);
+  int shownAfter;
+};
+
+const PlainSwitchCase kPlainSwitches[] = {
+    {"KindNone", "ClickAnimation=None\r\n", [](TodayHost& h) { h.Tap(180, 6); }, 1},
+    {"NoDuration", "AnimationDuration=0\r\n", [](TodayHost& h) { h.Tap(180, 6); }, 1},
+    {"ReturnToTheStartPage", "AnimationDuration=100\r\nReturnStartPage=1000\r\n",
+     [](TodayHost& h) {
+       h.Tap(180, 6);  // animated: the animation presents the new page itself
+       ASSERT_EQ(ShownPage(h), 1);
+       platform::host::Wait(1100);
+     },
+     0},
+    {"NavSwitchPage", "NavSwitchPage=yes\r\nSlideAnimation=None\r\n",
+     [](TodayHost& h) {
+       h.Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN);
+       h.Send(WM_TODAYCUSTOM_USERNAVIGATION, VK_RIGHT);
+     },
+     1},
+};
+
+void PrintTo(const PlainSwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class PlainSwitches : public testing::TestWithParam<std::tuple<PlainSwitchCase, bool>> {};
+
+TEST_P(PlainSwitches, RepaintTheWholeItem) {
+  const auto& [c, minimize] = GetParam();
+  TodayHost host(SameHeightPages(std::string(c.settings) +
+                                 (minimize ? "Minimize=yes\r\n" : "Minimize=no\r\n")));
+  const int height = host.height();
+  ASSERT_EQ(height, 12 + 4 + 10 + 4 + 1 + 2);
+  ASSERT_EQ(ShownPage(host), 0);
+  c.switchPage(host);
+  EXPECT_EQ(ShownPage(host), c.shownAfter);
+  host.Poll();
+  EXPECT_EQ(host.height(), height);
+  EXPECT_EQ(ShownPage(host), c.shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PlainSwitches,
+                         testing::Combine(testing::ValuesIn(kPlainSwitches), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "Minimize" : "NoMinimize");
+                         });
 
 }  // namespace

@@ -104,6 +104,43 @@ TEST_F(ContextMenu, ReloadKeepsTheHeightUntilMinimized) {
   EXPECT_LT(host.height(), tall);
 }
 
+// Headers at the bottom: until the Today screen applies the height that
+// "Minimize height" asked for, the window keeps its old height, and the
+// strip stays at its bottom. Its grid (the Today screen's background colour,
+// kept as it is by AlphaActive 0) closes each header that is not open with
+// a line along its top row; the empty page leaves the wallpaper above it.
+TEST_F(ContextMenu, MinimizedHeadersAtTheBottomStayAtTheWindowsBottomUntilItShrinks) {
+  TodayHost host(
+      "[IconField]\r\n[Page]\r\nActive=yes\r\n"
+      "[Separator]\r\nText=A\r\n[Separator]\r\nText=B\r\n[Separator]\r\nText=C\r\n"
+      "[IconField]\r\n[IconField]\r\n"
+      "[Settings]\r\nMinimize=no\r\nTitlePos=Bottom\r\nAnimationDuration=100\r\n"
+      "ClickAnimation=Slide\r\n");
+  const COLORREF grid = host.options().backColor;
+  const COLORREF wallpaper = host.options().wallpaper;
+  const int tall = host.height();
+  // An empty field is 2 * 4 + 1 - 4 = 5 high: with the strip and its
+  // margins the item shrinks to 19.
+  const int shortHeight = 10 + 2 * 2 + 5;
+  ASSERT_GT(tall, shortHeight + 12);
+  const auto stripTop = [](int height) { return height - 10 - 2; };
+  // Three headers share 236 pixels from x = 2; x = 40 lies in the first.
+  host.Tap(118, stripTop(tall) + 5);  // the second page: the item keeps its height
+  host.Poll();
+  ASSERT_EQ(host.height(), tall);
+  ASSERT_EQ(host.Pixel(40, stripTop(tall)), grid);
+
+  platform::host::QueueMenuAnswer(u"Minimize height");
+  host.Hold(118, stripTop(tall) + 5, 600);
+  host.Tap(196, stripTop(tall) + 5);  // the third page, before the next poll
+  EXPECT_EQ(host.Pixel(40, stripTop(tall)), grid);
+  EXPECT_EQ(host.Pixel(40, stripTop(shortHeight)), wallpaper);
+
+  host.Poll();
+  ASSERT_EQ(host.height(), shortHeight);
+  EXPECT_EQ(host.Pixel(40, stripTop(shortHeight)), grid);
+}
+
 TEST_F(ContextMenu, ChoosingWhileTheMenuIsOpen) {
   TodayHost host("[IconField]\r\n");
   host.Steps({[] { platform::host::StylusDown(60, 26); }, [] { platform::host::Wait(600); },

@@ -142,19 +142,31 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
     ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();
     return;
   }
-  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
+  entry_ = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
       GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
-  if (!entry) {
+  if (!entry_) {
     ADD_FAILURE() << "no entry at ordinal 240";
     return;
   }
+  CallEntry();
+}
+
+void TodayHost::CallEntry() {
+  record_ = TODAYLISTITEM{};
   record_.tlit = tlitCustom;
   record_.fEnabled = TRUE;
   record_.hinstDLL = module_;
-  window_ = entry(&record_, parent_);
+  window_ = entry_(&record_, parent_);
   record_.hwndCustom = window_;
   platform::host::RunUntilIdle();
   Poll();
+}
+
+void TodayHost::RecreateWindow() {
+  if (!entry_) return;
+  DestroyWindow(window_);
+  platform::host::RunUntilIdle();
+  CallEntry();
 }
 
 TodayHost::~TodayHost() {

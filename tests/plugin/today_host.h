@@ -39,6 +39,10 @@ class TodayHost {
   // and sizes the item window. Answers the query's result.
   bool Poll();
   void WriteIni(std::string_view ini);
+  // The Today screen rebuilding its list while the library stays loaded:
+  // the window is destroyed, the entry makes a new one for a fresh record,
+  // and the refresh query places it.
+  void RecreateWindow();
 
   HWND window() const { return window_; }
   HWND parent() const { return parent_; }
@@ -78,12 +82,14 @@ class TodayHost {
   // Input that a nested loop (the tap-and-hold recogniser, a menu) waits
   // for is played from the idle handler, one step per idle turn.
   void Play(std::deque<std::function<void()>> steps);
+  void CallEntry();
   std::deque<std::function<void()>> steps_;
   int idleTurns_ = 0;
 
   TodayHostOptions options_;
   std::filesystem::path root_;
   HMODULE module_ = nullptr;
+  PFNCUSTOMINITIALIZEITEM entry_ = nullptr;
   HWND parent_ = nullptr;
   HWND window_ = nullptr;
   TODAYLISTITEM record_{};

@@ -318,6 +318,14 @@ class TabControl {
         *rect = TabRect(index);
         return TRUE;
       }
+      case TCM_HITTEST: {
+        auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
+        if (info == nullptr) return -1;
+        const RECT c = Client();
+        const int at = info->pt.y < c.bottom ? TabAt(info->pt) : -1;
+        info->flags = at >= 0 ? TCHT_ONITEMLABEL : TCHT_NOWHERE;  // tabs carry no icons
+        return at;
+      }
       case TCM_GETCURSEL:
       case TCM_GETCURFOCUS:
         return selection;

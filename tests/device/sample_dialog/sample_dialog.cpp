@@ -69,18 +69,22 @@ void ShowPage(HWND dialog, int index) {
   SetStatus(dialog, TEXT("TCN_SELCHANGE %d"), index, 0);
 }
 
+// More tabs than the control is wide, as the configuration program has:
+// the row scrolls. The tabs after the second show no page.
 void InitPages(HWND dialog) {
   HWND tabs = GetDlgItem(dialog, IDC_TABS);
-  const LPCWSTR captions[] = {TEXT("One"), TEXT("Two")};
+  const LPCWSTR captions[] = {TEXT("One"),  TEXT("Two"), TEXT("Three"), TEXT("Four"),
+                              TEXT("Five"), TEXT("Six"), TEXT("Seven"), TEXT("Eight")};
   const int templates[] = {IDD_PAGE_ONE, IDD_PAGE_TWO};
   RECT display = {};
   GetClientRect(tabs, &display);
   SendMessage(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < static_cast<int>(sizeof(captions) / sizeof(captions[0])); ++i) {
     TCITEM item = {};
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<LPWSTR>(captions[i]);
     SendMessage(tabs, TCM_INSERTITEM, i, reinterpret_cast<LPARAM>(&item));
+    if (i >= 2) continue;
     HWND page =
         CreateDialogParam(g_sample.instance, MAKEINTRESOURCE(templates[i]), tabs, PageProc, 0);
     g_sample.pages[i] = page;
@@ -159,6 +163,10 @@ void OnCommand(HWND dialog, int id, int code) {
       if (code == BN_CLICKED)
         CheckDlgButton(dialog, IDC_MANUAL,
                        IsDlgButtonChecked(dialog, IDC_MANUAL) ? BST_UNCHECKED : BST_CHECKED);
+      break;
+    case IDC_APPLY:
+      // A dialog may change its title while it is in use.
+      if (code == BN_CLICKED) SetWindowText(dialog, TEXT("Applied"));
       break;
     case IDC_MORE:
       if (code == BN_CLICKED) {

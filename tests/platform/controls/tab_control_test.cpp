@@ -287,6 +287,51 @@ TEST_F(TabControlTest, SevenCaptionsScrollWithArrowsAndKeepTheSelectionInView) {
   EXPECT_LE(ItemRect(tabs, cut).right, visible);
 }
 
+// TCM_HITTEST names the tab a tap at a point would select: none above the
+// row, behind the arrows, or beyond the last tab.
+TEST_F(TabControlTest, HitTestNamesTheTabATapThereSelects) {
+  const HWND tabs = MakeTabs();
+  InsertAll(tabs);
+  const int visible = 240 - 2 * kArrow + 1;
+  const int y = 300 - RowHeight() / 2;
+  auto hit = [&](int x, int atY, UINT* flags = nullptr) {
+    TCHITTESTINFO info{{x, atY}, 0};
+    const LRESULT index = SendMessage(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info));
+    if (flags != nullptr) *flags = info.flags;
+    return static_cast<int>(index);
+  };
+  int cut = 0;
+  while (cut < 7 && ItemRect(tabs, cut).right <= visible) ++cut;
+  ASSERT_LT(cut, 7);
+  ASSERT_GT(ItemRect(tabs, cut).right, visible);  // reaches in under the arrows
+  UINT flags = 0;
+  for (int i = 0; i <= cut; ++i) {
+    const RECT r = ItemRect(tabs, i);
+    EXPECT_EQ(hit(r.left, y, &flags), i);
+    EXPECT_EQ(flags, TCHT_ONITEMLABEL);
+    EXPECT_EQ(hit(std::min<int>(r.right, visible) - 1, r.bottom - 1), i);
+  }
+  EXPECT_EQ(hit(visible, y, &flags), -1);  // the arrows
+  EXPECT_EQ(flags, TCHT_NOWHERE);
+  EXPECT_EQ(hit(239, y), -1);
+  EXPECT_EQ(hit(ItemRect(tabs, 0).left, ItemRect(tabs, 0).top - 1), -1);  // the display area
+  EXPECT_EQ(hit(ItemRect(tabs, 0).left, 300), -1);                        // below the control
+  EXPECT_EQ(hit(-1, y), -1);
+  EXPECT_EQ(SendMessage(tabs, TCM_HITTEST, 0, 0), -1);
+  // Scrolled on, the first tabs are under no point and the next ones are.
+  Tap(240 - kArrow / 2, y);
+  EXPECT_EQ(hit(0, y), 1);
+  for (int i = 0; i < 7; ++i) {
+    const RECT r = ItemRect(tabs, i);
+    if (r.right <= 0 || r.left >= visible) {
+      EXPECT_NE(hit(std::clamp<int>(r.left, 0, 239), y), i);
+    } else {
+      EXPECT_EQ(hit(std::max<int>(r.left, 0), y), i);
+    }
+  }
+  EXPECT_EQ(Selection(tabs), 0);  // asking selects nothing
+}
+
 // Pixels against the rules: the row's lines, the tabs' insides, captions.
 TEST_F(TabControlTest, DrawsTheRowTabsAndCaptions) {
   const HWND tabs = MakeTabs();

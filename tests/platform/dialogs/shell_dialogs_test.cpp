@@ -1,5 +1,6 @@
 // Full-screen dialogs and their soft-key bars.
 #include "platform/gdi/gdi.h"
+#include "platform/shell/host.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/shell_bars.h"
 #include "platform/ui/menu_host.h"
@@ -67,6 +68,37 @@ TEST_P(FullScreenTest, TheProgramsFlagsPutTheDialogBetweenTheBars) {
   missing.hDlg = GetDesktopWindow();
   EXPECT_FALSE(SHInitDialog(&missing));  // no SHIDIM_FLAGS
   EXPECT_FALSE(SHInitDialog(nullptr));
+}
+
+// The title bar button the flags ask for, which the device's title bar
+// shows; the last SHInitDialog of a dialog decides.
+TEST_F(DialogTest, TheFlagsGiveTheDialogItsTitleBarButton) {
+  struct Case {
+    DWORD flags;
+    int button;
+  };
+  const Case cases[] = {
+      {0xA4, IDCANCEL},
+      {SHIDIF_CANCELBUTTON, IDCANCEL},
+      {SHIDIF_DONEBUTTON, IDOK},
+      {SHIDIF_DONEBUTTON | SHIDIF_CANCELBUTTON, IDOK},
+      {SHIDIF_SIZEDLGFULLSCREEN, 0},
+  };
+  const HWND again =
+      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+  EXPECT_EQ(platform::host::TitleBarButton(again), 0);  // before any SHInitDialog
+  for (const Case& c : cases) {
+    const HWND dialog =
+        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+    EXPECT_TRUE(MakeFullScreen(dialog, c.flags));
+    EXPECT_EQ(platform::host::TitleBarButton(dialog), c.button) << c.flags;
+    DestroyWindow(dialog);
+    EXPECT_TRUE(MakeFullScreen(again, c.flags));
+    EXPECT_EQ(platform::host::TitleBarButton(again), c.button) << c.flags;
+  }
+  DestroyWindow(again);
+  EXPECT_EQ(platform::host::TitleBarButton(again), 0);  // no longer a window
+  EXPECT_EQ(platform::host::TitleBarButton(nullptr), 0);
 }
 
 TEST_P(FullScreenTest, TheSoftKeyBarLiesOverTheTodayScreensSoftKeysAndLooksLikeThem) {

@@ -200,6 +200,34 @@ TEST_F(ShellTest, HandlerPerformsEveryStartAndStartsAreRecorded) {
   EXPECT_EQ(platform::host::RecordedShellStarts().size(), 2u);
 }
 
+TEST_F(ShellTest, TheFailureHandlerHearsOfFailedStartsBeforeTheBox) {
+  StandIn("\\Windows\\calendar.exe", "Calendar", "");
+  Write("\\Windows\\Start Menu\\Broken.lnk", "21#\"\\Windows\\gone.exe\"");
+  struct Heard {
+    std::u16string file, parameters;
+    std::size_t boxesBefore;
+  };
+  std::vector<Heard> heard;
+  platform::host::SetShellFailureHandler([&heard](const ShellStart& s) {
+    heard.push_back({s.file, s.parameters, platform::host::MessageBoxes().size()});
+  });
+  platform::host::ClearMessageBoxes();
+  ASSERT_TRUE(Start(u"\\Windows\\calendar.exe"));
+  EXPECT_FALSE(Start(u"\\Windows\\missing.exe", u"-a"));
+  EXPECT_FALSE(Start(u"\\Windows\\Start Menu\\Broken.lnk"));
+  EXPECT_FALSE(Start(u"\\Windows\\missing.exe", nullptr, SEE_MASK_FLAG_NO_UI));
+  platform::host::SetShellFailureHandler({});
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0].file, u"\\Windows\\missing.exe");
+  EXPECT_EQ(heard[0].parameters, u"-a");
+  EXPECT_EQ(heard[0].boxesBefore, 0u);
+  EXPECT_EQ(heard[1].file, u"\\Windows\\Start Menu\\Broken.lnk");
+  EXPECT_EQ(heard[1].boxesBefore, 1u);
+  EXPECT_EQ(heard[2].parameters, u"");
+  EXPECT_EQ(platform::host::MessageBoxes().size(), 2u);  // none for the quiet start
+  EXPECT_EQ(platform::host::RecordedShellStarts().size(), 1u);
+}
+
 TEST_F(ShellTest, RejectsARecordOfAnotherSize) {
   SHELLEXECUTEINFO info{};
   info.cbSize = 44;

@@ -206,35 +206,52 @@ TEST_F(ColorPartsTest, APartWithTheFocusShowsTheFocusFrameOnItsOutline) {
   }
 }
 
-bool OnFieldMark(int x, int y, int cx, int cy) {
-  const int dx = std::abs(x - cx), dy = std::abs(y - cy);
-  return (dy == 0 && dx >= kMarkInner && dx <= kMarkOuter) ||
-         (dx == 0 && dy >= kMarkInner && dy <= kMarkOuter);
+// The field's mark by its rule: arms 2t to 5t from the centre, lines t wide
+// from -(t - 1) / 2 to t / 2 across.
+bool OnMark(int x, int y, int cx, int cy, int t) {
+  const int u = x - cx, v = y - cy;
+  const bool acrossRow = v >= -(t - 1) / 2 && v <= t / 2;
+  const bool acrossColumn = u >= -(t - 1) / 2 && u <= t / 2;
+  return (acrossRow && std::abs(u) >= 2 * t && std::abs(u) <= 5 * t) ||
+         (acrossColumn && std::abs(v) >= 2 * t && std::abs(v) <= 5 * t);
 }
 
 TEST_F(ColorPartsTest, FieldPixelsAreHueAcrossAndSaturationDownWithTheMark) {
   const int width = 121, height = 47;
-  const HWND part = Part(kSpectrumClass, {10, 20}, width, height);
-  for (const Hsl& mark : {Hsl{100, 200, 0}, Hsl{0, 240, 0}, Hsl{239, 0, 0}}) {
-    SendMessage(part, CPM_SETHSL, 0, PackHsl(mark));
-    platform::host::RunUntilIdle();
-    const int cx = ColumnOfHue(mark.hue, width), cy = RowOfLevel(mark.saturation, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const COLORREF expected =
-            OnFieldMark(x, y, cx, cy)
-                ? kMarkColor
-                : HslToRgb({HueAtColumn(x, width), LevelAtRow(y, height), 120});
-        ASSERT_EQ(At(x, y), expected) << x << "," << y;
+  for (const int t : {1, 2}) {  // the 240 and the 480 pixel wide screen
+    SCOPED_TRACE(t);
+    Start(240 * t, 320 * t);
+    const HWND part = Part(kSpectrumClass, {10, 20}, width, height);
+    for (const Hsl& mark : {Hsl{100, 200, 0}, Hsl{0, 240, 0}, Hsl{239, 0, 0}}) {
+      SendMessage(part, CPM_SETHSL, 0, PackHsl(mark));
+      platform::host::RunUntilIdle();
+      const int cx = ColumnOfHue(mark.hue, width), cy = RowOfLevel(mark.saturation, height);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const COLORREF expected =
+              OnMark(x, y, cx, cy, t)
+                  ? kMarkColor
+                  : HslToRgb({HueAtColumn(x, width), LevelAtRow(y, height), 120});
+          ASSERT_EQ(At(x, y), expected) << x << "," << y;
+        }
       }
     }
+    // The mark at a glance: the first arm pixel right of the centre, the
+    // field just inside it, the last arm pixel, the line's width.
+    const int cx = ColumnOfHue(239, width), cy = RowOfLevel(0, height);
+    EXPECT_EQ(At(cx - 2 * t, cy), kMarkColor);
+    EXPECT_NE(At(cx - 2 * t + 1, cy), kMarkColor);
+    EXPECT_EQ(At(cx - 5 * t, cy), kMarkColor);
+    EXPECT_NE(At(cx - 5 * t - 1, cy), kMarkColor);
+    EXPECT_EQ(At(cx - 3 * t, cy + t / 2), kMarkColor);
+    EXPECT_NE(At(cx - 3 * t, cy - (t - 1) / 2 - 1), kMarkColor);
+    // The corners by name: red at full saturation, grey at none.
+    SendMessage(part, CPM_SETHSL, 0, PackHsl({120, 120, 0}));
+    platform::host::RunUntilIdle();
+    EXPECT_EQ(At(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(At(0, height - 1), RGB(128, 128, 128));
+    EXPECT_EQ(At(width - 1, height - 1), RGB(128, 128, 128));
   }
-  // The corners by name: red at full saturation, grey at none.
-  SendMessage(part, CPM_SETHSL, 0, PackHsl({120, 120, 0}));
-  platform::host::RunUntilIdle();
-  EXPECT_EQ(At(0, 0), RGB(255, 0, 0));
-  EXPECT_EQ(At(0, height - 1), RGB(128, 128, 128));
-  EXPECT_EQ(At(width - 1, height - 1), RGB(128, 128, 128));
 }
 
 TEST_F(ColorPartsTest, TheFieldPicksWhereTheStylusIsAndHoldsItInside) {
@@ -271,27 +288,31 @@ TEST_F(ColorPartsTest, TheFieldPicksWhereTheStylusIsAndHoldsItInside) {
 }
 
 TEST_F(ColorPartsTest, BarPixelsRunFromWhiteToBlackWithTheArrow) {
-  const int width = 20, height = 61;
-  const HWND part = Part(kLightnessClass, {100, 100}, width, height);
-  for (const Hsl& hsl : {Hsl{40, 240, 90}, Hsl{200, 100, 240}, Hsl{0, 0, 0}}) {
-    SendMessage(part, CPM_SETHSL, 0, PackHsl(hsl));
-    platform::host::RunUntilIdle();
-    const int bar = width - kArrowSpace;
-    const int r = RowOfLevel(hsl.lightness, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        COLORREF expected = kBackground;
-        if (x < bar) {
-          expected = HslToRgb({hsl.hue, hsl.saturation, LevelAtRow(y, height)});
-        } else {
-          const int i = x - bar - 1;
-          if (i >= 0 && i < kArrowLength && std::abs(y - r) <= i) expected = kMarkColor;
+  const int width = 30, height = 61;
+  for (const int t : {1, 2}) {
+    SCOPED_TRACE(t);
+    Start(240 * t, 320 * t);
+    const HWND part = Part(kLightnessClass, {100, 100}, width, height);
+    for (const Hsl& hsl : {Hsl{40, 240, 90}, Hsl{200, 100, 240}, Hsl{0, 0, 0}}) {
+      SendMessage(part, CPM_SETHSL, 0, PackHsl(hsl));
+      platform::host::RunUntilIdle();
+      const int bar = width - 7 * t;
+      const int r = RowOfLevel(hsl.lightness, height);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          COLORREF expected = kBackground;
+          if (x < bar) {
+            expected = HslToRgb({hsl.hue, hsl.saturation, LevelAtRow(y, height)});
+          } else {
+            const int i = x - bar - t;  // the arrow's tip is one line right of the bar
+            if (i >= 0 && i < 6 * t && std::abs(y - r) <= i) expected = kMarkColor;
+          }
+          ASSERT_EQ(At(x, y), expected) << x << "," << y;
         }
-        ASSERT_EQ(At(x, y), expected) << x << "," << y;
       }
+      EXPECT_EQ(At(0, 0), RGB(255, 255, 255));
+      EXPECT_EQ(At(0, height - 1), RGB(0, 0, 0));
     }
-    EXPECT_EQ(At(0, 0), RGB(255, 255, 255));
-    EXPECT_EQ(At(0, height - 1), RGB(0, 0, 0));
   }
 }
 
