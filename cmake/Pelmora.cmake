@@ -48,7 +48,7 @@ function(pm_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(bench_${name} ${B_SOURCES})
   target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_link_libraries(bench_${name} PRIVATE ${B_LIBS} pmbench_ratios benchmark::benchmark)
 endfunction()
 
 # A libFuzzer target, written to bin/fuzz_<name>.

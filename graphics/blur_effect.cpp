@@ -35,9 +35,14 @@ void BlurEffect::SetDraw(BlurDraw& hooks) {
 
 void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   if (!surface.HasPixels()) return;
-  const RECT clipped{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0),
+  // Clipped to the rows the surface holds. A band's edge inside the
+  // picture then stays unchanged like the rectangle's border, and each pass
+  // carries that one row further in: the band's holder keeps as many rows
+  // beyond what it shows as there are passes.
+  const RECT clipped{std::max<LONG>(rect.left, 0),
+                     static_cast<LONG>(std::max<std::int64_t>(rect.top, surface.top)),
                      static_cast<LONG>(std::min<std::int64_t>(rect.right, surface.width)),
-                     static_cast<LONG>(std::min<std::int64_t>(rect.bottom, surface.height))};
+                     static_cast<LONG>(std::min<std::int64_t>(rect.bottom, surface.Bottom()))};
   if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) return;
   const UINT w = static_cast<UINT>(clipped.right - clipped.left);
   const UINT h = static_cast<UINT>(clipped.bottom - clipped.top);
@@ -50,9 +55,10 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   BlurDraw* hooks = draw;
   if (hooks) hooks->Begin(surface, clipped);
   // The surface is bottom-up: the rectangle's bottom row lies
-  // `height - bottom` rows into memory.
+  // `Bottom() - bottom` rows into memory.
   DWORD* const origin = surface.bits +
-                        static_cast<std::size_t>(surface.height - clipped.bottom) * surface.width +
+                        static_cast<std::size_t>(surface.Bottom() - static_cast<UINT>(clipped.bottom)) *
+                            surface.width +
                         clipped.left;
   const PixelBlock block{origin, static_cast<std::ptrdiff_t>(surface.width)};
   const ConstPixelBlock before{origin, block.stride};

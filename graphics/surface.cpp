@@ -10,6 +10,10 @@
 #include "platform/window/window.h"
 
 bool Surface::Create(UINT w, UINT h, bool withPixels) {
+  return CreateBand(w, h, 0, h, withPixels);
+}
+
+bool Surface::CreateBand(UINT w, UINT picture, UINT first, UINT h, bool withPixels) {
   Release();
   HDC screen = GetDC(nullptr);
   OwnedBitmap bitmap;
@@ -27,12 +31,28 @@ bool Surface::Create(UINT w, UINT h, bool withPixels) {
   bits = withPixels ? static_cast<DWORD*>(pixels) : nullptr;
   width = w;
   height = h;
+  top = first;
+  pictureHeight = picture;
   // The context keeps the bitmap until Release deletes it.
   previousBitmap = SelectObject(dc, bitmap.Release());
+  if (top != 0) SetViewportOrgEx(dc, 0, -static_cast<int>(top), nullptr);
   return true;
 }
 
+Surface* Surface::Scratch(UINT w, UINT h) {
+  if (scratch && scratch->width >= w && scratch->height >= h) return scratch.get();
+  if (!scratch) scratch = std::make_unique<Surface>();
+  const UINT wide = std::max(w, scratch->width);
+  const UINT high = std::max(h, scratch->height);
+  if (!scratch->Create(wide, high, true)) {
+    scratch.reset();
+    return nullptr;
+  }
+  return scratch.get();
+}
+
 void Surface::Release() {
+  scratch.reset();
   if (dc != nullptr) {
     DeleteObject(SelectObject(dc, previousBitmap));
     DeleteDC(dc);
@@ -42,6 +62,8 @@ void Surface::Release() {
   bits = nullptr;
   width = 0;
   height = 0;
+  top = 0;
+  pictureHeight = 0;
 }
 
 void Surface::BlendInto(Surface& destination, BYTE alpha, int x, int y, int w, int h) const {
@@ -54,18 +76,23 @@ void Surface::BlendInto(Surface& destination, BYTE alpha, int x, int y, int w, i
   if (alpha == 0 || bits == nullptr || destination.bits == nullptr || w <= 0 || h <= 0) return;
   // Unsigned on purpose: a negative position lies beyond any surface. The
   // source is clipped as well as the destination, so surfaces of different
-  // sizes can never be read past their ends.
+  // sizes can never be read past their ends; rows are clipped to the band
+  // both surfaces hold.
   const UINT left = static_cast<UINT>(x);
-  const UINT top = static_cast<UINT>(y);
-  if (left >= destination.width || top >= destination.height || left >= width || top >= height) {
+  const UINT first = static_cast<UINT>(y);
+  if (left >= destination.width || first >= destination.pictureHeight || left >= width ||
+      first >= pictureHeight) {
     return;
   }
   const UINT columns = std::min({static_cast<UINT>(w), destination.width - left, width - left});
-  const UINT rows = std::min({static_cast<UINT>(h), destination.height - top, height - top});
+  const std::uint64_t end = std::min<std::uint64_t>(
+      {std::uint64_t{first} + static_cast<UINT>(h), destination.Bottom(), Bottom()});
+  const UINT begin = std::max({first, destination.top, top});
   // Bottom row first: that walks both surfaces upwards through memory,
   // the direction the processor's prefetching follows best.
-  for (UINT r = rows; r-- > 0;) {
-    BlendRow(destination.PixelRow(top + r) + left, PixelRow(top + r) + left, columns, alpha);
+  for (std::uint64_t r = end; r-- > begin;) {
+    const UINT row = static_cast<UINT>(r);
+    BlendRow(destination.PixelRow(row) + left, PixelRow(row) + left, columns, alpha);
   }
 }
 
@@ -75,8 +102,10 @@ void Surface::FillGradient(const RECT& rect, Quad top, Quad bottom) {
   // instead of wrapping around.
   const std::int64_t w =
       std::min<std::int64_t>(std::int64_t{width} - rect.left, std::int64_t{rect.right} - rect.left);
-  const std::int64_t h =
-      std::min<std::int64_t>(std::int64_t{height} - rect.top, std::int64_t{rect.bottom} - rect.top);
+  // The gradient is cut at the picture's bottom, not the band's: a band
+  // shows the rows of the whole picture's gradient.
+  const std::int64_t h = std::min<std::int64_t>(std::int64_t{pictureHeight} - rect.top,
+                                                std::int64_t{rect.bottom} - rect.top);
   if (w <= 0 || h <= 0) return;
   const std::int64_t firstColumn = std::max<std::int64_t>(rect.left, 0);
   const std::int64_t endColumn = rect.left + w;
@@ -86,11 +115,15 @@ void Surface::FillGradient(const RECT& rect, Quad top, Quad bottom) {
   auto mix = [rows](BYTE topChannel, BYTE bottomChannel, std::uint64_t i) {
     return static_cast<BYTE>((topChannel * i + bottomChannel * (rows - i)) / rows);
   };
-  // i counts from the bottom row of the rectangle up; rows above the
-  // surface (a negative top) keep their place in the gradient but are not drawn.
-  for (std::uint64_t i = 0; i < rows; ++i) {
-    const std::int64_t row = rect.top + h - 1 - static_cast<std::int64_t>(i);
-    if (row < 0) break;
+  // i counts from the bottom row of the rectangle up; rows outside the
+  // band (above it, or a negative top) keep their place in the gradient but
+  // are not drawn.
+  const std::int64_t lowest = rect.top + h - 1;
+  const std::uint64_t below = static_cast<std::uint64_t>(
+      std::max<std::int64_t>(lowest - (std::int64_t{Bottom()} - 1), 0));
+  for (std::uint64_t i = below; i < rows; ++i) {
+    const std::int64_t row = lowest - static_cast<std::int64_t>(i);
+    if (row < std::int64_t{this->top}) break;
     const Quad colour{mix(top.blue, bottom.blue, i), mix(top.green, bottom.green, i),
                       mix(top.red, bottom.red, i), mix(top.alpha, bottom.alpha, i)};
     BlendColorRow(PixelRow(static_cast<UINT>(row)) + firstColumn, columns, colour);

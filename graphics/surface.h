@@ -6,10 +6,18 @@
 // row r (0 = top) and column c is word (height - 1 - r) * width + c. The
 // fourth byte is alpha for icons; the blends here never change it.
 //
+// A surface may hold only a band of a taller picture: rows [top, top +
+// height) of a picture pictureHeight rows high. Its context's viewport is
+// set so that drawing, and every operation here, takes picture coordinates;
+// what falls outside the band is clipped. A window taller than the screen
+// thus costs only the rows it shows.
+//
 // The fields are public because painting code reaches for `dc` and the
 // pixels directly, as GDI code does. A surface whose creation failed has no
 // context and zero size; every operation on it does nothing.
 #pragma once
+
+#include <memory>
 
 #include "graphics/quad.h"
 #include "platform/base/types.h"
@@ -26,14 +34,19 @@ class Surface {
   // `dc`. False, and an empty surface, when the bitmap cannot be made. A
   // surface created before is released first.
   bool Create(UINT width, UINT height, bool withPixels);
+  // The rows [top, top + rows) of a picture pictureHeight rows high.
+  bool CreateBand(UINT width, UINT pictureHeight, UINT top, UINT rows, bool withPixels);
   // Frees the bitmap and the context; the surface is empty afterwards, so a
   // second call (or the destructor) does nothing.
   void Release();
 
   bool HasPixels() const { return bits != nullptr; }
-  // The first word of picture row `row` (0 = top); row < height.
+  // One past the last picture row the surface holds.
+  UINT Bottom() const { return top + height; }
+  bool HoldsRow(UINT row) const { return row >= top && row - top < height; }
+  // The first word of picture row `row` (0 = top); HoldsRow(row).
   DWORD* PixelRow(UINT row) const {
-    return bits + static_cast<std::size_t>(height - 1 - row) * width;
+    return bits + static_cast<std::size_t>(top + height - 1 - row) * width;
   }
 
   // Blends the rectangle (x, y, w, h) of this surface into the same rectangle
@@ -46,9 +59,20 @@ class Surface {
   // is blended with that colour's own alpha. Cut at the surface's edges.
   void FillGradient(const RECT& rect, Quad top, Quad bottom);
 
+  // A spare surface with pixels, at least w x h, for drawing that needs a
+  // picture of its own on the way (a caption's coverage). It is kept with
+  // this surface, so that drawing it again costs no allocation; its pixels
+  // are whatever the last user left. Null when it cannot be made.
+  Surface* Scratch(UINT w, UINT h);
+
   HGDIOBJ previousBitmap = nullptr;
   HDC dc = nullptr;
   DWORD* bits = nullptr;
   UINT width = 0;
-  UINT height = 0;
+  UINT height = 0;          // rows held
+  UINT top = 0;             // picture row of the first row held
+  UINT pictureHeight = 0;   // rows of the whole picture
+
+ private:
+  std::unique_ptr<Surface> scratch;
 };

@@ -4,6 +4,7 @@
 #include "graphics/xp_icon.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/dib_header.h"
 #include "graphics/pixel_blend.h"
@@ -35,12 +36,18 @@ void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {
   // Unsigned on purpose: a negative position draws nothing at all.
   const UINT left = static_cast<UINT>(x);
   const UINT top = static_cast<UINT>(y);
-  if (!pixels || !surface.HasPixels() || left >= surface.width || top >= surface.height) return;
+  if (!pixels || !surface.HasPixels() || left >= surface.width || top >= surface.pictureHeight) {
+    return;
+  }
   const UINT columns = std::min(width, surface.width - left);
-  const UINT rows = std::min(height, surface.height - top);
+  // Only the icon's rows that the surface holds.
+  const UINT first = std::max(top, surface.top);
+  const UINT end = static_cast<UINT>(
+      std::min<std::uint64_t>(std::uint64_t{top} + height, surface.Bottom()));
   // Bottom row first, upwards through memory as in every blend here.
-  for (UINT r = rows; r-- > 0;) {
+  for (UINT row = end; row-- > first;) {
+    const UINT r = row - top;
     const DWORD* iconRow = pixels.get() + static_cast<std::size_t>(height - 1 - r) * width;
-    BlendIconRow(surface.PixelRow(top + r) + left, iconRow, columns);
+    BlendIconRow(surface.PixelRow(row) + left, iconRow, columns);
   }
 }

@@ -11,14 +11,7 @@
 namespace {
 
 // A copy of at most `count` characters of `text`, ending early at a NUL.
-std::unique_ptr<WCHAR[]> CopyCounted(const WCHAR* text, int count) {
-  int n = 0;
-  while (n < count && text[n] != 0) ++n;
-  auto copy = std::make_unique<WCHAR[]>(static_cast<std::size_t>(n) + 1);
-  for (int i = 0; i < n; ++i) copy[i] = text[i];
-  copy[n] = 0;
-  return copy;
-}
+OwnedText CopyCounted(const WCHAR* text, int count) { return CopyOwnedText(text, count); }
 
 }  // namespace
 

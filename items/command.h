@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/text_pool.h"
 #include "platform/base/types.h"
 
 class Command {
@@ -22,7 +23,7 @@ class Command {
   const WCHAR* Parameters() const { return parameters.get(); }
 
  protected:
-  std::unique_ptr<WCHAR[]> file;
+  OwnedText file;
   // None when the value had no leading quote; empty when nothing followed it.
-  std::unique_ptr<WCHAR[]> parameters;
+  OwnedText parameters;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "items/text_item.h"
+#include "model/text_pool.h"
 
 class StaticTextItem : public virtual TextItem {
  public:
@@ -17,5 +18,5 @@ class StaticTextItem : public virtual TextItem {
   const WCHAR* Buffer() const { return buffer.get(); }
 
  protected:
-  std::unique_ptr<WCHAR[]> buffer;
+  OwnedText buffer;
 };

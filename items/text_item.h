@@ -14,11 +14,6 @@ inline constexpr UINT kCellCaptionFormat = 0x829;
 // direction for the outline of framed captions.
 SIZE MeasureText(const WCHAR* text);
 
-// The text one pixel right of and below the corner of `rect` (shrunk by two
-// at the right and bottom for the alignment flags), ringed by a one-pixel
-// outline in `frameColor`; the context's text colour is kept.
-void DrawFramedText(HDC dc, const WCHAR* text, const RECT& rect, UINT format, COLORREF frameColor);
-
 class TextItem : public virtual CommandFieldItem, public virtual AttributesUser {
  public:
   // The page has set the text colour and, as outline colour, the background

@@ -145,6 +145,7 @@ void KarvelData::ClearPages() {
   startPage = nullptr;
   pageToken = 0;
   pages.clear();
+  texts.Clear();
   FontName.reset();
   selectionIcons.clear();
 }
@@ -178,6 +179,8 @@ bool KarvelData::RunLoad(const WCHAR* path, Read read) {
   while (cut > 0 && !IsPathSeparator(folder[cut - 1])) --cut;
   folder[cut] = 0;
   baseFolder = folder;
+  // The items made now belong to the pages, which go before their texts.
+  TextPoolScope filling(texts);
   const bool loaded = read(path);
   baseFolder = nullptr;
   return loaded;

@@ -24,6 +24,7 @@
 #include "model/loadable_page.h"
 #include "model/loader_object.h"
 #include "model/page_kind.h"
+#include "model/text_pool.h"
 #include "model/title_page_host.h"
 #include "platform/base/types.h"
 
@@ -104,6 +105,8 @@ class KarvelData : public AttributesProvider,
 
   // Fields, named as the configuration's keys where they hold one.
   std::vector<std::unique_ptr<LoadablePage>> pages;
+  // The texts the pages' items hold; cleared after the pages are gone.
+  TextPool texts;
   int pageToken = 0;
   TitlePage* startPage = nullptr;
   std::int32_t ReturnStartPage = 0;

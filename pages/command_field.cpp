@@ -1,6 +1,7 @@
 #include "pages/command_field.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "graphics/surface.h"
 #include "items/item_kinds.h"
@@ -166,6 +167,12 @@ void CommandField::PrepareContext(Surface& surface) const {
   SetBkColor(surface.dc, BkColor);
 }
 
+bool CommandField::SelectionVisible(const Surface& surface, const RECT& rect) const {
+  const LONG reach = std::abs(SelectionMargin) + std::abs(PushOffset);
+  const RECT around{rect.left - reach, rect.top - reach, rect.right + reach, rect.bottom + reach};
+  return RectVisible(surface.dc, &around) != FALSE;
+}
+
 void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
   const int m = SelectionMargin;
   const int p = PushOffset;
@@ -190,6 +197,12 @@ void CommandField::Paint(Surface& surface) {
   PrepareContext(surface);
   for (const auto& item : items) {
     const RECT r = ItemRect(*item);
+    // Items draw inside their cells (a selection image may stand out by the
+    // selection margin and the push offset): a cell that lies wholly outside
+    // what the surface holds is left out, so a long page costs what shows.
+    if (!RectVisible(surface.dc, &r) && !(IsSelected(*item) && SelectionVisible(surface, r))) {
+      continue;
+    }
     if (IsSelected(*item)) DrawSelection(surface, r);
     item->Draw(0, surface, r);
   }

@@ -66,6 +66,8 @@ class CommandField : public virtual TitlePage {
   // outline captions and draw separators in the background colour.
   void PrepareContext(Surface& surface) const;
   void DrawSelection(Surface& surface, const RECT& rect);
+  // Whether a selection drawn around `rect` would reach what the surface holds.
+  bool SelectionVisible(const Surface& surface, const RECT& rect) const;
   void RedrawItem(std::size_t index);
   void LayOut();
   bool MoveSelection(std::optional<std::size_t> target);

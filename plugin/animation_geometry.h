@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "plugin/row_span.h"
 
 // Stripes: `count` stripes of `width` columns each; the progress runs to
 // `width`. Items narrower than the sixteen stripes get one stripe over the
@@ -23,3 +24,18 @@ CubeShrink CubeShrinkAt(unsigned fold, unsigned width, unsigned areaHeight);
 
 // The device's single-precision pi, which the fold angle is computed with.
 float CubePi();
+
+// Cube: the source offsets [low, high] (counted up from the page area's
+// bottom row) that output offsets [first, last] read with any shrink below
+// `shrinks`, in a page area `areaHeight` rows high. Empty (low > high) when
+// every one of them shows the fill.
+struct CubeSources {
+  long long low = 0;
+  long long high = -1;
+};
+CubeSources CubeSourcesOf(unsigned first, unsigned last, unsigned shrinks, unsigned areaHeight);
+
+// Cube: the rows of its faces that a cube over the page area
+// [pageTop, pageTop + area) reads to compose the rows `shown`; empty when it
+// reads none.
+RowSpan CubeFaceRows(RowSpan shown, long long pageTop, long long area);

@@ -208,13 +208,26 @@ void Karvel::OnBackgroundPainted(Surface& surface) {
   area.right = static_cast<LONG>(surface.width);
   if (TitlePos == kTitleTop) {
     area.top = std::max<LONG>(static_cast<LONG>(contentTop) - 1, 0);
-    area.bottom = static_cast<LONG>(surface.height) - vMargin;
+    area.bottom = static_cast<LONG>(surface.pictureHeight) - vMargin;
   } else {
     area.top = static_cast<LONG>(contentTop);
-    area.bottom = static_cast<LONG>(surface.height) - vMargin - HeightTitle;
+    area.bottom = static_cast<LONG>(surface.pictureHeight) - vMargin - HeightTitle;
     if (HeightTitle >= 1) area.bottom += 1;
   }
   BlurEffect(colors[kActiveBkColor], BlurBkColorRuns, BlurBkBlurRuns).Apply(surface, area);
+}
+
+RowSpan Karvel::RowsToCompose(RowSpan visible, UINT rows, bool background) {
+  // Each blur pass carries a band's edge one row further in, so the rows
+  // held reach as many beyond the shown ones as the longest blur has passes.
+  const UINT reach = std::max<UINT>(UINT{BlurBkColorRuns} + BlurBkBlurRuns, BlurInactiveTitle);
+  RowSpan held = Widened(visible, reach, rows);
+  if (background && (SlideAnimation == kAnimationCube || ClickAnimation == kAnimationCube)) {
+    // The cube's faces are copies of the background that it samples over
+    // the page area; they must hold what it reads for the back buffer's rows.
+    held = Widened(Hull(held, CubeReads(held, rows)), reach, rows);
+  }
+  return held;
 }
 
 void Karvel::OnCommand(WPARAM code) {

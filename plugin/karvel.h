@@ -37,6 +37,7 @@ class Karvel : public KarvelData, public TodayItem {
   void Paint(Surface& surface) override;
   void OnBackgroundPainted(Surface& surface) override;
   void OnCommand(WPARAM code) override;
+  RowSpan RowsToCompose(RowSpan visible, UINT rows, bool background) override;
 
   // TitlePageHost: the window's real answers.
   Surface* BeginDraw(const RECT& rect) override;
@@ -69,6 +70,8 @@ class Karvel : public KarvelData, public TodayItem {
 
   // Page transitions.
   void Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direction);
+  // The rows a cube frame reads from its faces to compose `shown`.
+  RowSpan CubeReads(RowSpan shown, UINT rows) const;
   unsigned Progress(DWORD start, unsigned maximum) const;
 
   // Timers and the context menu.

@@ -2,13 +2,17 @@
 // from two full images (old and new composition, headers included) and
 // presents only the page area, timed by the tick count so that a slow device
 // drops frames instead of stretching the animation.
+#include <algorithm>
+
 #include "graphics/quad.h"
 #include "graphics/surface.h"
 #include "platform/clock/clock.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
+#include "plugin/animation_geometry.h"
 #include "plugin/karvel.h"
 #include "plugin/progress.h"
+#include "plugin/today_screen.h"
 #include "plugin/transition_frames.h"
 
 namespace {
@@ -22,6 +26,10 @@ void LetTimePass(unsigned value, unsigned& last) {
 
 }  // namespace
 
+RowSpan Karvel::CubeReads(RowSpan shown, UINT rows) const {
+  return CubeFaceRows(shown, contentTop, static_cast<long long>(rows) - 2LL * vMargin - HeightTitle);
+}
+
 unsigned Karvel::Progress(DWORD start, unsigned maximum) const {
   return ProgressSince(start, GetTickCount(), static_cast<DWORD>(AnimationDuration),
                        static_cast<unsigned>(Acceleration), maximum);
@@ -34,12 +42,16 @@ void Karvel::Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direc
   Surface* back = BeginDraw(whole);
   if (!back) return;
 
+  // The images hold the rows the back buffer holds; a cube's faces also
+  // the rows it samples, which the background holds for it.
+  const Surface* under = screen ? screen->Background() : nullptr;
+  const Surface& rows = kind == kAnimationCube && under && under->dc ? *under : *back;
   Surface oldImage;
   Surface newImage;
-  oldImage.Create(static_cast<UINT>(w), static_cast<UINT>(h), true);
-  newImage.Create(static_cast<UINT>(w), static_cast<UINT>(h), true);
+  oldImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.top, rows.height, true);
+  newImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.top, rows.height, true);
   for (Surface* image : {&oldImage, &newImage}) {
-    BitBlt(image->dc, 0, 0, w, h, back->dc, 0, 0, SRCCOPY);
+    BlendBackground(*image, whole, 255);
     SetBkMode(image->dc, TRANSPARENT);
     SetTextColor(image->dc, GetDefaultTextColor());
   }

@@ -28,7 +28,7 @@ void Karvel::PaintHeaders(Surface& surface) {
   if (PageCount() == 0) {
     WCHAR text[128] = {};
     LoadString(StringModule(), IDS_NO_CONTENT, text, 128);
-    RECT all{0, 0, static_cast<LONG>(surface.width), static_cast<LONG>(surface.height)};
+    RECT all{0, 0, static_cast<LONG>(surface.width), static_cast<LONG>(surface.pictureHeight)};
     DrawText(dc, text, -1, &all, DT_CENTER | DT_NOPREFIX);
     return;
   }

@@ -20,6 +20,7 @@ void TodayItem::PaintUpdate(Surface&) {}
 void TodayItem::Paint(Surface&) {}
 void TodayItem::OnBackgroundPainted(Surface&) {}
 void TodayItem::OnCommand(WPARAM) {}
+RowSpan TodayItem::RowsToCompose(RowSpan visible, UINT, bool) { return visible; }
 TodayItem::~TodayItem() = default;
 
 void TodayItem::SetCapture() {

@@ -6,6 +6,7 @@
 
 #include "platform/base/types.h"
 #include "platform/today/today.h"
+#include "plugin/row_span.h"
 
 class Surface;
 class TodayScreen;
@@ -33,6 +34,11 @@ class TodayItem {
   virtual void Paint(Surface& surface);
   virtual void OnBackgroundPainted(Surface& surface);
   virtual void OnCommand(WPARAM code);
+  // The rows the window's surfaces hold while the rows `visible` of a
+  // window `rows` high are on the screen: the background's, or the back
+  // buffer's. Composing the shown rows may read rows beyond them; the base
+  // reads none.
+  virtual RowSpan RowsToCompose(RowSpan visible, UINT rows, bool background);
   virtual ~TodayItem();
 
   // Everything below does nothing (or answers the neutral value) until a

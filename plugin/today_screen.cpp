@@ -1,5 +1,7 @@
 #include "plugin/today_screen.h"
 
+#include <algorithm>
+
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
@@ -60,12 +62,61 @@ void TodayScreen::FreeSurfaces() {
   background.reset();
 }
 
+RowSpan TodayScreen::VisibleRows(UINT h) const {
+  if (!window) return RowSpan{0, h};
+  RECT placed;
+  GetWindowRect(window, &placed);
+  RECT inside{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  for (HWND w = window; (GetWindowLong(w, GWL_STYLE) & WS_CHILD) != 0;) {
+    HWND parent = ::GetParent(w);
+    if (!parent) break;
+    RECT client;
+    GetClientRect(parent, &client);
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    inside.top = std::max<LONG>(inside.top, origin.y + client.top);
+    inside.bottom = std::min<LONG>(inside.bottom, origin.y + client.bottom);
+    w = parent;
+  }
+  const long long top = std::clamp<long long>(inside.top - placed.top, 0, h);
+  const long long bottom = std::clamp<long long>(inside.bottom - placed.top, top, h);
+  return RowSpan{static_cast<UINT>(top), static_cast<UINT>(bottom)};
+}
+
+RowSpan TodayScreen::BackBufferRows() const {
+  const RowSpan rows = item->RowsToCompose(VisibleRows(height), height, false);
+  return RowSpan{std::min(rows.top, height), std::min(rows.bottom, height)};
+}
+
+RowSpan TodayScreen::BackgroundRows() const {
+  const RowSpan rows = Hull(item->RowsToCompose(VisibleRows(height), height, true), BackBufferRows());
+  return RowSpan{std::min(rows.top, height), std::min(rows.bottom, height)};
+}
+
 void TodayScreen::CreateSurfaces(UINT w, UINT h) {
   FreeSurfaces();
   backBuffer = std::make_unique<Surface>();
   background = std::make_unique<Surface>();
-  backBuffer->Create(w, h, true);
-  background->Create(w, h, true);
+  const UINT savedHeight = height;
+  height = h;
+  const RowSpan back = BackBufferRows();
+  const RowSpan under = BackgroundRows();
+  height = savedHeight;
+  backBuffer->CreateBand(w, h, back.top, back.Rows(), true);
+  background->CreateBand(w, h, under.top, under.Rows(), true);
+}
+
+bool TodayScreen::FitSurfaces() {
+  if (!backBuffer || !background) return false;
+  const RowSpan back = BackBufferRows();
+  const RowSpan under = BackgroundRows();
+  const auto holds = [](const Surface& s, RowSpan rows) {
+    return s.dc ? s.top == rows.top && s.height == rows.Rows() : rows.Empty();
+  };
+  if (holds(*backBuffer, back) && holds(*background, under)) return false;
+  CreateSurfaces(width, height);
+  DrawWatermark();
+  return true;
 }
 
 int TodayScreen::SetTimerInterval(UINT milliseconds) {
@@ -85,7 +136,10 @@ void TodayScreen::DrawWatermark() {
   if (!background) return;
   TODAYDRAWWATERMARKINFO info;
   info.hdc = background->dc;
-  info.rc = RECT{0, 0, static_cast<LONG>(background->width), static_cast<LONG>(background->height)};
+  // The rows the background holds, in the window's coordinates (its
+  // context's viewport puts them in place).
+  info.rc = RECT{0, static_cast<LONG>(background->top), static_cast<LONG>(background->width),
+                 static_cast<LONG>(background->Bottom())};
   info.hwnd = window;
   SendMessage(::GetParent(window), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
   item->OnBackgroundPainted(*background);
@@ -214,7 +268,7 @@ void TodayScreen::Moved(HWND hwnd, UINT x, UINT y) {
   if (x == posX && y == posY) return;
   posX = x;
   posY = y;
-  DrawWatermark();
+  if (!FitSurfaces()) DrawWatermark();
   fullRepaintPending = true;
   InvalidateRect(hwnd, nullptr, TRUE);
   item->OnMove();
@@ -238,9 +292,12 @@ void TodayScreen::Sized(HWND hwnd, UINT w, UINT h) {
 void TodayScreen::Paint(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
+  // What shows may have moved without this window moving (a window it lies
+  // in did); the surfaces then hold the wrong rows, and all is composed anew.
+  if (FitSurfaces()) fullRepaintPending = true;
   if (backBuffer) {
     const int w = static_cast<int>(backBuffer->width);
-    const int h = static_cast<int>(backBuffer->height);
+    const int h = static_cast<int>(backBuffer->pictureHeight);
     if (fullRepaintPending) {
       fullRepaintPending = false;
       partialRepaintPending = false;
@@ -276,7 +333,7 @@ LRESULT TodayScreen::DrawChildWatermark(HWND hwnd, WPARAM wParam, LPARAM lParam)
   ::ScreenToClient(hwnd, &p);
   const LONG w = Width(info->rc);
   const LONG h = Height(info->rc);
-  if (p.y >= 0 && h + p.y <= static_cast<LONG>(background->height) &&
+  if (p.y >= 0 && h + p.y <= static_cast<LONG>(background->pictureHeight) &&
       info->rc.right <= static_cast<LONG>(background->width)) {
     BitBlt(info->hdc, info->rc.left, info->rc.top, w, h, background->dc, p.x, p.y, SRCCOPY);
     return 1;

@@ -30,6 +30,9 @@ class TodayScreen {
   HWND Window() const { return window; }
   // The height the Today screen last gave the window (0 before it did).
   UINT GivenHeight() const { return height; }
+  // The Today screen's background behind the window, in the rows it holds
+  // (none before the window has a size).
+  const Surface* Background() const { return background.get(); }
   int SetTimerInterval(UINT milliseconds);
   void DrawWatermark();
   void UpdateHeight(bool apply);
@@ -42,6 +45,8 @@ class TodayScreen {
  private:
   static LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void FreeSurfaces();
+  // Surfaces for a window w by h: only the rows the item composes while the
+  // window shows what it shows now.
   void CreateSurfaces(UINT w, UINT h);
   LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   // WM_MOVE and WM_SIZE: a new place redraws the watermark, a new size also
@@ -67,6 +72,16 @@ class TodayScreen {
   UINT posY = 0;
   UINT height = 0;
   UINT width = 0;
+
+  // The rows each surface should hold now, for the window's height.
+  RowSpan BackBufferRows() const;
+  RowSpan BackgroundRows() const;
+  // The window's rows inside the screen (and inside every window it lies
+  // in), for a window h rows high at its present place.
+  RowSpan VisibleRows(UINT h) const;
+  // Remakes the surfaces (and asks for the wallpaper again) when what shows
+  // has moved since they were made; true when it did.
+  bool FitSurfaces();
 
   BYTE Alpha() const { return static_cast<BYTE>(item->alpha & 0xFF); }
 };

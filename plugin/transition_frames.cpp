@@ -70,7 +70,7 @@ CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, u
 // row, between 1 and 2 since s <= A / 4: one row, plus one more when the
 // remainder of k * 2s / (A - 2s), which grows by 2s, passes A - 2s.
 struct CubeRowSteps {
-  std::vector<std::uint32_t> offset;     // words from the bottom row
+  std::vector<std::uint32_t> offset;     // words from the faces' first row in memory
   std::vector<std::uint32_t> remainder;  // of k * 2s / (A - 2s)
   std::vector<std::uint32_t> twice;      // 2s
   std::vector<std::uint32_t> squeezed;   // A - 2s
@@ -106,12 +106,29 @@ void StepRows(CubeRowSteps& r, unsigned count, std::uint32_t rowWords) {
   }
 }
 
+// The shrink values up to `reach` as they stand at output offset o (counted
+// from the bottom of the page area): k = o - s rows into the squeezed part,
+// whose source lies k + k * 2s / (A - 2s) rows up. `base` moves the offsets
+// from the page area's bottom row to the first row the faces hold in memory
+// (the arithmetic is modulo 2^32: only offsets of rows the faces hold are
+// ever read).
+void StartRows(CubeRowSteps& r, unsigned reach, unsigned o, std::uint32_t base,
+               std::uint32_t rowWords) {
+  for (unsigned s = 0; s <= reach; ++s) {
+    const std::uint32_t k = o - s;
+    const std::uint32_t below = static_cast<std::uint32_t>(
+        std::uint64_t{k} * r.twice[s] / r.squeezed[s]);
+    r.remainder[s] = static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] % r.squeezed[s]);
+    r.offset[s] = (k + below + base) * rowWords;
+  }
+}
+
 // Output rows are done four at a time: they share each column's shrink and
 // source column, so those are read once per four pixels.
 constexpr unsigned kCubeRowsAtOnce = 4;
 
-// What the rows of a block read: both faces from the bottom row of the page
-// area, each column's shrink and source column.
+// What the rows of a block read: both faces from the first row they hold in
+// memory, each column's shrink and source column.
 struct CubeSource {
   const DWORD* left;
   const DWORD* right;
@@ -167,34 +184,48 @@ void CopyFaceColumns(const CubeSource& source, DWORD* const out, const std::uint
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
   const unsigned w = back.width;
-  if (area == 0 || top + area > back.height || !back.HasPixels() || !leftFace.HasPixels() ||
+  // Only the page area's rows that the back buffer holds are composed.
+  const unsigned firstRow = std::max(top, back.top);
+  const unsigned endRow = std::min<std::uint64_t>(std::uint64_t{top} + area, back.Bottom());
+  if (area == 0 || firstRow >= endRow || !back.HasPixels() || !leftFace.HasPixels() ||
       !rightFace.HasPixels() || leftFace.width != w || rightFace.width != w ||
-      leftFace.height != back.height || rightFace.height != back.height ||
-      static_cast<std::uint64_t>(w) * back.height > UINT32_MAX) {
+      leftFace.top != rightFace.top || leftFace.height != rightFace.height ||
+      static_cast<std::uint64_t>(w) * leftFace.height > UINT32_MAX) {
     return;
   }
+  // Offsets from the page area's bottom: [low, high] are composed.
+  const unsigned low = top + area - endRow;
+  const unsigned high = top + area - 1 - firstRow;
   // Progress never runs past the width; a fold beyond it would leave the
   // right face no columns to divide among.
   fold = std::min(fold, w);
   const CubeShrink shrink = CubeShrinkAt(fold, w, area);
   const unsigned shrinks = std::max(shrink.left, shrink.right) + 1;
   const CubeColumns columns = CubeColumnsAt(shrink, fold, w, shrinks);
+  // The faces' rows as offsets from the page area's bottom.
+  const std::int64_t pageBottom = std::int64_t{top} + area - 1;
+  const CubeSources read = CubeSourcesOf(low, high, shrinks, area);
+  if (read.low <= read.high &&
+      (read.low < pageBottom - (leftFace.Bottom() - 1) || read.high > pageBottom - leftFace.top)) {
+    return;
+  }
+  const auto base = static_cast<std::uint32_t>(std::int64_t{leftFace.Bottom()} - top - area);
   CubeRowSteps steps{std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks),
                      std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks)};
   for (unsigned s = 0; s < shrinks; ++s) {
     steps.twice[s] = 2 * s;
-    steps.squeezed[s] = area - 2 * s;
+    steps.squeezed[s] = 2 * s < area ? area - 2 * s : 1;
   }
   // The source offsets of the rows in hand, one table of shrinks per row.
   std::vector<std::uint32_t> offsets(static_cast<std::size_t>(kCubeRowsAtOnce) * shrinks);
-  const DWORD* const left = leftFace.PixelRow(top + area - 1);
-  const DWORD* const right = rightFace.PixelRow(top + area - 1);
-  DWORD* const outBottom = back.PixelRow(top + area - 1);
+  const DWORD* const left = leftFace.bits;
+  const DWORD* const right = rightFace.bits;
+  DWORD* const outBottom = back.PixelRow(endRow - 1);
   const std::uint32_t* const shrinkAt = columns.shrinkOf.data();
   const std::uint32_t* const columnAt = columns.sourceColumn.data();
   const CubeSource source{left, right, shrinkAt, columnAt, fold, w, shrinks};
-  for (unsigned first = 0; first < area; first += kCubeRowsAtOnce) {
-    const unsigned count = std::min(kCubeRowsAtOnce, area - first);
+  for (unsigned first = low; first <= high; first += kCubeRowsAtOnce) {
+    const unsigned count = std::min(kCubeRowsAtOnce, high + 1 - first);
     unsigned starts[kCubeRowsAtOnce];
     unsigned ends[kCubeRowsAtOnce];
     unsigned allStart = 0;  // from here to the fold no row of the block has fill
@@ -202,13 +233,17 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
     for (unsigned r = 0; r < count; ++r) {
       const unsigned o = first + r;
       const unsigned reach = std::min(std::min(o, area - 1 - o), shrinks - 1);
-      // Shrink values up to the row's reach have been climbing since their
-      // own row s; the one that starts here begins at the bottom.
-      const unsigned climbing = std::min(reach + 1, o);
-      StepRows(steps, climbing, w);
-      if (climbing <= reach) {
-        steps.offset[reach] = 0;
-        steps.remainder[reach] = 0;
+      if (o == low) {
+        StartRows(steps, reach, o, base, w);
+      } else {
+        // Shrink values up to the row's reach have been climbing since their
+        // own row s; the one that starts here begins at the bottom.
+        const unsigned climbing = std::min(reach + 1, o);
+        StepRows(steps, climbing, w);
+        if (climbing <= reach) {
+          steps.offset[reach] = base * w;
+          steps.remainder[reach] = 0;
+        }
       }
       std::copy_n(steps.offset.begin(), reach + 1, offsets.begin() + r * shrinks);
       starts[r] = columns.leftStart[reach];
@@ -217,17 +252,17 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
       allEnd = std::min(allEnd, ends[r]);
     }
     allEnd = std::max(allEnd, fold);
+    DWORD* const out = outBottom + static_cast<std::size_t>(first - low) * w;
     // The columns where some row of the block shows fill, row by row.
     for (unsigned r = 0; r < count; ++r) {
-      DWORD* const out = outBottom + static_cast<std::size_t>(first + r) * w;
+      DWORD* const row = out + static_cast<std::size_t>(r) * w;
       const std::uint32_t* const at = offsets.data() + r * shrinks;
-      std::fill(out, out + starts[r], fill);
-      for (unsigned i = starts[r]; i < allStart; ++i) out[i] = left[at[shrinkAt[i]] + columnAt[i]];
-      for (unsigned i = allEnd; i < ends[r]; ++i) out[i] = right[at[shrinkAt[i]] + columnAt[i]];
-      std::fill(out + ends[r], out + w, fill);
+      std::fill(row, row + starts[r], fill);
+      for (unsigned i = starts[r]; i < allStart; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
+      for (unsigned i = allEnd; i < ends[r]; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
+      std::fill(row + ends[r], row + w, fill);
     }
-    CopyFaceColumns(source, outBottom + static_cast<std::size_t>(first) * w, offsets.data(), count,
-                    allStart, allEnd);
+    CopyFaceColumns(source, out, offsets.data(), count, allStart, allEnd);
   }
 }
 
@@ -238,11 +273,11 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
 // pixels, so the caller falls back to the drawing call.
 bool MirrorStrip(Surface& back, const Surface& oldImage, int v, bool fromLeft) {
   if (!back.HasPixels() || !oldImage.HasPixels() || back.width != oldImage.width ||
-      back.height != oldImage.height || v <= 0) {
+      back.top != oldImage.top || back.height != oldImage.height || v <= 0) {
     return v <= 0 && back.HasPixels() && oldImage.HasPixels();
   }
   const int w = static_cast<int>(back.width);
-  for (UINT row = 0; row < back.height; ++row) {
+  for (UINT row = back.top; row < back.Bottom(); ++row) {
     DWORD* const out = back.PixelRow(row);
     const DWORD* const in = oldImage.PixelRow(row);
     if (fromLeft) {
@@ -262,9 +297,9 @@ bool MirrorStrip(Surface& back, const Surface& oldImage, int v, bool fromLeft) {
 bool BlendRows(Surface& back, const Surface& oldImage, const Surface& newImage, BYTE alpha,
                const TransitionGeometry& g) {
   if (!back.HasPixels() || !oldImage.HasPixels() || !newImage.HasPixels() ||
-      oldImage.width != back.width || newImage.width != back.width ||
-      oldImage.height != back.height || newImage.height != back.height || g.hMargin < 0 ||
-      g.vMargin < 0) {
+      oldImage.width != back.width || newImage.width != back.width || oldImage.top != back.top ||
+      newImage.top != back.top || oldImage.height != back.height ||
+      newImage.height != back.height || g.hMargin < 0 || g.vMargin < 0) {
     return false;
   }
   const UINT w = back.width;
@@ -272,10 +307,10 @@ bool BlendRows(Surface& back, const Surface& oldImage, const Surface& newImage, 
   const UINT right =
       w > left + static_cast<UINT>(g.hMargin) ? w - static_cast<UINT>(g.hMargin) : left;
   const UINT top = static_cast<UINT>(g.vMargin);
-  const UINT bottom = back.height > top + static_cast<UINT>(g.vMargin)
-                          ? back.height - static_cast<UINT>(g.vMargin)
+  const UINT bottom = back.pictureHeight > top + static_cast<UINT>(g.vMargin)
+                          ? back.pictureHeight - static_cast<UINT>(g.vMargin)
                           : top;
-  for (UINT row = 0; row < back.height; ++row) {
+  for (UINT row = back.top; row < back.Bottom(); ++row) {
     DWORD* const out = back.PixelRow(row);
     std::memcpy(out, oldImage.PixelRow(row), w * sizeof(DWORD));
     if (row < top || row >= bottom || alpha == 0) continue;
@@ -303,8 +338,8 @@ unsigned TransitionMaximum(int kind, const Surface& back) {
 
 void PrepareTransition(int kind, Surface& back, const Surface& oldImage) {
   if (kind == kAnimationTurn || kind == kAnimationStripes) {
-    BitBlt(back.dc, 0, 0, static_cast<int>(back.width), static_cast<int>(back.height), oldImage.dc,
-           0, 0, SRCCOPY);
+    BitBlt(back.dc, 0, static_cast<int>(back.top), static_cast<int>(back.width),
+           static_cast<int>(back.height), oldImage.dc, 0, static_cast<int>(back.top), SRCCOPY);
   }
 }
 

@@ -1,18 +1,25 @@
-// A generated 20,000-line configuration: [Settings], both attribute
-// sections, then one command field with thousands of button sections. The
-// same lines are read four ways: by the model (what the plug-in does at
-// every load), by the parser alone with empty handlers, by inih as UTF-8
-// with an empty handler, and by a plain buffered scan that only finds the
-// line ends. The last is the floor: reading the bytes at all.
+// Generated configurations of 1,000 to 800,000 lines: [Settings], both
+// attribute sections, then one command field with button sections. The same
+// lines are read five ways: by the model (what the plug-in does at every
+// load), by the parser alone with empty handlers, by inih as UTF-8 with an
+// empty handler, and by a plain read() with a memchr scan for the line ends,
+// the floor: reading the bytes at all. Freeing a loaded model and loading
+// into a model that already holds the file (a reload) are measured apart.
 #include <benchmark/benchmark.h>
 #include <ini.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/support/ratios.h"
 #include "model/ini_parser.h"
 #include "model/karvel_data.h"
 #include "model/string_module.h"
@@ -25,9 +32,7 @@
 
 namespace {
 
-constexpr int kLines = 20000;
-
-std::u16string GeneratedText() {
+std::u16string GeneratedText(int wantedLines) {
   std::u16string text =
       u"[Settings]\r\nhMargin = 3\r\nvMargin = 3\r\nHeightTitle = 16\r\nVisibleTitles = 4\r\n"
       u"FontSize = 11\r\nFontName = DejaVu Sans\r\nActiveTextColor = FFFFFF\r\n"
@@ -40,7 +45,7 @@ std::u16string GeneratedText() {
       u"[IconField]\r\n\r\n[Page]\r\nTitle = Programs\r\nActive = yes\r\n";
   int lines = 0;
   for (char16_t c : text) lines += c == u'\n';
-  for (int i = 0; lines < kLines; ++i) {
+  for (int i = 0; lines < wantedLines; ++i) {
     const std::u16string n = platform::text::FromUtf8(std::to_string(i));
     text += u"\r\n[TextButton]\r\nText = Program " + n + u"\r\nCommand = \"\\Windows\\prog" + n +
             u".exe\" -open \"\\My Documents\\file" + n + u".txt\"\r\n";
@@ -52,8 +57,9 @@ std::u16string GeneratedText() {
 // The generated file, in UTF-16 for the model and in UTF-8 for inih, in a
 // device folder of its own.
 struct Files {
-  Files() {
-    root = std::filesystem::temp_directory_path() / ("pm_bench_ini_" + std::to_string(::getpid()));
+  explicit Files(int lines) {
+    root = std::filesystem::temp_directory_path() /
+           ("pm_bench_ini_" + std::to_string(::getpid()) + "_" + std::to_string(lines));
     std::filesystem::create_directories(root);
     platform::host::SetDeviceRoot(root);
     HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Pelmora.dll");
@@ -61,7 +67,7 @@ struct Files {
     platform::host::RegisterStringTable(instance, strings.data(), strings.size());
     SetStringModule(instance);
 
-    const std::u16string text = GeneratedText();
+    const std::u16string text = GeneratedText(lines);
     std::string utf16 = "\xFF\xFE";
     for (char16_t c : text) {
       utf16 += static_cast<char>(c & 0xFF);
@@ -77,22 +83,69 @@ struct Files {
   std::size_t bytes = 0;
 };
 
-Files& TheFiles() {
-  static Files files;
-  return files;
+// One set of files per size, made once and kept for the run; the device
+// root follows the size asked for.
+Files& TheFiles(const benchmark::State& state) {
+  static std::map<int, std::unique_ptr<Files>> files;
+  const int lines = static_cast<int>(state.range(0));
+  std::unique_ptr<Files>& entry = files[lines];
+  if (!entry) entry = std::make_unique<Files>(lines);
+  platform::host::SetDeviceRoot(entry->root);
+  return *entry;
 }
 
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int lines : {1000, 20000, 200000, 800000}) b->Arg(lines);
+  b->Unit(benchmark::kMillisecond);
+}
+
+// A fresh load; the model is freed outside the timing.
 void BM_ModelLoad(benchmark::State& state) {
-  Files& files = TheFiles();
+  Files& files = TheFiles(state);
   for (auto _ : state) {
-    KarvelData model;
-    RegisterPageMakers(model);
-    benchmark::DoNotOptimize(model.LoadFile(u"\\Pelmora.ini"));
+    auto model = std::make_unique<KarvelData>();
+    RegisterPageMakers(*model);
+    benchmark::DoNotOptimize(model->LoadFile(u"\\Pelmora.ini"));
     if (!platform::host::MessageBoxes().empty()) state.SkipWithError("the file was reported");
+    state.PauseTiming();
+    model.reset();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_Inih/" + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_ModelLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelLoad)->Apply(Sizes);
+
+// Freeing a loaded model, alone.
+void BM_ModelFree(benchmark::State& state) {
+  TheFiles(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto model = std::make_unique<KarvelData>();
+    RegisterPageMakers(*model);
+    model->LoadFile(u"\\Pelmora.ini");
+    state.ResumeTiming();
+    model.reset();
+  }
+  // Freeing is linear when this stays the same at every size.
+  state.counters["per_line"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_ModelFree)->Apply(Sizes);
+
+// "Reload ini": the same model loads the file again, freeing what it held.
+void BM_ModelReload(benchmark::State& state) {
+  Files& files = TheFiles(state);
+  KarvelData model;
+  RegisterPageMakers(model);
+  model.LoadFile(u"\\Pelmora.ini");
+  for (auto _ : state) benchmark::DoNotOptimize(model.LoadFile(u"\\Pelmora.ini"));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_ModelReload)->Apply(Sizes);
 
 class SilentParser : public IniParser {
  public:
@@ -102,43 +155,50 @@ class SilentParser : public IniParser {
 };
 
 void BM_ParserOnly(benchmark::State& state) {
-  Files& files = TheFiles();
+  Files& files = TheFiles(state);
   for (auto _ : state) {
     SilentParser parser;
     benchmark::DoNotOptimize(parser.Parse(u"\\Pelmora.ini"));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_PlainRead/" + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_ParserOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParserOnly)->Apply(Sizes);
 
 int EmptyHandler(void*, const char*, const char*, const char*) { return 1; }
 
 void BM_Inih(benchmark::State& state) {
-  Files& files = TheFiles();
+  Files& files = TheFiles(state);
   const std::string path = (files.root / "Pelmora.utf8.ini").string();
   for (auto _ : state) benchmark::DoNotOptimize(ini_parse(path.c_str(), EmptyHandler, nullptr));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  bench::CompareWith(state, "BM_PlainRead/" + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_Inih)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inih)->Apply(Sizes);
 
-void BM_BufferedScan(benchmark::State& state) {
-  Files& files = TheFiles();
+// The floor: the bytes read with read() in large blocks and their line
+// ends found with memchr (the low byte of a UTF-16 line feed).
+void BM_PlainRead(benchmark::State& state) {
+  Files& files = TheFiles(state);
   const std::string path = (files.root / "Pelmora.ini").string();
+  std::vector<char> buffer(64 * 1024);
   for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    unsigned char buffer[16 * 1024];
+    const int fd = ::open(path.c_str(), O_RDONLY);
     std::size_t lines = 0;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-      for (std::size_t i = 0; i + 1 < got; i += 2) lines += buffer[i] == '\n' && buffer[i + 1] == 0;
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+      const char* p = buffer.data();
+      const char* end = p + got;
+      while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))))
+        ++lines, ++p;
     }
-    std::fclose(file);
+    ::close(fd);
     benchmark::DoNotOptimize(lines);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
 }
-BENCHMARK(BM_BufferedScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Apply(Sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <optional>
 #include <system_error>
@@ -69,6 +73,20 @@ std::optional<std::string> FindEntry(const fs::path& folder, std::u16string_view
   return std::nullopt;
 }
 
+// Whether the host path names an existing entry through folders only, with
+// no link anywhere on the way (the entry itself may be one): what the search
+// below finds when every name is matched exactly, checked by the kernel in
+// one walk instead of a look-up per component.
+bool ExactAndLinkFree(const fs::path& host) {
+  open_how how{};
+  how.flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, host.c_str(), &how, sizeof how);
+  if (fd < 0) return false;
+  ::close(static_cast<int>(fd));
+  return true;
+}
+
 }  // namespace
 
 namespace files {
@@ -87,6 +105,14 @@ ResolvedPath Resolve(std::u16string_view devicePath) {
   fs::path current = RootStorage();
   result.isRoot = parts.empty();
   result.exists = true;
+  if (!parts.empty()) {
+    fs::path exact = current;
+    for (std::u16string_view part : parts) exact /= text::ToUtf8(part);
+    if (ExactAndLinkFree(exact)) {
+      result.host = std::move(exact);
+      return result;
+    }
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
     std::optional<std::string> found;

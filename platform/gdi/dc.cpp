@@ -78,6 +78,7 @@ HDC NewScreenDC(POINT origin, const RECT& clip) {
   auto dc = std::make_unique<HDC__>();
   dc->screen = true;
   dc->origin = origin;
+  dc->client = origin;
   dc->screenClip = clip;
   return NewDC(std::move(dc));
 }
@@ -267,4 +268,29 @@ int GetClipBox(HDC hdc, LPRECT rect) {
   *rect = RECT{target.clip.left - target.dx, target.clip.top - target.dy,
                target.clip.right - target.dx, target.clip.bottom - target.dy};
   return IsEmpty(target.clip) ? NULLREGION : SIMPLEREGION;
+}
+
+BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
+  HDC__* dc = FindDC(hdc);
+  if (dc == nullptr) return FALSE;
+  if (previous != nullptr) {
+    *previous = POINT{dc->origin.x - dc->client.x, dc->origin.y - dc->client.y};
+  }
+  dc->origin = POINT{dc->client.x + x, dc->client.y + y};
+  return TRUE;
+}
+
+BOOL GetViewportOrgEx(HDC hdc, LPPOINT point) {
+  HDC__* dc = FindDC(hdc);
+  if (dc == nullptr || point == nullptr) return FALSE;
+  *point = POINT{dc->origin.x - dc->client.x, dc->origin.y - dc->client.y};
+  return TRUE;
+}
+
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+  Target target;
+  if (rect == nullptr || !TargetOf(hdc, &target)) return FALSE;
+  const RECT box{rect->left + target.dx, rect->top + target.dy, rect->right + target.dx,
+                 rect->bottom + target.dy};
+  return IsEmpty(Intersect(box, target.clip)) ? FALSE : TRUE;
 }

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -125,9 +126,12 @@ class FreeTypeFace : public SizedFace {
   ~FreeTypeFace() override { FT_Done_Face(face); }
 
   const Glyph& GlyphFor(char32_t code) override {
+    // Captions are mostly Latin-1: those glyphs are found without hashing.
+    if (code < latin.size() && latin[code] != nullptr) return *latin[code];
     auto it = glyphs.find(code);
     if (it != glyphs.end()) return it->second;
     Glyph& glyph = glyphs[code];
+    if (code < latin.size()) latin[code] = &glyph;
     if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return glyph;
     FT_Int32 flags = FT_LOAD_RENDER | (monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
     if (FT_Load_Char(face, code, flags) != 0) return glyph;
@@ -155,7 +159,8 @@ class FreeTypeFace : public SizedFace {
 
  private:
   FT_Face face;
-  std::unordered_map<char32_t, Glyph> glyphs;
+  std::unordered_map<char32_t, Glyph> glyphs;  // its elements never move
+  std::array<const Glyph*, 256> latin{};
 };
 
 }  // namespace

@@ -309,6 +309,14 @@ int GetDeviceCaps(HDC hdc, int index);
 // Clipping is one rectangle per context, in logical coordinates for callers.
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 int GetClipBox(HDC hdc, LPRECT rect);
+// Whether any part of the rectangle lies inside the clip (and the bitmap).
+BOOL RectVisible(HDC hdc, const RECT* rect);
+
+// The viewport origin: where logical (0, 0) lands, relative to the window's
+// client area (or to the bitmap of a memory context). A clip set before
+// keeps its place on the device.
+BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT previous);
+BOOL GetViewportOrgEx(HDC hdc, LPPOINT point);
 
 // ---------------------------------------------------------------------------
 // Bitmaps. All bitmaps are 32 bits per pixel inside; a 1-bit bitmap (masks)

@@ -62,10 +62,21 @@ class Brush : public HBRUSH__, public ObjectState {
   COLORREF color;
 };
 
+class SizedFace;
+
 class Font : public HFONT__, public ObjectState {
  public:
   explicit Font(const LOGFONT& font) : log(font) {}
   LOGFONT log;
+  // The face each draw with this font uses, monochrome [0] and smoothed [1],
+  // kept here so that a draw does not look it up by its description again.
+  // Faces live as long as the font library; the default height is the one
+  // thing besides the record that the lookup depends on.
+  struct CachedFace {
+    SizedFace* face = nullptr;
+    int defaultHeight = 0;
+  };
+  CachedFace faces[2];
 };
 
 // Takes ownership of a new object and returns its handle.

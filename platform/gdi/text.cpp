@@ -31,7 +31,17 @@ bool Smooth(const LOGFONT& font) {
   }
 }
 
-SizedFace* FaceOf(HDC__* dc) { return FaceFor(dc->state.font->log, Smooth(dc->state.font->log)); }
+SizedFace* FaceOf(HDC__* dc) {
+  Font* font = dc->state.font;
+  const bool smooth = Smooth(font->log);
+  Font::CachedFace& cached = font->faces[smooth ? 1 : 0];
+  const int height = DefaultCharacterHeight();
+  if (cached.face == nullptr || cached.defaultHeight != height) {
+    cached.face = FaceFor(font->log, smooth);
+    cached.defaultHeight = height;
+  }
+  return cached.face;
+}
 
 int Length(LPCWSTR text, int count) {
   if (text == nullptr) return 0;

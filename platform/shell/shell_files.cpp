@@ -160,10 +160,15 @@ std::optional<std::string> ReadDeviceFile(const std::u16string& path, std::size_
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return std::nullopt;
   }
-  std::ifstream in(host::HostPath(path), std::ios::binary);
+  std::ifstream in(host::HostPath(path), std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  // The file's size, not the limit: an icon of a few kilobytes must not
+  // cost a megabyte of zeroed memory.
+  const std::streamoff size = in.tellg();
+  in.seekg(0);
+  std::string bytes(size > 0 ? std::min<std::size_t>(static_cast<std::size_t>(size), limit) : 0,
+                    '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "item_test_support.h"
 #include "items/distance_item.h"
+#include "items/framed_text.h"
 #include "items/separator_item.h"
 #include "items/static_text_item.h"
 #include "platform/gdi/gdi.h"
@@ -75,7 +77,7 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
       return x >= 0 && y >= 0 && x < 240 && y < 60 && glyph[y * 240 + x];
     };
     Reset();
-    DrawFramedText(surface_.dc, u"Ag", rect, format, kBack);
+    DrawFramedText(surface_, u"Ag", rect, format, kBack);
     EXPECT_EQ(GetTextColor(surface_.dc), kText) << "the text colour is restored";
     int textPixels = 0;
     for (int y = 0; y < 60; ++y) {
@@ -96,6 +98,96 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
     }
     EXPECT_GT(textPixels, 0);
   }
+}
+
+// The outline as nine draws of the text: the ring in the frame colour,
+// then the text one pixel right and down.
+void NineDraws(HDC dc, const WCHAR* text, const RECT& rect, UINT format, COLORREF frame) {
+  static constexpr POINT kRing[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+  const COLORREF textColor = SetTextColor(dc, frame);
+  for (const POINT& o : kRing) {
+    RECT r{rect.left + o.x, rect.top + o.y, rect.right - 2 + o.x, rect.bottom - 2 + o.y};
+    DrawText(dc, text, -1, &r, format);
+  }
+  SetTextColor(dc, textColor);
+  RECT r{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+  DrawText(dc, text, -1, &r, format);
+}
+
+struct FramedCase {
+  const char* what;
+  RECT rect;
+  UINT format;
+  RECT clip;  // an empty one sets none
+  UINT bandTop, bandRows;
+  int bkMode = TRANSPARENT;
+};
+
+// Smoothed glyphs overlap their shifts with partial coverage, so each draw
+// blends over the one before; the single rendering has to give the same
+// bytes, over a background whose every pixel differs (fourth byte too),
+// wherever the text is cut by the rectangle, the clip or the surface's band.
+TEST(FramedText, GivesThePixelsOfNineDraws) {
+  item_test::Device device;
+  LOGFONT log{};
+  log.lfHeight = -15;
+  log.lfQuality = ANTIALIASED_QUALITY;
+  HFONT smooth = CreateFontIndirect(&log);
+  ASSERT_NE(smooth, nullptr);
+  const FramedCase cases[] = {
+      {"left", {20, 10, 120, 40}, 0x820, {}, 0, 60},
+      {"cell caption", {20, 10, 120, 40}, 0x829, {}, 0, 60},
+      {"centred", {3, 4, 230, 56}, 0x820 | DT_CENTER | DT_VCENTER, {}, 0, 60},
+      {"right", {3, 4, 230, 56}, 0x820 | DT_RIGHT, {}, 0, 60},
+      {"cut by its rectangle", {20, 10, 34, 19}, 0x820, {}, 0, 60},
+      {"past the surface", {-7, -5, 60, 15}, 0x820, {}, 0, 60},
+      {"past the right edge", {200, 50, 300, 80}, 0x820, {}, 0, 60},
+      {"clipped", {20, 10, 120, 40}, 0x829, {25, 30, 60, 36}, 0, 60},
+      {"band", {20, 10, 120, 40}, 0x829, {}, 27, 9},
+      {"empty", {20, 10, 22, 40}, 0x820, {}, 0, 60},
+      {"unclipped", {20, 10, 30, 40}, 0x820 | DT_NOCLIP, {}, 0, 60},
+      {"opaque", {20, 10, 120, 40}, 0x820, {}, 0, 60, OPAQUE},
+  };
+  for (const FramedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface fast, reference;
+    ASSERT_TRUE(fast.CreateBand(240, 60, c.bandTop, c.bandRows, true));
+    ASSERT_TRUE(reference.CreateBand(240, 60, c.bandTop, c.bandRows, true));
+    for (Surface* s : {&fast, &reference}) {
+      for (UINT y = c.bandTop; y < c.bandTop + c.bandRows; ++y) {
+        for (UINT x = 0; x < 240; ++x) s->PixelRow(y)[x] = (y * 7919u + x * 104729u) * 2654435761u;
+      }
+      SelectObject(s->dc, smooth);
+      SetBkMode(s->dc, c.bkMode);
+      SetBkColor(s->dc, RGB(9, 99, 199));
+      SetTextColor(s->dc, RGB(250, 240, 10));
+      if (c.clip.right > c.clip.left)
+        IntersectClipRect(s->dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+    }
+    NineDraws(reference.dc, u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
+    DrawFramedText(fast, u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
+    EXPECT_EQ(GetTextColor(fast.dc), RGB(250, 240, 10));
+    EXPECT_EQ(std::memcmp(fast.bits, reference.bits, 240u * c.bandRows * 4), 0);
+  }
+  // The nine draws did ink something partial: the case proves the blending.
+  Surface probe;
+  ASSERT_TRUE(probe.Create(60, 30, true));
+  item_test::Clear(probe, RGB(0, 0, 0));
+  SelectObject(probe.dc, smooth);
+  SetBkMode(probe.dc, TRANSPARENT);
+  SetTextColor(probe.dc, RGB(255, 255, 255));
+  RECT r{0, 0, 60, 30};
+  DrawText(probe.dc, u"Wag", -1, &r, 0x820);
+  bool partial = false;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const BYTE b = GetBValue(item_test::PixelAt(probe, x, y));
+      partial = partial || (b != 0 && b != 255);
+    }
+  }
+  EXPECT_TRUE(partial);
+  SelectObject(probe.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(smooth);
 }
 
 struct Segment {

@@ -211,3 +211,48 @@ TEST(ItemWindow, TheLibraryExportsOnlyItsItemEntryByOrdinal) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string TallItem(int height) {
+  std::string ini = "[IconField]\r\n[Page]\r\nActive=yes\r\nTitle=One\r\n";
+  for (int i = 0; i < 6; ++i) ini += "[TextButton]\r\nText=Program\r\nCommand=x\r\n";
+  ini += "[IconField]\r\n[Page]\r\nTitle=Two\r\n[TextButton]\r\nText=Other\r\nCommand=x\r\n";
+  return ini + "[Settings]\r\nConstantHeight=" + std::to_string(height) + "\r\n";
+}
+
+}  // namespace
+
+// Below the date, an item taller than any bitmap may be (16384 rows) shows
+// its top rows as an item that just fills the screen does, before and after
+// a tab switch; only the bottom rows, its margin there, may differ.
+TEST(ItemWindow, ATallItemShowsItsTopBelowTheDate) {
+  TodayHostOptions options;
+  options.itemTop = 40;
+  const int shown = options.screenHeight - options.itemTop;
+  const int compared = shown - 4;
+  platform::host::Image fitting[2];
+  {
+    TodayHost host(TallItem(shown), options);
+    ASSERT_EQ(host.height(), shown);
+    fitting[0] = host.Capture();
+    host.Tap(180, 5);
+    fitting[1] = host.Capture();
+  }
+  ASSERT_NE(fitting[0].pixels, fitting[1].pixels) << "the tap switched the tab";
+  for (int height : {16385, 20000, 32767}) {
+    TodayHost host(TallItem(height), options);
+    ASSERT_EQ(host.height(), height);
+    for (int step = 0; step < 2; ++step) {
+      if (step == 1) host.Tap(180, 5);
+      const platform::host::Image seen = host.Capture();
+      ASSERT_EQ(seen.height, shown);
+      for (int y = 0; y < compared; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+          ASSERT_EQ(seen.At(x, y), fitting[step].At(x, y))
+              << "height " << height << " step " << step << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}

@@ -76,6 +76,14 @@ TEST_F(PathsTest, SymbolicLinksAreListedAndRemovedAsLinks) {
 
   EXPECT_TRUE(platform::host::IsSymbolicLink(u"\\install\\FOLDERLINK"));
   EXPECT_FALSE(platform::host::IsSymbolicLink(u"\\Install"));
+  // Named exactly, a link is the link itself, and no way through it.
+  EXPECT_TRUE(platform::host::IsSymbolicLink(u"\\Install\\folderlink"));
+  EXPECT_TRUE(platform::host::IsSymbolicLink(u"\\Install\\filelink"));
+  for (const char16_t* through :
+       {u"\\Install\\folderlink\\keep.txt", u"\\install\\folderlink\\keep.txt"}) {
+    EXPECT_EQ(GetFileAttributes(through), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+  }
   EXPECT_TRUE(DeleteFile(u"\\Install\\filelink"));
   EXPECT_TRUE(RemoveDirectory(u"\\Install\\folderlink"));
   EXPECT_TRUE(RemoveDirectory(u"\\Install"));

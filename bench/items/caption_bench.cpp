@@ -1,0 +1,83 @@
+// A framed caption of a text button, drawn once from one rendering of its
+// text, beside the nine draws of the text that give the same pixels and
+// beside one plain draw.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/ratios.h"
+#include "graphics/surface.h"
+#include "items/framed_text.h"
+#include "items/text_item.h"
+#include "platform/gdi/gdi.h"
+#include "platform/headless/host.h"
+
+namespace {
+
+constexpr RECT kCell{4, 2, 236, 22};
+constexpr WCHAR kCaption[] = u"Program 12";
+
+class Canvas {
+ public:
+  explicit Canvas(bool smooth) {
+    platform::host::Boot();
+    surface.Create(240, 24, true);
+    LOGFONT log{};
+    log.lfQuality = smooth ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY;
+    font_ = CreateFontIndirect(&log);
+    previous_ = SelectObject(surface.dc, font_);
+    SetBkMode(surface.dc, TRANSPARENT);
+    SetTextColor(surface.dc, RGB(255, 255, 255));
+  }
+  ~Canvas() {
+    SelectObject(surface.dc, previous_);
+    DeleteObject(font_);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  Surface surface;
+
+ private:
+  HFONT font_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+void BM_NineDraws(benchmark::State& state) {
+  Canvas canvas(state.range(0) != 0);
+  static constexpr POINT kRing[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2},
+                                    {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+  for (auto _ : state) {
+    int n = 0;
+    for (const POINT& o : kRing) {
+      SetTextColor(canvas.surface.dc, ++n == 9 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+      RECT r{kCell.left + o.x, kCell.top + o.y, kCell.right - 2 + o.x, kCell.bottom - 2 + o.y};
+      DrawText(canvas.surface.dc, kCaption, -1, &r, kCaptionFormat);
+    }
+    benchmark::DoNotOptimize(canvas.surface.bits);
+  }
+}
+
+void BM_FramedCaption(benchmark::State& state) {
+  Canvas canvas(state.range(0) != 0);
+  for (auto _ : state) {
+    DrawFramedText(canvas.surface, kCaption, kCell, kCaptionFormat, RGB(0, 0, 0));
+    benchmark::DoNotOptimize(canvas.surface.bits);
+  }
+  bench::CompareWith(state, "BM_NineDraws/smooth:" + std::to_string(state.range(0)));
+}
+
+void BM_PlainCaption(benchmark::State& state) {
+  Canvas canvas(state.range(0) != 0);
+  for (auto _ : state) {
+    RECT r = kCell;
+    DrawText(canvas.surface.dc, kCaption, -1, &r, kCaptionFormat);
+    benchmark::DoNotOptimize(canvas.surface.bits);
+  }
+  bench::CompareWith(state, "BM_NineDraws/smooth:" + std::to_string(state.range(0)));
+}
+
+}  // namespace
+
+BENCHMARK(BM_NineDraws)->ArgName("smooth")->Arg(0)->Arg(1);
+BENCHMARK(BM_FramedCaption)->ArgName("smooth")->Arg(0)->Arg(1);
+BENCHMARK(BM_PlainCaption)->ArgName("smooth")->Arg(0)->Arg(1);
+
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

@@ -1,0 +1,100 @@
+#include "bench/support/ratios.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr char kPrefix[] = "vs ";
+
+double Seconds(const benchmark::BenchmarkReporter::Run& run) {
+  return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+std::string Readable(double seconds) {
+  char text[32];
+  if (seconds < 1e-6) {
+    std::snprintf(text, sizeof text, "%.1f ns", seconds * 1e9);
+  } else if (seconds < 1e-3) {
+    std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f ms", seconds * 1e3);
+  }
+  return text;
+}
+
+// The console's report, then the medians side by side.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      // A single repetition is its own median.
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (!median && !single) continue;
+      const std::string name = run.run_name.str();
+      if (medians_.count(name) == 0) order_.push_back(name);
+      medians_[name] = Seconds(run);
+      if (run.report_label.rfind(kPrefix, 0) == 0)
+        references_[name] = run.report_label.substr(sizeof kPrefix - 1);
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (references_.empty()) return;
+    std::printf("\n%-58s %12s  %-40s %12s %8s\n", "figure (median)", "time", "reference", "time",
+                "ratio");
+    for (const std::string& name : order_) {
+      auto reference = references_.find(name);
+      if (reference == references_.end()) continue;
+      auto base = medians_.find(reference->second);
+      const double own = medians_[name];
+      if (base == medians_.end() || base->second <= 0) {
+        std::printf("%-58s %12s  %-40s %12s %8s\n", name.c_str(), Readable(own).c_str(),
+                    reference->second.c_str(), "not run", "-");
+        continue;
+      }
+      std::printf("%-58s %12s  %-40s %12s %8.2f\n", name.c_str(), Readable(own).c_str(),
+                  reference->second.c_str(), Readable(base->second).c_str(), own / base->second);
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  std::vector<std::string> order_;
+  std::map<std::string, double> medians_;
+  std::map<std::string, std::string> references_;
+};
+
+}  // namespace
+
+void CompareWith(benchmark::State& state, const std::string& reference) {
+  state.SetLabel(kPrefix + reference);
+}
+
+int RunWithRatios(int argc, char** argv) {
+  // The defaults go first, so that flags given on the command line win.
+  std::vector<char*> args{argv[0]};
+  std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  std::string minTime = "--benchmark_min_time=0.05";
+  args.push_back(repetitions.data());
+  args.push_back(aggregates.data());
+  args.push_back(minTime.data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench
