@@ -80,11 +80,11 @@ HWND EditOf(HWND control, ControlKind kind) {
 }  // namespace
 
 ControlGesture::ControlGesture(const ScriptCommand& command, EventLog* log)
-    : command_(command), log_(log) {}
+    : command(command), log(log) {}
 
 bool ControlGesture::Next() {
-  if (releaseDue_) {
-    releaseDue_ = false;
+  if (releaseDue) {
+    releaseDue = false;
     Release();
     return true;
   }
@@ -93,7 +93,7 @@ bool ControlGesture::Next() {
       return false;
     case Step::Tap:
       Press();
-      releaseDue_ = true;
+      releaseDue = true;
       return true;
     case Step::Again:
       return true;
@@ -102,19 +102,19 @@ bool ControlGesture::Next() {
 }
 
 ControlGesture::Step ControlGesture::Plan() {
-  if (command_.op == ScriptOp::SoftKey) return SoftKeyPress();
-  if (!started_) {
-    started_ = true;
+  if (command.op == ScriptOp::SoftKey) return SoftKeyPress();
+  if (!started) {
+    started = true;
     return Start();
   }
   // The tap may have closed the dialog and the control with it.
-  if (!IsWindow(control_)) return Step::Done;
-  switch (command_.action) {
+  if (!IsWindow(control)) return Step::Done;
+  switch (command.action) {
     case ControlAction::Check:
     case ControlAction::Uncheck:
       return Check();
     case ControlAction::Select:
-      return kind_ == ControlKind::ComboBox ? SelectInCombo() : Step::Done;
+      return kind == ControlKind::ComboBox ? SelectInCombo() : Step::Done;
     case ControlAction::Text:
       return Type();
     case ControlAction::Click:
@@ -125,60 +125,59 @@ ControlGesture::Step ControlGesture::Plan() {
 
 ControlGesture::Step ControlGesture::Start() {
   bool visible = false;
-  control_ = FindDialogControl(DialogInUse(), command_.control, &visible);
-  if (!control_) return Problem("not found");
-  if (!visible || IsEmpty(ShownRect(control_))) return Problem("hidden");
-  if (!IsWindowEnabled(control_)) return Problem("disabled");
-  kind_ = KindOf(control_);
-  switch (command_.action) {
+  control = FindDialogControl(DialogInUse(), command.control, &visible);
+  if (!control) return Problem("not found");
+  if (!visible || IsEmpty(ShownRect(control))) return Problem("hidden");
+  if (!IsWindowEnabled(control)) return Problem("disabled");
+  kind = KindOf(control);
+  switch (command.action) {
     case ControlAction::Click:
-      return TapMiddle(control_);
+      return TapMiddle(control);
     case ControlAction::Check:
     case ControlAction::Uncheck:
       return Check();
     case ControlAction::Select:
       if (!FindEntry()) return Step::Done;
-      if (kind_ == ControlKind::ListBox) return SelectInList(control_);
-      if (kind_ == ControlKind::TabControl) return SelectTab();
+      if (kind == ControlKind::ListBox) return SelectInList(control);
+      if (kind == ControlKind::TabControl) return SelectTab();
       return SelectInCombo();
     case ControlAction::Text:
-      edit_ = EditOf(control_, kind_);
-      if (!edit_) return Problem("takes no text");
-      return TapMiddle(edit_);
+      edit = EditOf(control, kind);
+      if (!edit) return Problem("takes no text");
+      return TapMiddle(edit);
   }
   return Step::Done;
 }
 
 ControlGesture::Step ControlGesture::Check() {
   const long long wanted =
-      static_cast<long long>(command_.action == ControlAction::Check ? BST_CHECKED : BST_UNCHECKED);
-  long long state = SendMessage(control_, BM_GETCHECK, 0, 0);
+      static_cast<long long>(command.action == ControlAction::Check ? BST_CHECKED : BST_UNCHECKED);
+  long long state = SendMessage(control, BM_GETCHECK, 0, 0);
   if (state == wanted) return Step::Done;
   // A three-state box needs two taps from indeterminate; a box that a tap
   // does not change gets no second one.
-  if (taps_ == 0 || (taps_ < 2 && state != lastCheck_)) {
-    ++taps_;
-    lastCheck_ = state;
-    return TapMiddle(control_);
+  if (taps == 0 || (taps < 2 && state != lastCheck)) {
+    ++taps;
+    lastCheck = state;
+    return TapMiddle(control);
   }
   return Problem(std::string("stays ") + CheckWord(state));
 }
 
 bool ControlGesture::FindEntry() {
-  const bool hasEntries = kind_ == ControlKind::ListBox || kind_ == ControlKind::ComboBox ||
-                          kind_ == ControlKind::TabControl;
-  const int count = hasEntries ? EntryCount(control_, kind_) : 0;
-  if (command_.index >= 0) {
-    if (command_.index < count) entry_ = command_.index;
+  const bool hasEntries = kind == ControlKind::ListBox || kind == ControlKind::ComboBox ||
+                          kind == ControlKind::TabControl;
+  const int count = hasEntries ? EntryCount(control, kind) : 0;
+  if (command.index >= 0) {
+    if (command.index < count) entry = command.index;
   } else {
-    std::u16string wanted = platform::text::FromUtf8(command_.text);
-    for (int i = 0; i < count && entry_ < 0; ++i)
-      if (EntryText(control_, kind_, i) == wanted) entry_ = i;
+    std::u16string wanted = platform::text::FromUtf8(command.text);
+    for (int i = 0; i < count && entry < 0; ++i)
+      if (EntryText(control, kind, i) == wanted) entry = i;
   }
-  if (entry_ >= 0) return true;
-  Problem("has no entry " + (command_.index >= 0
-                                 ? std::to_string(command_.index)
-                                 : Quoted(platform::text::FromUtf8(command_.text))));
+  if (entry >= 0) return true;
+  Problem("has no entry " + (command.index >= 0 ? std::to_string(command.index)
+                                                : Quoted(platform::text::FromUtf8(command.text))));
   return false;
 }
 
@@ -188,20 +187,20 @@ ControlGesture::Step ControlGesture::SelectInList(HWND list) {
   RECT client{}, item{};
   GetClientRect(list, &client);
   auto itemRect = [&] {
-    return SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(entry_),
+    return SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(entry),
                        reinterpret_cast<LPARAM>(&item)) != LB_ERR;
   };
   bool known = itemRect();
   if (known && (item.top < client.top || item.bottom > client.bottom)) {
-    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(entry_), 0);
+    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(entry), 0);
     known = itemRect();
   }
   RECT shown = known ? Intersect(ClientToScreenRect(list, Intersect(item, client)), ShownRect(list))
                      : RECT{};
   if (!IsEmpty(shown)) return TapAt(list, Middle(shown));
-  if (list != control_) return SelectWithoutTap();
+  if (list != control) return SelectWithoutTap();
   // No place to tap: the message, and the notification a tap would send.
-  SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(entry_), 0);
+  SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(entry), 0);
   if (GetWindowLong(list, GWL_STYLE) & LBS_NOTIFY) NotifyCommand(list, LBN_SELCHANGE);
   return Step::Done;
 }
@@ -210,94 +209,94 @@ ControlGesture::Step ControlGesture::SelectInList(HWND list) {
 // control's TCM_HITTEST), which leaves out what the scroll arrows cover.
 ControlGesture::Step ControlGesture::SelectTab() {
   RECT client{}, item{}, shown{};
-  GetClientRect(control_, &client);
-  if (SendMessage(control_, TCM_GETITEMRECT, static_cast<WPARAM>(entry_),
+  GetClientRect(control, &client);
+  if (SendMessage(control, TCM_GETITEMRECT, static_cast<WPARAM>(entry),
                   reinterpret_cast<LPARAM>(&item)))
-    shown = Intersect(ClientToScreenRect(control_, Intersect(item, client)), ShownRect(control_));
+    shown = Intersect(ClientToScreenRect(control, Intersect(item, client)), ShownRect(control));
   if (!IsEmpty(shown)) {
     POINT origin{0, 0};
-    ClientToScreen(control_, &origin);
+    ClientToScreen(control, &origin);
     const LONG y = (shown.top + shown.bottom) / 2;
     LONG left = shown.right, right = shown.left;
     for (LONG x = shown.left; x < shown.right; ++x) {
       TCHITTESTINFO hit{{x - origin.x, y - origin.y}, 0};
-      if (SendMessage(control_, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == entry_) {
+      if (SendMessage(control, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == entry) {
         left = std::min(left, x);
         right = std::max(right, x + 1);
       }
     }
-    if (left < right) return TapAt(control_, POINT{(left + right) / 2, y});
+    if (left < right) return TapAt(control, POINT{(left + right) / 2, y});
   }
-  if (Notify(control_, TCN_SELCHANGING)) return Step::Done;  // the dialog keeps its page
-  SendMessage(control_, TCM_SETCURSEL, static_cast<WPARAM>(entry_), 0);
-  Notify(control_, TCN_SELCHANGE);
+  if (Notify(control, TCN_SELCHANGING)) return Step::Done;  // the dialog keeps its page
+  SendMessage(control, TCM_SETCURSEL, static_cast<WPARAM>(entry), 0);
+  Notify(control, TCN_SELCHANGE);
   return Step::Done;
 }
 
 // First a tap on the drop-down button opens the list (a simple combo box
 // shows it always), then the entry is tapped there.
 ControlGesture::Step ControlGesture::SelectInCombo() {
-  if (comboStage_ == ComboStage::EntryTapped) return Step::Done;
-  if (HWND list = ComboList(control_)) {
-    comboStage_ = ComboStage::EntryTapped;
+  if (comboStage == ComboStage::EntryTapped) return Step::Done;
+  if (HWND list = ComboList(control)) {
+    comboStage = ComboStage::EntryTapped;
     return SelectInList(list);
   }
-  if (comboStage_ == ComboStage::Opening) {
-    comboStage_ = ComboStage::EntryTapped;
+  if (comboStage == ComboStage::Opening) {
+    comboStage = ComboStage::EntryTapped;
     return SelectWithoutTap();
   }
-  comboStage_ = ComboStage::Opening;
+  comboStage = ComboStage::Opening;
   // The combo box's window is its selection field; a drop-down list opens
   // wherever it is tapped, an editable one at its button, the square at the
   // right end.
-  RECT r = ShownRect(control_);
+  RECT r = ShownRect(control);
   const int half = static_cast<int>(r.bottom - r.top) / 2;
-  DWORD style = static_cast<DWORD>(GetWindowLong(control_, GWL_STYLE));
+  DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
   POINT at{(style & 3) == CBS_DROPDOWNLIST ? (r.left + r.right) / 2 : r.right - 1 - half,
            r.top + half};
-  return TapAt(control_, at);
+  return TapAt(control, at);
 }
 
 // A combo box whose list cannot be tapped: the message and the notification
 // of a choice.
 ControlGesture::Step ControlGesture::SelectWithoutTap() {
-  if (SendMessage(control_, CB_GETDROPPEDSTATE, 0, 0))
-    SendMessage(control_, CB_SHOWDROPDOWN, FALSE, 0);
-  SendMessage(control_, CB_SETCURSEL, static_cast<WPARAM>(entry_), 0);
-  NotifyCommand(control_, CBN_SELCHANGE);
+  if (SendMessage(control, CB_GETDROPPEDSTATE, 0, 0))
+    SendMessage(control, CB_SHOWDROPDOWN, FALSE, 0);
+  SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+  NotifyCommand(control, CBN_SELCHANGE);
   return Step::Done;
 }
 
 // After the tap into the edit: its text selected and typed over.
 ControlGesture::Step ControlGesture::Type() {
-  if (typed_ || !IsWindow(edit_)) return Step::Done;
-  typed_ = true;
-  if (GetFocus() != edit_) SetFocus(edit_);
-  SendMessage(edit_, EM_SETSEL, 0, -1);
-  if (command_.text.empty())
+  if (typed || !IsWindow(edit)) return Step::Done;
+  typed = true;
+  if (GetFocus() != edit) SetFocus(edit);
+  SendMessage(edit, EM_SETSEL, 0, -1);
+  if (command.text.empty())
     host::Key(VK_BACK);
   else
-    host::Text(platform::text::FromUtf8(command_.text));
+    host::Text(platform::text::FromUtf8(command.text));
   return Step::Again;
 }
 
 ControlGesture::Step ControlGesture::SoftKeyPress() {
-  if (started_) return Step::Done;
-  started_ = true;
-  const bool left = command_.softKey == SoftKey::Left;
+  if (started) return Step::Done;
+  started = true;
+  const bool left = command.softKey == SoftKey::Left;
   if (PressDialogSoftKey(left)) return Step::Again;
   if (!DialogInUse()) {
     if (auto at = TodaySoftKeyPoint(left))
       return TapAt(FindWindow(u"DesktopExplorerWindow", nullptr), *at);
   }
-  if (log_) log_->Write(SoftKeyNothingLine(left));
+  if (log) log->Write(SoftKeyNothingLine(left));
   return Step::Done;
 }
 
 ControlGesture::Step ControlGesture::TapAt(HWND target, POINT point) {
-  tapTarget_ = target;
-  tapAt_ = point;
-  tapDirect_ = !Reaches(target, point);
+  tapTarget = target;
+  tapAt = point;
+  tapDirect = !Reaches(target, point);
   return Step::Tap;
 }
 
@@ -306,26 +305,26 @@ ControlGesture::Step ControlGesture::TapMiddle(HWND target) {
 }
 
 void ControlGesture::Press() {
-  if (!tapDirect_) return host::StylusDown(tapAt_.x, tapAt_.y);
-  POINT at = tapAt_;
-  ScreenToClient(tapTarget_, &at);
-  PostMessage(tapTarget_, WM_LBUTTONDOWN, MK_LBUTTON,
+  if (!tapDirect) return host::StylusDown(tapAt.x, tapAt.y);
+  POINT at = tapAt;
+  ScreenToClient(tapTarget, &at);
+  PostMessage(tapTarget, WM_LBUTTONDOWN, MK_LBUTTON,
               MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
   host::RunUntilIdle();
 }
 
 void ControlGesture::Release() {
-  if (!tapDirect_) return host::StylusUp(tapAt_.x, tapAt_.y);
-  if (!IsWindow(tapTarget_)) return;
-  POINT at = tapAt_;
-  ScreenToClient(tapTarget_, &at);
-  PostMessage(tapTarget_, WM_LBUTTONUP, 0,
+  if (!tapDirect) return host::StylusUp(tapAt.x, tapAt.y);
+  if (!IsWindow(tapTarget)) return;
+  POINT at = tapAt;
+  ScreenToClient(tapTarget, &at);
+  PostMessage(tapTarget, WM_LBUTTONUP, 0,
               MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
   host::RunUntilIdle();
 }
 
 ControlGesture::Step ControlGesture::Problem(const std::string& what) {
-  if (log_) log_->Write(ControlProblemLine(command_.control, what));
+  if (log) log->Write(ControlProblemLine(command.control, what));
   return Step::Done;
 }
 

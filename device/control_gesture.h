@@ -38,24 +38,24 @@ class ControlGesture {
   void Press();
   void Release();
   Step Problem(const std::string& what);  // logs it; the line is done
-  bool FindEntry();                       // entry_ from the command's index or text; logs a miss
+  bool FindEntry();                       // entry from the command's index or text; logs a miss
 
-  ScriptCommand command_;
-  EventLog* log_;
-  bool started_ = false;
-  HWND control_ = nullptr;
-  ControlKind kind_ = ControlKind::Other;
-  int entry_ = -1;  // select
-  int taps_ = 0;    // check, uncheck
-  long long lastCheck_ = 0;
-  enum class ComboStage { Closed, Opening, EntryTapped } comboStage_ = ComboStage::Closed;
-  HWND edit_ = nullptr;  // text
-  bool typed_ = false;
+  ScriptCommand command;
+  EventLog* log;
+  bool started = false;
+  HWND control = nullptr;
+  ControlKind kind = ControlKind::Other;
+  int entry = -1;  // select
+  int taps = 0;    // check, uncheck
+  long long lastCheck = 0;
+  enum class ComboStage { Closed, Opening, EntryTapped } comboStage = ComboStage::Closed;
+  HWND edit = nullptr;  // text
+  bool typed = false;
 
-  HWND tapTarget_ = nullptr;
-  POINT tapAt_;             // screen
-  bool tapDirect_ = false;  // something covers the place: the target itself gets the tap
-  bool releaseDue_ = false;
+  HWND tapTarget = nullptr;
+  POINT tapAt;             // screen
+  bool tapDirect = false;  // something covers the place: the target itself gets the tap
+  bool releaseDue = false;
 };
 
 }  // namespace device

@@ -31,21 +31,21 @@ class Desktop {
       std::fprintf(stderr, "pmdevice: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
-    width_ = platform::gdi::ScreenWidth();
-    height_ = platform::gdi::ScreenHeight();
+    width = platform::gdi::ScreenWidth();
+    height = platform::gdi::ScreenHeight();
     // Small screens are doubled so a desktop shows them at a usable size.
-    scale_ = width_ <= 240 ? 2 : 1;
-    window_ = SDL_CreateWindow("pmdevice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width_ * scale_, height_ * scale_, 0);
-    if (!window_) return Fail();
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return Fail();
+    scale = width <= 240 ? 2 : 1;
+    window = SDL_CreateWindow("pmdevice", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              width * scale, height * scale, 0);
+    if (!window) return Fail();
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return Fail();
     // Screen words are 0x00RRGGBB: blue, green, red, unused in memory.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 width_, height_);
-    if (!texture_) return Fail();
-    waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                width, height);
+    if (!texture) return Fail();
+    waitCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_StartTextInput();
     // Animations draw and poll the clock without returning to the loop.
     host::SetFramePresenter([this] { Present(); });
@@ -54,10 +54,10 @@ class Desktop {
 
   ~Desktop() {
     host::SetFramePresenter(nullptr);
-    if (waitCursor_) SDL_FreeCursor(waitCursor_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (waitCursor) SDL_FreeCursor(waitCursor);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
 
@@ -65,7 +65,7 @@ class Desktop {
   // the next timer, whichever comes first.
   // Always answers true: it has waited for the next timer itself.
   bool Idle() {
-    if (closed_) {
+    if (closed) {
       PostQuitMessage(0);
       return true;
     }
@@ -77,7 +77,7 @@ class Desktop {
       Handle(event);
       while (SDL_PollEvent(&event)) Handle(event);
     }
-    if (closed_) PostQuitMessage(0);
+    if (closed) PostQuitMessage(0);
     return true;
   }
 
@@ -89,17 +89,17 @@ class Desktop {
 
   void Present() {
     Uint32 now = SDL_GetTicks();
-    if (now - lastFrame_ < static_cast<Uint32>(kFrameMs) && lastFrame_ != 0) return;
-    lastFrame_ = now;
-    SDL_UpdateTexture(texture_, nullptr, platform::gdi::ScreenPixels(), width_ * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (now - lastFrame < static_cast<Uint32>(kFrameMs) && lastFrame != 0) return;
+    lastFrame = now;
+    SDL_UpdateTexture(texture, nullptr, platform::gdi::ScreenPixels(), width * 4);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
     // The program's wait cursor (while it saves, say) shows over the screen.
     const bool wait = host::CursorIsWait();
-    if (wait != waitShown_ && waitCursor_) {
-      SDL_SetCursor(wait ? waitCursor_ : SDL_GetDefaultCursor());
-      waitShown_ = wait;
+    if (wait != waitShown && waitCursor) {
+      SDL_SetCursor(wait ? waitCursor : SDL_GetDefaultCursor());
+      waitShown = wait;
     }
   }
 
@@ -146,25 +146,25 @@ class Desktop {
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        closed_ = true;
+        closed = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) lastFrame_ = 0;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) lastFrame = 0;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          down_ = true;
-          host::StylusDown(e.button.x / scale_, e.button.y / scale_);
+          down = true;
+          host::StylusDown(e.button.x / scale, e.button.y / scale);
         }
         break;
       case SDL_MOUSEMOTION:
-        if (down_) host::StylusMove(e.motion.x / scale_, e.motion.y / scale_);
+        if (down) host::StylusMove(e.motion.x / scale, e.motion.y / scale);
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && down_) {
-          down_ = false;
-          host::StylusUp(e.button.x / scale_, e.button.y / scale_);
+        if (e.button.button == SDL_BUTTON_LEFT && down) {
+          down = false;
+          host::StylusUp(e.button.x / scale, e.button.y / scale);
         }
         break;
       case SDL_KEYDOWN:
@@ -194,15 +194,15 @@ class Desktop {
     }
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int width_ = 0, height_ = 0, scale_ = 1;
-  bool down_ = false;
-  bool closed_ = false;
-  Uint32 lastFrame_ = 0;
-  SDL_Cursor* waitCursor_ = nullptr;
-  bool waitShown_ = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0, scale = 1;
+  bool down = false;
+  bool closed = false;
+  Uint32 lastFrame = 0;
+  SDL_Cursor* waitCursor = nullptr;
+  bool waitShown = false;
 };
 
 }  // namespace

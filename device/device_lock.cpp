@@ -13,7 +13,7 @@ DeviceFolderLock::~DeviceFolderLock() { Release(); }
 bool DeviceFolderLock::Acquire(const std::filesystem::path& root, std::string* error) {
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::weakly_canonical(root, ec);
-  if (fd_ >= 0 && folder == root_) return true;
+  if (lockFd >= 0 && folder == lockedFolder) return true;
   Release();
   const std::filesystem::path file = folder / kLockFileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -34,16 +34,16 @@ bool DeviceFolderLock::Acquire(const std::filesystem::path& root, std::string* e
              (known ? "process " + std::to_string(holder.l_pid) : std::string("another process"));
     return false;
   }
-  fd_ = fd;
-  root_ = folder;
+  lockFd = fd;
+  lockedFolder = folder;
   return true;
 }
 
 void DeviceFolderLock::Release() {
-  if (fd_ < 0) return;
-  ::close(fd_);  // closing drops the record lock
-  fd_ = -1;
-  root_.clear();
+  if (lockFd < 0) return;
+  ::close(lockFd);  // closing drops the record lock
+  lockFd = -1;
+  lockedFolder.clear();
 }
 
 DeviceFolderLock& ProcessDeviceLock() {

@@ -25,8 +25,8 @@ class DeviceFolderLock {
   void Release();
 
  private:
-  int fd_ = -1;
-  std::filesystem::path root_;
+  int lockFd = -1;
+  std::filesystem::path lockedFolder;
 };
 
 // The lock this process holds for the whole of its run.

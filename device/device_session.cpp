@@ -39,24 +39,24 @@ Theme ThemeFor(const DeviceOptions& options) {
 }
 
 DeviceSession::DeviceSession(const DeviceOptions& options, EventLog* log)
-    : options_(options),
-      log_(log),
-      root_(options.root.empty() ? DefaultDeviceRoot() : std::filesystem::path(options.root)) {}
+    : options(options),
+      log(log),
+      root(options.root.empty() ? DefaultDeviceRoot() : std::filesystem::path(options.root)) {}
 
 DeviceSession::~DeviceSession() { Shutdown(); }
 
 bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
   platform::host::BootOptions boot;
-  boot.screenWidth = options_.screenWidth;
-  boot.screenHeight = options_.screenHeight;
-  if (options_.time) boot.localTime = ToSystemTime(*options_.time);
+  boot.screenWidth = options.screenWidth;
+  boot.screenHeight = options.screenHeight;
+  if (options.time) boot.localTime = ToSystemTime(*options.time);
   boot.realClock = realClock;
   platform::host::Boot(boot);
-  booted_ = true;
+  booted = true;
 
-  if (options_.batteryPercent) {
+  if (options.batteryPercent) {
     platform::host::BatteryState battery;
-    battery.lifePercent = static_cast<BYTE>(*options_.batteryPercent);
+    battery.lifePercent = static_cast<BYTE>(*options.batteryPercent);
     platform::host::SetSimulatedBattery(battery);
   } else if (realClock) {
     platform::host::UseHostBattery();
@@ -66,14 +66,14 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
 
   // The folder is ours alone before anything in it is read or written.
   std::error_code made;
-  if (std::filesystem::create_directories(root_, made), !made) {
+  if (std::filesystem::create_directories(root, made), !made) {
     std::string busy;
-    if (!ProcessDeviceLock().Acquire(root_, &busy)) {
+    if (!ProcessDeviceLock().Acquire(root, &busy)) {
       if (error) *error = busy;
       return false;
     }
   }
-  DeviceFolderResult folder = PrepareDeviceFolder(root_, BuildLibraryFolder());
+  DeviceFolderResult folder = PrepareDeviceFolder(root, BuildLibraryFolder());
   if (!folder.ready) {
     // Without its folder the device would write into whatever folder it was
     // started from.
@@ -86,22 +86,22 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
 
   platform::host::ClearMessageBoxAnswers();
   platform::host::SetMessageBoxObserver([this](const platform::host::MessageBoxRecord& box) {
-    if (log_)
-      log_->Write(MessageBoxLine(
+    if (log)
+      log->Write(MessageBoxLine(
           box.caption, box.text,
           platform::text::FromUtf8(platform::host::MessageBoxButtonName(box.answer))));
   });
   platform::host::ClearMenuAnswers();
   platform::host::SetMenuObserver([this](const platform::host::MenuRecord& menu) {
-    if (log_) log_->Write(MenuLine(menu.entries, menu.chosen));
+    if (log) log->Write(MenuLine(menu.entries, menu.chosen));
   });
   WatchDialogs();
-  runner_ = std::make_unique<ProgramRunner>(log_);
+  runner = std::make_unique<ProgramRunner>(log);
   if (!withShell) return true;
 
   if (!LoadWallpaper(error)) return false;
-  shell_ = std::make_unique<TodayShell>(ThemeFor(options_), wallpaper_, log_);
-  if (!shell_->Start()) {
+  shell = std::make_unique<TodayShell>(ThemeFor(options), wallpaper, log);
+  if (!shell->Start()) {
     if (error) *error = "the Today screen could not be started";
     return false;
   }
@@ -110,53 +110,53 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
 
 // Dialog windows, not the pages a dialog shows inside itself.
 void DeviceSession::WatchDialogs() {
-  dialogsShown_.clear();
+  dialogsShown.clear();
   platform::host::DialogEvents events;
   events.opened = [this](HWND dialog, const std::u16string& title) {
     if (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) return;
-    dialogsShown_.insert(dialog);
-    if (log_) log_->Write(DialogOpenLine(title));
-    if (shell_) shell_->DialogsChanged();
+    dialogsShown.insert(dialog);
+    if (log) log->Write(DialogOpenLine(title));
+    if (shell) shell->DialogsChanged();
   };
   events.closed = [this](HWND dialog, const std::u16string& title, INT_PTR result) {
-    if (!dialogsShown_.erase(dialog)) return;
-    if (log_) log_->Write(DialogClosedLine(title, static_cast<long long>(result)));
-    if (shell_) shell_->DialogsChanged();
+    if (!dialogsShown.erase(dialog)) return;
+    if (log) log->Write(DialogClosedLine(title, static_cast<long long>(result)));
+    if (shell) shell->DialogsChanged();
   };
   platform::host::SetDialogObserver(std::move(events));
 }
 
 bool DeviceSession::LoadWallpaper(std::string* error) {
-  const int w = options_.screenWidth, h = options_.screenHeight;
-  if (options_.wallpaper && options_.wallpaper->png.empty())
-    return wallpaper_.SetColor(w, h, options_.wallpaper->color);
+  const int w = options.screenWidth, h = options.screenHeight;
+  if (options.wallpaper && options.wallpaper->png.empty())
+    return wallpaper.SetColor(w, h, options.wallpaper->color);
   platform::host::Image image;
-  if (options_.wallpaper) {
-    if (!platform::host::ReadPng(options_.wallpaper->png, &image)) {
-      if (error) *error = "cannot read the wallpaper " + options_.wallpaper->png;
+  if (options.wallpaper) {
+    if (!platform::host::ReadPng(options.wallpaper->png, &image)) {
+      if (error) *error = "cannot read the wallpaper " + options.wallpaper->png;
       return false;
     }
   } else if (!platform::host::ReadPng(platform::host::HostPath(kWallpaperPath), &image)) {
     image = DefaultWallpaperImage(480, 640);  // the device's own file went missing
   }
-  return wallpaper_.SetImage(image, w, h);
+  return wallpaper.SetImage(image, w, h);
 }
 
 bool DeviceSession::WatchConfiguration() {
-  auto watcher = std::make_unique<IniWatcher>(log_);
-  if (!watcher->Start()) return false;
-  watcher_ = std::move(watcher);
-  platform::host::SetIdleHook([this] { return watcher_->Poll(); });
+  auto started = std::make_unique<IniWatcher>(log);
+  if (!started->Start()) return false;
+  watcher = std::move(started);
+  platform::host::SetIdleHook([this] { return watcher->Poll(); });
   return true;
 }
 
 void DeviceSession::Shutdown() {
-  if (!booted_) return;
-  booted_ = false;
+  if (!booted) return;
+  booted = false;
   platform::host::SetIdleHook(nullptr);
-  watcher_.reset();
-  shell_.reset();
-  runner_.reset();
+  watcher.reset();
+  shell.reset();
+  runner.reset();
   // Whatever the items left queued (paints, destroy notices) is handled
   // before the device goes away.
   platform::host::RunUntilIdle();

@@ -37,24 +37,24 @@ class DeviceSession {
   // at the loop's idle moments. False when there is nothing to watch.
   bool WatchConfiguration();
 
-  TodayShell* shell() { return shell_.get(); }
-  ProgramRunner* runner() { return runner_.get(); }
-  const std::filesystem::path& root() const { return root_; }
-  EventLog* log() { return log_; }
+  TodayShell* Shell() { return shell.get(); }
+  ProgramRunner* Runner() { return runner.get(); }
+  const std::filesystem::path& Root() const { return root; }
+  EventLog* Log() { return log; }
 
  private:
   bool LoadWallpaper(std::string* error);
   void WatchDialogs();
 
-  DeviceOptions options_;
-  EventLog* log_;
-  std::filesystem::path root_;
-  Wallpaper wallpaper_;
-  std::unique_ptr<ProgramRunner> runner_;
-  std::unique_ptr<TodayShell> shell_;
-  std::unique_ptr<IniWatcher> watcher_;
-  bool booted_ = false;
-  std::set<HWND> dialogsShown_;  // logged as open, so their closing is logged too
+  DeviceOptions options;
+  EventLog* log;
+  std::filesystem::path root;
+  Wallpaper wallpaper;
+  std::unique_ptr<ProgramRunner> runner;
+  std::unique_ptr<TodayShell> shell;
+  std::unique_ptr<IniWatcher> watcher;
+  bool booted = false;
+  std::set<HWND> dialogsShown;  // logged as open, so their closing is logged too
 };
 
 }  // namespace device

@@ -97,12 +97,12 @@ std::string SoftKeyNothingLine(bool left) {
 }
 
 void EventLog::Write(const std::string& line) {
-  lines_.push_back(line);
-  if (out_) {
-    std::fputs(line.c_str(), out_);
-    std::fputc('\n', out_);
+  lines.push_back(line);
+  if (out) {
+    std::fputs(line.c_str(), out);
+    std::fputc('\n', out);
     // A test or a person watching the run sees each event as it happens.
-    std::fflush(out_);
+    std::fflush(out);
   }
 }
 

@@ -59,13 +59,13 @@ std::string FrameLine(int number, unsigned long tick);
 // them.
 class EventLog {
  public:
-  explicit EventLog(std::FILE* out = nullptr) : out_(out) {}
+  explicit EventLog(std::FILE* out = nullptr) : out(out) {}
   void Write(const std::string& line);
-  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& Lines() const { return lines; }
 
  private:
-  std::FILE* out_;
-  std::vector<std::string> lines_;
+  std::FILE* out;
+  std::vector<std::string> lines;
 };
 
 }  // namespace device

@@ -12,7 +12,7 @@ class EventLog;
 
 class FrameRecording {
  public:
-  explicit FrameRecording(EventLog* log) : log_(log) {}
+  explicit FrameRecording(EventLog* log) : log(log) {}
   ~FrameRecording();
   FrameRecording(const FrameRecording&) = delete;
   FrameRecording& operator=(const FrameRecording&) = delete;
@@ -22,16 +22,16 @@ class FrameRecording {
   bool Start(const std::filesystem::path& folder);
   void Stop();
   // Set when a frame could not be written; no later frame is written.
-  const std::string& error() const { return error_; }
+  const std::string& Error() const { return error; }
 
  private:
   void WriteFrame();
 
-  EventLog* log_;
-  std::filesystem::path folder_;
-  int frames_ = 0;
-  bool recording_ = false;
-  std::string error_;
+  EventLog* log;
+  std::filesystem::path outputFolder;
+  int frames = 0;
+  bool recording = false;
+  std::string error;
 };
 
 }  // namespace device

@@ -49,16 +49,16 @@ HWND FindPelmoraWindow() {
   return desktop != nullptr ? FindClassBelow(desktop, u"Pelmora.Class") : nullptr;
 }
 
-IniWatcher::IniWatcher(EventLog* log) : log_(log) {}
+IniWatcher::IniWatcher(EventLog* log) : log(log) {}
 
 IniWatcher::~IniWatcher() { Stop(); }
 
 void IniWatcher::Stop() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  watch_ = -1;
-  changed_ = false;
-  writing_ = false;
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  watch = -1;
+  changed = false;
+  writing = false;
 }
 
 bool IniWatcher::Start() {
@@ -68,13 +68,13 @@ bool IniWatcher::Start() {
       platform::host::HostPath(file.substr(0, file.find_last_of(u'\\')));
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return false;
-  fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd_ < 0) return false;
+  fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd < 0) return false;
   // The folder, not the file: an editor that saves by renaming a new file
   // into place leaves a watch on the old file behind.
-  watch_ = ::inotify_add_watch(fd_, folder.c_str(),
-                               IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR);
-  if (watch_ < 0) {
+  watch = ::inotify_add_watch(fd, folder.c_str(),
+                              IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR);
+  if (watch < 0) {
     Stop();
     return false;
   }
@@ -82,11 +82,11 @@ bool IniWatcher::Start() {
 }
 
 bool IniWatcher::Poll() {
-  if (fd_ < 0) return false;
+  if (fd < 0) return false;
   bool gone = false;
   alignas(inotify_event) char buffer[4096];
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;  // EAGAIN: nothing more for now
     for (std::size_t at = 0; at + sizeof(inotify_event) <= static_cast<std::size_t>(got);) {
@@ -94,28 +94,28 @@ bool IniWatcher::Poll() {
       std::memcpy(&event, buffer + at, sizeof event);
       const char* name = buffer + at + sizeof event;
       // Events were lost: the file may have changed among them.
-      if (event.mask & IN_Q_OVERFLOW) changed_ = true;
+      if (event.mask & IN_Q_OVERFLOW) changed = true;
       if (event.mask & IN_IGNORED) gone = true;
       if (event.len > 0 && IsIniName(name)) {
         // A write begun after the last close: what is there now is not
         // the whole file yet, so the reload waits for its close.
-        if (event.mask & IN_MODIFY) writing_ = true;
+        if (event.mask & IN_MODIFY) writing = true;
         if (event.mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) {
-          writing_ = false;
-          changed_ = true;
+          writing = false;
+          changed = true;
         }
       }
       at += sizeof event + event.len;
     }
   }
-  const bool reload = changed_ && !writing_;
-  if (reload) changed_ = false;
+  const bool reload = changed && !writing;
+  if (reload) changed = false;
   // The folder went away (the product was removed behind the device's back).
   if (gone) Stop();
   if (!reload) return false;
   HWND window = FindPelmoraWindow();
   if (window == nullptr) return false;
-  if (log_) log_->Write(ReloadLine(kInstalledIniPath));
+  if (log) log->Write(ReloadLine(kInstalledIniPath));
   return PostMessage(window, kReloadRequest, 1, 0) != FALSE;
 }
 

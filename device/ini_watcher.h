@@ -29,7 +29,7 @@ class IniWatcher {
   // Starts watching the folder of the installed file. False when there is
   // none (Pelmora is not installed) or the host refuses a watch.
   bool Start();
-  bool watching() const { return fd_ >= 0; }
+  bool Watching() const { return fd >= 0; }
 
   // Takes what the kernel reported since the last call, never waiting. When
   // the file changed, posts the reload request (logged `reload "FILE"`) and
@@ -39,11 +39,11 @@ class IniWatcher {
  private:
   void Stop();
 
-  EventLog* log_;
-  int fd_ = -1;
-  int watch_ = -1;
-  bool changed_ = false;  // saved since the last reload
-  bool writing_ = false;  // written to since its last close
+  EventLog* log;
+  int fd = -1;
+  int watch = -1;
+  bool changed = false;  // saved since the last reload
+  bool writing = false;  // written to since its last close
 };
 
 // The plug-in's window as its configuration program finds it: the first

@@ -150,24 +150,24 @@ class SetupLibrary {
     if (file.empty()) return;
     CreateDirectory(kSetupFolder, nullptr);
     if (!CopyIn(file, kSetupCopy)) return;
-    module_ = LoadLibrary(kSetupCopy);
+    module = LoadLibrary(kSetupCopy);
   }
   ~SetupLibrary() {
-    if (module_) FreeLibrary(module_);
+    if (module) FreeLibrary(module);
     DeleteFile(kSetupCopy);
     RemoveDirectory(kSetupFolder);
   }
   SetupLibrary(const SetupLibrary&) = delete;
   SetupLibrary& operator=(const SetupLibrary&) = delete;
 
-  bool loaded() const { return module_ != nullptr; }
+  bool Loaded() const { return module != nullptr; }
   template <typename F>
   F Hook(const char16_t* name) const {
-    return module_ ? reinterpret_cast<F>(GetProcAddress(module_, name)) : nullptr;
+    return module ? reinterpret_cast<F>(GetProcAddress(module, name)) : nullptr;
   }
 
  private:
-  HMODULE module_ = nullptr;
+  HMODULE module = nullptr;
 };
 
 }  // namespace

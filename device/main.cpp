@@ -42,10 +42,10 @@ int PlayHeadless(const DeviceOptions& options, std::vector<ScriptCommand> comman
   bool ok = player.Play();
   session.Shutdown();
   if (listShots)
-    for (const std::string& file : player.shots()) std::printf("screenshot: %s\n", file.c_str());
+    for (const std::string& file : player.Shots()) std::printf("screenshot: %s\n", file.c_str());
   // Out before the sanitizers' exit report, which skips the buffers.
   std::fflush(stdout);
-  if (!ok) std::fprintf(stderr, "%s:%s\n", what.c_str(), player.error().c_str());
+  if (!ok) std::fprintf(stderr, "%s:%s\n", what.c_str(), player.Error().c_str());
   return ok ? 0 : kFailed;
 }
 
@@ -68,7 +68,7 @@ int RunInstaller(const DeviceOptions& options, bool install) {
   EventLog log(stdout);
   DeviceSession session(options, &log);
   if (!BootOrSay(session, false, true)) return kFailed;
-  HWND parent = session.shell() ? session.shell()->desktop() : nullptr;
+  HWND parent = session.Shell() ? session.Shell()->Desktop() : nullptr;
   KeepUserFiles keep;
   InstallResult result =
       install ? Install(BuiltPackage(), parent, &log) : Uninstall(BuiltPackage(), parent, &log);
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
       EventLog quiet;
       DeviceSession session(options, &quiet);
       if (!BootOrSay(session, false, false)) return kFailed;
-      std::printf("pmdevice: device folder %s\n", session.root().string().c_str());
+      std::printf("pmdevice: device folder %s\n", session.Root().string().c_str());
       return 0;
     }
     case Command::Boot:

@@ -48,33 +48,33 @@ void RepaintTree(HWND hwnd) {
   EnumChildWindows(hwnd, InvalidateOne, 0);
 }
 
-ProgramRunner::ProgramRunner(EventLog* log) : log_(log) {
+ProgramRunner::ProgramRunner(EventLog* events) : log(events) {
   WNDCLASS wc{};
   wc.lpfnWndProc = StandInProc;
   wc.cbWndExtra = sizeof(StandInState*);
   wc.lpszClassName = kStandInClass;
-  classRegistered_ = RegisterClass(&wc) != 0;
+  classRegistered = RegisterClass(&wc) != 0;
   platform::host::SetShellStartHandler(
       [this](const platform::host::ShellStart& start) { OnStart(start); });
   platform::host::SetShellFailureHandler([this](const platform::host::ShellStart& start) {
-    if (log_) log_->Write(FailedLaunchLine(start.file, start.parameters));
+    if (log) log->Write(FailedLaunchLine(start.file, start.parameters));
   });
 }
 
 ProgramRunner::~ProgramRunner() {
   platform::host::SetShellStartHandler({});
   platform::host::SetShellFailureHandler({});
-  if (IsWindow(standIn_)) DestroyWindow(standIn_);
-  if (classRegistered_) UnregisterClass(kStandInClass, nullptr);
+  if (IsWindow(standIn)) DestroyWindow(standIn);
+  if (classRegistered) UnregisterClass(kStandInClass, nullptr);
 }
 
 void ProgramRunner::OnStart(const platform::host::ShellStart& start) {
   using platform::host::ShellStartKind;
-  if (log_) log_->Write(LaunchLine(start.file, start.parameters));
+  if (log) log->Write(LaunchLine(start.file, start.parameters));
   if (start.targetKind != ShellStartKind::Program) return;  // documents and addresses: logged
   // The program runs when the loop next turns; a device switched off by
   // then starts nothing.
-  std::weak_ptr<ProgramRunner*> alive = alive_;
+  std::weak_ptr<ProgramRunner*> alive = selfToken;
   if (!start.programName.empty()) {
     std::u16string name = start.programName;
     platform::host::PostTask([alive, name] {
@@ -90,14 +90,14 @@ void ProgramRunner::OnStart(const platform::host::ShellStart& start) {
 
 void ProgramRunner::ShowStandIn(const std::u16string& name) {
   // One program at a time on the screen: a second start replaces the first.
-  if (IsWindow(standIn_)) DestroyWindow(standIn_);
+  if (IsWindow(standIn)) DestroyWindow(standIn);
   auto state = std::make_unique<StandInState>(StandInState{this, name});
-  standIn_ = CreateWindowEx(0, kStandInClass, name.c_str(), WS_POPUP | WS_VISIBLE, 0, 0,
-                            GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
-                            nullptr, nullptr, state.get());
-  if (standIn_) {
+  standIn = CreateWindowEx(0, kStandInClass, name.c_str(), WS_POPUP | WS_VISIBLE, 0, 0,
+                           GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                           nullptr, nullptr, state.get());
+  if (standIn) {
     state.release();  // the window owns it now
-    SetFocus(standIn_);
+    SetFocus(standIn);
   }
 }
 
@@ -131,7 +131,7 @@ LRESULT ProgramRunner::StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
       SetWindowLongPtr(hwnd, 0, 0);
       if (!state) return 0;
       std::unique_ptr<StandInState> owned(state);
-      if (owned->runner->standIn_ == hwnd) owned->runner->standIn_ = nullptr;
+      if (owned->runner->standIn == hwnd) owned->runner->standIn = nullptr;
       // Whatever the program covered shows again.
       for (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD); top;
            top = GetWindow(top, GW_HWNDNEXT)) {

@@ -28,7 +28,7 @@ class ProgramRunner {
   ProgramRunner& operator=(const ProgramRunner&) = delete;
 
   // The stand-in program on the screen, if any.
-  HWND standIn() const { return standIn_; }
+  HWND StandIn() const { return standIn; }
 
  private:
   void OnStart(const platform::host::ShellStart& start);
@@ -36,10 +36,10 @@ class ProgramRunner {
   static void RunModule(const std::u16string& path, const std::u16string& parameters);
   static LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-  EventLog* log_;
-  std::shared_ptr<ProgramRunner*> alive_ = std::make_shared<ProgramRunner*>(this);
-  HWND standIn_ = nullptr;
-  bool classRegistered_ = false;
+  EventLog* log;
+  std::shared_ptr<ProgramRunner*> selfToken = std::make_shared<ProgramRunner*>(this);
+  HWND standIn = nullptr;
+  bool classRegistered = false;
 };
 
 // Invalidates a window and everything below it, erasing: what a closed

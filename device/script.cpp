@@ -22,19 +22,19 @@ std::string Lower(std::string_view s) {
 
 class LineReader {
  public:
-  explicit LineReader(std::string_view rest) : rest_(rest) { SkipSpace(); }
+  explicit LineReader(std::string_view rest) : rest(rest) { SkipSpace(); }
 
-  bool AtEnd() const { return rest_.empty(); }
+  bool AtEnd() const { return rest.empty(); }
 
   std::string_view Peek() const {
     size_t n = 0;
-    while (n < rest_.size() && !IsSpace(rest_[n])) ++n;
-    return rest_.substr(0, n);
+    while (n < rest.size() && !IsSpace(rest[n])) ++n;
+    return rest.substr(0, n);
   }
 
   std::string_view Word() {
     std::string_view word = Peek();
-    rest_.remove_prefix(word.size());
+    rest.remove_prefix(word.size());
     SkipSpace();
     return word;
   }
@@ -43,20 +43,20 @@ class LineReader {
   // escapes the log writes (\" \\ \n), so any text can be given.
   bool Text(std::string& out, std::string& error) {
     out.clear();
-    if (rest_.empty() || rest_.front() != '"') {
-      out.assign(rest_);
+    if (rest.empty() || rest.front() != '"') {
+      out.assign(rest);
       while (!out.empty() && IsSpace(out.back())) out.pop_back();
-      rest_ = {};
+      rest = {};
       return true;
     }
     size_t i = 1;
-    for (; i < rest_.size() && rest_[i] != '"'; ++i) {
-      if (rest_[i] != '\\') {
-        out += rest_[i];
+    for (; i < rest.size() && rest[i] != '"'; ++i) {
+      if (rest[i] != '\\') {
+        out += rest[i];
         continue;
       }
-      if (++i == rest_.size()) break;
-      switch (rest_[i]) {
+      if (++i == rest.size()) break;
+      switch (rest[i]) {
         case '"':
           out += '"';
           break;
@@ -67,18 +67,18 @@ class LineReader {
           out += '\n';
           break;
         default:
-          error = std::string("unknown escape '\\") + rest_[i] + "' in quoted text";
+          error = std::string("unknown escape '\\") + rest[i] + "' in quoted text";
           return false;
       }
     }
-    if (i >= rest_.size()) {
+    if (i >= rest.size()) {
       error = "quoted text has no closing '\"'";
       return false;
     }
-    rest_.remove_prefix(i + 1);
+    rest.remove_prefix(i + 1);
     SkipSpace();
-    if (!rest_.empty()) {
-      error = "unexpected '" + std::string(rest_) + "' after quoted text";
+    if (!rest.empty()) {
+      error = "unexpected '" + std::string(rest) + "' after quoted text";
       return false;
     }
     return true;
@@ -86,9 +86,9 @@ class LineReader {
 
  private:
   void SkipSpace() {
-    while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
   }
-  std::string_view rest_;
+  std::string_view rest;
 };
 
 // A comment starts at a '#' that begins a word; a '#' inside a word or a
@@ -126,19 +126,19 @@ constexpr CommandSpec kCommands[] = {
 
 class CommandParser {
  public:
-  CommandParser(std::string_view name, LineReader& reader) : name_(name), reader_(reader) {}
+  CommandParser(std::string_view name, LineReader& reader) : name(name), reader(reader) {}
 
-  const std::string& error() const { return error_; }
+  const std::string& Error() const { return error; }
 
   bool Number(const char* what, int min, int max, int& out) {
-    if (reader_.AtEnd()) return Fail(name_ + " needs " + what);
-    std::string_view word = reader_.Word();
+    if (reader.AtEnd()) return Fail(name + " needs " + what);
+    std::string_view word = reader.Word();
     int value = 0;
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || ptr != word.data() + word.size())
-      return Fail(name_ + ": " + what + " must be a whole number, not '" + std::string(word) + "'");
+      return Fail(name + ": " + what + " must be a whole number, not '" + std::string(word) + "'");
     if (value < min || value > max)
-      return Fail(name_ + ": " + what + " " + std::string(word) + " is out of range " +
+      return Fail(name + ": " + what + " " + std::string(word) + " is out of range " +
                   std::to_string(min) + ".." + std::to_string(max));
     out = value;
     return true;
@@ -151,27 +151,27 @@ class CommandParser {
 
   // `mayBeEmpty`: "" is a text of its own (an edit emptied).
   bool Text(const char* what, std::string& out, bool mayBeEmpty = false) {
-    if (reader_.AtEnd()) return Fail(name_ + " needs " + what);
+    if (reader.AtEnd()) return Fail(name + " needs " + what);
     std::string message;
-    if (!reader_.Text(out, message)) return Fail(name_ + ": " + message);
-    if (out.empty() && !mayBeEmpty) return Fail(name_ + " needs " + what);
+    if (!reader.Text(out, message)) return Fail(name + ": " + message);
+    if (out.empty() && !mayBeEmpty) return Fail(name + " needs " + what);
     return true;
   }
 
   bool End() {
-    if (reader_.AtEnd()) return true;
-    return Fail(name_ + ": unexpected '" + std::string(reader_.Word()) + "'");
+    if (reader.AtEnd()) return true;
+    return Fail(name + ": unexpected '" + std::string(reader.Word()) + "'");
   }
 
   bool Fail(std::string message) {
-    error_ = std::move(message);
+    error = std::move(message);
     return false;
   }
 
  private:
-  std::string name_;
-  LineReader& reader_;
-  std::string error_;
+  std::string name;
+  LineReader& reader;
+  std::string error;
 };
 
 std::optional<NavigationKey> ParseKey(const std::string& word) {
@@ -226,14 +226,14 @@ bool ParseControl(CommandParser& p, LineReader& reader, ScriptCommand& c) {
       // A whole number is an index; a number as the entry's text is quoted.
       CommandParser select("control select", reader);
       if (!reader.AtEnd() && IsWholeNumber(reader.Peek())) {
-        if (!select.Number("INDEX", 0, kMaxEntryIndex, c.index)) return p.Fail(select.error());
-        return select.End() || p.Fail(select.error());
+        if (!select.Number("INDEX", 0, kMaxEntryIndex, c.index)) return p.Fail(select.Error());
+        return select.End() || p.Fail(select.Error());
       }
-      return select.Text("an INDEX or a TEXT", c.text) || p.Fail(select.error());
+      return select.Text("an INDEX or a TEXT", c.text) || p.Fail(select.Error());
     }
     case ControlAction::Text: {
       CommandParser text("control text", reader);
-      return text.Text("a TEXT (\"\" empties the control)", c.text, true) || p.Fail(text.error());
+      return text.Text("a TEXT (\"\" empties the control)", c.text, true) || p.Fail(text.Error());
     }
   }
   return false;
@@ -337,7 +337,7 @@ ScriptParse ParseScript(std::string_view text) {
     CommandParser parser(spec->name, reader);
     if (!ParseArguments(parser, reader, command)) {
       result.errorLine = lineNumber;
-      result.error = parser.error();
+      result.error = parser.Error();
       return result;
     }
     result.commands.push_back(std::move(command));

@@ -122,9 +122,7 @@ std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& command
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, EventLog* log)
-    : actions_(ExpandScript(commands)),
-      log_(log),
-      recording_(std::make_unique<FrameRecording>(log)) {}
+    : actions(ExpandScript(commands)), log(log), recording(std::make_unique<FrameRecording>(log)) {}
 
 ScriptPlayer::~ScriptPlayer() = default;
 
@@ -142,23 +140,23 @@ bool ScriptPlayer::Play() {
   }
   host::SetIdleHandler(nullptr);
   host::RunUntilIdle();
-  recording_->Stop();
+  recording->Stop();
   // A frame shown after the last command, when the device settled.
-  if (error_.empty() && !recording_->error().empty() && next_ > 0)
-    error_ = std::to_string(actions_[next_ - 1].line) + ": error: " + recording_->error();
-  return error_.empty();
+  if (error.empty() && !recording->Error().empty() && next > 0)
+    error = std::to_string(actions[next - 1].line) + ": error: " + recording->Error();
+  return error.empty();
 }
 
 bool ScriptPlayer::Step() {
-  if (gesture_) {
-    if (gesture_->Next()) return true;
-    gesture_.reset();
+  if (gesture) {
+    if (gesture->Next()) return true;
+    gesture.reset();
   }
-  if (!error_.empty() || next_ >= actions_.size()) return false;
-  const ScriptAction& a = actions_[next_++];
-  if (!Execute(a) || !recording_->error().empty()) {
-    if (error_.empty()) error_ = recording_->error();
-    error_ = std::to_string(a.line) + ": error: " + error_;
+  if (!error.empty() || next >= actions.size()) return false;
+  const ScriptAction& a = actions[next++];
+  if (!Execute(a) || !recording->Error().empty()) {
+    if (error.empty()) error = recording->Error();
+    error = std::to_string(a.line) + ": error: " + error;
     return false;
   }
   return true;
@@ -184,10 +182,10 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
     case ScriptAction::Shot:
       host::RunUntilIdle();
       if (!host::WriteScreenPng(a.text)) {
-        error_ = "cannot write the screenshot " + a.text;
+        error = "cannot write the screenshot " + a.text;
         return false;
       }
-      shots_.push_back(a.text);
+      shots.push_back(a.text);
       return true;
     case ScriptAction::Answer:
       host::QueueMessageBoxAnswer(a.value);
@@ -214,8 +212,8 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       return true;
     }
     case ScriptAction::Control:
-      gesture_ = std::make_unique<ControlGesture>(a.command, log_);
-      if (!gesture_->Next()) gesture_.reset();
+      gesture = std::make_unique<ControlGesture>(a.command, log);
+      if (!gesture->Next()) gesture.reset();
       return true;
     case ScriptAction::Dump:
       host::RunUntilIdle();
@@ -223,11 +221,11 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       return true;
     case ScriptAction::Record:
       if (a.text.empty()) {
-        recording_->Stop();
+        recording->Stop();
         return true;
       }
-      if (!recording_->Start(a.text)) {
-        error_ = recording_->error();
+      if (!recording->Start(a.text)) {
+        error = recording->Error();
         return false;
       }
       return true;
@@ -236,14 +234,14 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
 }
 
 void ScriptPlayer::Dump() {
-  if (!log_) return;
+  if (!log) return;
   HWND dialog = DialogInUse();
-  if (!dialog) return log_->Write(DumpLine(nullptr));
+  if (!dialog) return log->Write(DumpLine(nullptr));
   std::u16string title(static_cast<size_t>(GetWindowTextLength(dialog)) + 1, u'\0');
   title.resize(
       static_cast<size_t>(GetWindowText(dialog, title.data(), static_cast<int>(title.size()))));
-  log_->Write(DumpLine(&title));
-  for (HWND control : DialogControls(dialog, true)) log_->Write(ControlLine(ReadControl(control)));
+  log->Write(DumpLine(&title));
+  for (HWND control : DialogControls(dialog, true)) log->Write(ControlLine(ReadControl(control)));
 }
 
 }  // namespace device

@@ -55,9 +55,9 @@ class ScriptPlayer {
   // Runs all commands; false when one could not be carried out (a
   // screenshot not written), with the reason in error().
   bool Play();
-  const std::string& error() const { return error_; }
+  const std::string& Error() const { return error; }
   // Screenshots written, in order.
-  const std::vector<std::string>& shots() const { return shots_; }
+  const std::vector<std::string>& Shots() const { return shots; }
 
  private:
   bool Step();  // false at the end or after an error
@@ -65,13 +65,13 @@ class ScriptPlayer {
 
   void Dump();
 
-  std::vector<ScriptAction> actions_;
-  EventLog* log_;
-  std::unique_ptr<ControlGesture> gesture_;  // the control line under way
-  std::unique_ptr<FrameRecording> recording_;
-  size_t next_ = 0;
-  std::string error_;
-  std::vector<std::string> shots_;
+  std::vector<ScriptAction> actions;
+  EventLog* log;
+  std::unique_ptr<ControlGesture> gesture;  // the control line under way
+  std::unique_ptr<FrameRecording> recording;
+  size_t next = 0;
+  std::string error;
+  std::vector<std::string> shots;
 };
 
 }  // namespace device

@@ -71,20 +71,20 @@ bool Contains(const RECT& r, int x, int y) {
 }  // namespace
 
 TodayShell::TodayShell(const Theme& theme, const Wallpaper& wallpaper, EventLog* log)
-    : theme_(theme), wallpaper_(wallpaper), log_(log) {}
+    : theme(theme), wallpaper(wallpaper), log(log) {}
 
 TodayShell::~TodayShell() {
-  if (IsWindow(desktop_)) KillTimer(desktop_, kRefreshTimerId);
+  if (IsWindow(desktop)) KillTimer(desktop, kRefreshTimerId);
   UnloadItems();
-  if (IsWindow(desktop_)) DestroyWindow(desktop_);
-  if (classesRegistered_) {
+  if (IsWindow(desktop)) DestroyWindow(desktop);
+  if (classesRegistered) {
     UnregisterClass(kWorkerClass, nullptr);
     UnregisterClass(kDesktopClass, nullptr);
   }
 }
 
 bool TodayShell::Start() {
-  geometry_ = ComputeShellGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  geometry = ComputeShellGeometry(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   WNDCLASS desktopClass{};
   desktopClass.lpfnWndProc = DesktopProc;
   desktopClass.cbWndExtra = sizeof(TodayShell*);
@@ -96,21 +96,21 @@ bool TodayShell::Start() {
     UnregisterClass(kDesktopClass, nullptr);
     return false;
   }
-  classesRegistered_ = true;
-  const RECT& screen = geometry_.softKeys;
-  desktop_ = CreateWindowEx(0, kDesktopClass, kDesktopTitle, WS_POPUP | WS_VISIBLE, 0, 0,
-                            screen.right, screen.bottom, nullptr, nullptr, nullptr, this);
-  if (!desktop_) return false;
-  const RECT& area = geometry_.items;
-  worker_ = CreateWindowEx(0, kWorkerClass, u"", WS_CHILD | WS_VISIBLE, area.left, area.top,
-                           area.right - area.left, area.bottom - area.top, desktop_, nullptr,
-                           nullptr, this);
-  if (!worker_) return false;
+  classesRegistered = true;
+  const RECT& screen = geometry.softKeys;
+  desktop = CreateWindowEx(0, kDesktopClass, kDesktopTitle, WS_POPUP | WS_VISIBLE, 0, 0,
+                           screen.right, screen.bottom, nullptr, nullptr, nullptr, this);
+  if (!desktop) return false;
+  const RECT& area = geometry.items;
+  worker = CreateWindowEx(0, kWorkerClass, u"", WS_CHILD | WS_VISIBLE, area.left, area.top,
+                          area.right - area.left, area.bottom - area.top, desktop, nullptr, nullptr,
+                          this);
+  if (!worker) return false;
   LoadItems(ItemsToShow(ReadTodayItems()), {});
-  SetTimer(desktop_, kRefreshTimerId, kRefreshInterval, nullptr);
-  SetFocus(desktop_);
-  InvalidateRect(desktop_, nullptr, TRUE);
-  InvalidateRect(worker_, nullptr, TRUE);
+  SetTimer(desktop, kRefreshTimerId, kRefreshInterval, nullptr);
+  SetFocus(desktop);
+  InvalidateRect(desktop, nullptr, TRUE);
+  InvalidateRect(worker, nullptr, TRUE);
   return true;
 }
 
@@ -150,21 +150,21 @@ void TodayShell::LoadItems(const std::vector<TodayItemEntry>& entries,
     r.grfFlags = entry.flags;
     lstrcpyn(r.szDLLPath, entry.dll.c_str(), MAX_PATH);
     r.hinstDLL = item->module;
-    items_.push_back(std::move(item));
-    Item& added = *items_.back();
-    added.record.hwndCustom = initialize(&added.record, worker_);
+    items.push_back(std::move(item));
+    Item& added = *items.back();
+    added.record.hwndCustom = initialize(&added.record, worker);
     if (!added.record.hwndCustom) {
       Note(entry.name, "its entry made no window");
       FreeLibrary(added.module);
-      items_.pop_back();
+      items.pop_back();
     }
   }
   // Whatever was not taken is not shown any more.
   for (auto& item : staying) FreeLibrary(item->module);
   // Items learn their height from the first query; asking at once puts them
   // on the screen without waiting for the first tick.
-  for (auto& item : items_)
-    SendMessage(item->window(), WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+  for (auto& item : items)
+    SendMessage(item->Window(), WM_TODAYCUSTOM_QUERYREFRESHCACHE,
                 reinterpret_cast<WPARAM>(&item->record), 0);
   Layout();
 }
@@ -187,29 +187,29 @@ bool TodayShell::Same(const Item& item, const TodayItemEntry& entry) {
 }
 
 void TodayShell::Unload(Item& item) {
-  if (IsWindow(item.window())) {
-    SendMessage(item.window(), WM_TODAYCUSTOM_CLEARCACHE, reinterpret_cast<WPARAM>(&item.record),
+  if (IsWindow(item.Window())) {
+    SendMessage(item.Window(), WM_TODAYCUSTOM_CLEARCACHE, reinterpret_cast<WPARAM>(&item.record),
                 0);
-    DestroyWindow(item.window());
+    DestroyWindow(item.Window());
   }
   // The window goes first: the library's detach unregisters its class.
   FreeLibrary(item.module);
 }
 
 void TodayShell::UnloadItems() {
-  selected_ = -1;
-  std::vector<std::unique_ptr<Item>> items = std::move(items_);
-  items_.clear();
-  for (auto& item : items) Unload(*item);
+  selected = -1;
+  std::vector<std::unique_ptr<Item>> loaded = std::move(items);
+  items.clear();
+  for (auto& item : loaded) Unload(*item);
 }
 
 void TodayShell::Rebuild() {
   const std::vector<TodayItemEntry> entries = ItemsToShow(ReadTodayItems());
-  selected_ = -1;
-  std::vector<std::unique_ptr<Item>> items = std::move(items_);
-  items_.clear();
+  selected = -1;
+  std::vector<std::unique_ptr<Item>> loaded = std::move(items);
+  items.clear();
   std::vector<std::unique_ptr<Item>> staying;
-  for (auto& item : items) {
+  for (auto& item : loaded) {
     const bool listed = std::any_of(entries.begin(), entries.end(),
                                     [&](const TodayItemEntry& e) { return Same(*item, e); });
     if (!listed) {
@@ -218,19 +218,19 @@ void TodayShell::Rebuild() {
     }
     // A library that stays in the list stays loaded and keeps its state, as
     // on the device: only its window is made again.
-    if (IsWindow(item->window())) DestroyWindow(item->window());
+    if (IsWindow(item->Window())) DestroyWindow(item->Window());
     item->record.hwndCustom = nullptr;
     staying.push_back(std::move(item));
   }
   LoadItems(entries, std::move(staying));
-  InvalidateRect(worker_, nullptr, TRUE);
+  InvalidateRect(worker, nullptr, TRUE);
 }
 
 void TodayShell::QueryRefresh() {
   bool changed = false;
-  for (size_t i = 0; i < items_.size(); ++i) {
-    Item& item = *items_[i];
-    if (SendMessage(item.window(), WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+  for (size_t i = 0; i < items.size(); ++i) {
+    Item& item = *items[i];
+    if (SendMessage(item.Window(), WM_TODAYCUSTOM_QUERYREFRESHCACHE,
                     reinterpret_cast<WPARAM>(&item.record), 0)) {
       changed = true;
     }
@@ -239,30 +239,30 @@ void TodayShell::QueryRefresh() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   // A dialog in use may have changed its title since.
-  if (now.wMinute != shownMinute_ || TitleInUse() != shownTitle_ ||
-      platform::host::TitleBarButton(TitledDialog()) != shownButton_)
-    InvalidateRect(desktop_, &geometry_.title, FALSE);
+  if (now.wMinute != shownMinute || TitleInUse() != shownTitle ||
+      platform::host::TitleBarButton(TitledDialog()) != shownButton)
+    InvalidateRect(desktop, &geometry.title, FALSE);
 }
 
 void TodayShell::Layout() {
-  const int width = geometry_.items.right - geometry_.items.left;
+  const int width = geometry.items.right - geometry.items.left;
   int y = 0;
-  for (auto& item : items_) {
+  for (auto& item : items) {
     int height = static_cast<int>(std::min(item->record.cyp, kMaxItemHeight));
     RECT place{0, y, width, y + height};
     if (!item->everPlaced || place != item->placed) {
-      SetWindowPos(item->window(), nullptr, 0, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(item->Window(), nullptr, 0, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
       item->placed = place;
       item->everPlaced = true;
-      if (log_)
-        log_->Write(
-            ItemLine(item->name, geometry_.items.left, geometry_.items.top + y, width, height));
-      InvalidateRect(item->window(), nullptr, TRUE);
+      if (log)
+        log->Write(
+            ItemLine(item->name, geometry.items.left, geometry.items.top + y, width, height));
+      InvalidateRect(item->Window(), nullptr, TRUE);
     }
     y += height;
   }
-  RECT below{0, y, width, geometry_.items.bottom - geometry_.items.top};
-  InvalidateRect(worker_, &below, TRUE);
+  RECT below{0, y, width, geometry.items.bottom - geometry.items.top};
+  InvalidateRect(worker, &below, TRUE);
 }
 
 LRESULT TodayShell::DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -293,22 +293,22 @@ LRESULT TodayShell::OnDesktopMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_LBUTTONDOWN: {
       int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-      pressedSoftKey_ = Contains(geometry_.leftKey, x, y)    ? -1
-                        : Contains(geometry_.rightKey, x, y) ? 1
-                                                             : 0;
-      pressedTitleButton_ = Contains(TitleButtonRect(geometry_), x, y);
+      pressedSoftKey = Contains(geometry.leftKey, x, y)    ? -1
+                       : Contains(geometry.rightKey, x, y) ? 1
+                                                           : 0;
+      pressedTitleButton = Contains(TitleButtonRect(geometry), x, y);
       return 0;
     }
     case WM_LBUTTONUP: {
       int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-      if (pressedTitleButton_) {
-        pressedTitleButton_ = false;
-        if (Contains(TitleButtonRect(geometry_), x, y)) PressTitleButton();
+      if (pressedTitleButton) {
+        pressedTitleButton = false;
+        if (Contains(TitleButtonRect(geometry), x, y)) PressTitleButton();
         return 0;
       }
-      int key = pressedSoftKey_;
-      pressedSoftKey_ = 0;
-      const RECT& rect = key < 0 ? geometry_.leftKey : geometry_.rightKey;
+      int key = pressedSoftKey;
+      pressedSoftKey = 0;
+      const RECT& rect = key < 0 ? geometry.leftKey : geometry.rightKey;
       if (key != 0 && Contains(rect, x, y)) {
         SHELLEXECUTEINFO info{};
         info.cbSize = sizeof info;
@@ -360,7 +360,7 @@ void TodayShell::PressTitleButton() {
 }
 
 void TodayShell::DialogsChanged() {
-  if (IsWindow(desktop_)) InvalidateRect(desktop_, &geometry_.title, FALSE);
+  if (IsWindow(desktop)) InvalidateRect(desktop, &geometry.title, FALSE);
 }
 
 void TodayShell::PaintDesktop(HWND hwnd) {
@@ -368,11 +368,11 @@ void TodayShell::PaintDesktop(HWND hwnd) {
   HDC hdc = BeginPaint(hwnd, &ps);
   SYSTEMTIME now;
   GetLocalTime(&now);
-  shownMinute_ = now.wMinute;
-  shownTitle_ = TitleInUse();
-  shownButton_ = platform::host::TitleBarButton(TitledDialog());
-  PaintTitleBar(hdc, geometry_, now, shownTitle_.c_str(), ButtonText(shownButton_));
-  PaintSoftKeyBar(hdc, geometry_);
+  shownMinute = now.wMinute;
+  shownTitle = TitleInUse();
+  shownButton = platform::host::TitleBarButton(TitledDialog());
+  PaintTitleBar(hdc, geometry, now, shownTitle.c_str(), ButtonText(shownButton));
+  PaintSoftKeyBar(hdc, geometry);
   EndPaint(hwnd, &ps);
 }
 
@@ -381,25 +381,24 @@ void TodayShell::PaintWorker(HWND hwnd) {
   HDC hdc = BeginPaint(hwnd, &ps);
   // Only the part no item covers: the items paint themselves, in whatever
   // order the paints are handed out.
-  int covered = items_.empty() ? 0 : static_cast<int>(items_.back()->placed.bottom);
+  int covered = items.empty() ? 0 : static_cast<int>(items.back()->placed.bottom);
   RECT below{ps.rcPaint.left, std::max<LONG>(ps.rcPaint.top, covered), ps.rcPaint.right,
              ps.rcPaint.bottom};
   if (below.bottom > below.top && below.right > below.left)
-    wallpaper_.Paint(hdc, below,
-                     {geometry_.items.left + below.left, geometry_.items.top + below.top});
+    wallpaper.Paint(hdc, below, {geometry.items.left + below.left, geometry.items.top + below.top});
   EndPaint(hwnd, &ps);
 }
 
 LRESULT TodayShell::GetColor(WPARAM id) const {
   switch (id) {
     case TODAYCOLOR_TEXT:
-      return theme_.text;
+      return theme.text;
     case TODAYCOLOR_BACKGROUND:
-      return theme_.background;
+      return theme.background;
     case TODAYCOLOR_HIGHLIGHT:
-      return theme_.highlight;
+      return theme.highlight;
     case TODAYCOLOR_HIGHLIGHTEDTEXT:
-      return theme_.highlightText;
+      return theme.highlightText;
     default:
       // Items may also ask for a system colour by its flagged index.
       if ((id & SYS_COLOR_INDEX_FLAG) != 0) return GetSysColor(static_cast<int>(id));
@@ -410,13 +409,13 @@ LRESULT TodayShell::GetColor(WPARAM id) const {
 BOOL TodayShell::DrawWatermark(const TODAYDRAWWATERMARKINFO* info) const {
   if (!info || !info->hdc) return FALSE;
   int index = IndexOf(info->hwnd);
-  if (index >= 0 && index == selected_ && items_[index]->selectability == 1) {
-    FillColor(info->hdc, info->rc, theme_.highlight);
+  if (index >= 0 && index == selected && items[index]->selectability == 1) {
+    FillColor(info->hdc, info->rc, theme.highlight);
     return TRUE;
   }
   POINT origin{0, 0};
   if (IsWindow(info->hwnd)) ClientToScreen(info->hwnd, &origin);
-  wallpaper_.Paint(info->hdc, info->rc, {origin.x + info->rc.left, origin.y + info->rc.top});
+  wallpaper.Paint(info->hdc, info->rc, {origin.x + info->rc.left, origin.y + info->rc.top});
   return TRUE;
 }
 

@@ -41,7 +41,7 @@ class TodayShell {
     TODAYLISTITEM record{};  // the item keeps a pointer to it
     RECT placed{};           // in the worker's client area
     bool everPlaced = false;
-    HWND window() const { return record.hwndCustom; }
+    HWND Window() const { return record.hwndCustom; }
   };
 
   TodayShell(const Theme& theme, const Wallpaper& wallpaper, EventLog* log);
@@ -60,11 +60,11 @@ class TodayShell {
   // A dialog was shown or ended: the title bar names the one in use.
   void DialogsChanged();
 
-  HWND desktop() const { return desktop_; }
-  HWND worker() const { return worker_; }
-  const std::vector<std::unique_ptr<Item>>& items() const { return items_; }
-  int selected() const { return selected_; }
-  const ShellGeometry& geometry() const { return geometry_; }
+  HWND Desktop() const { return desktop; }
+  HWND Worker() const { return worker; }
+  const std::vector<std::unique_ptr<Item>>& Items() const { return items; }
+  int Selected() const { return selected; }
+  const ShellGeometry& Geometry() const { return geometry; }
 
  private:
   static LRESULT DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -97,20 +97,20 @@ class TodayShell {
   void LoseSelection(int index);
   int IndexOf(HWND window) const;
 
-  Theme theme_;
-  const Wallpaper& wallpaper_;
-  EventLog* log_;
-  ShellGeometry geometry_{};
-  HWND desktop_ = nullptr;
-  HWND worker_ = nullptr;
-  std::vector<std::unique_ptr<Item>> items_;
-  int selected_ = -1;
-  int pressedSoftKey_ = 0;  // -1 left, 1 right, 0 none
-  WORD shownMinute_ = 0xFFFF;
-  std::u16string shownTitle_;
-  int shownButton_ = 0;
-  bool pressedTitleButton_ = false;
-  bool classesRegistered_ = false;
+  Theme theme;
+  const Wallpaper& wallpaper;
+  EventLog* log;
+  ShellGeometry geometry{};
+  HWND desktop = nullptr;
+  HWND worker = nullptr;
+  std::vector<std::unique_ptr<Item>> items;
+  int selected = -1;
+  int pressedSoftKey = 0;  // -1 left, 1 right, 0 none
+  WORD shownMinute = 0xFFFF;
+  std::u16string shownTitle;
+  int shownButton = 0;
+  bool pressedTitleButton = false;
+  bool classesRegistered = false;
 };
 
 }  // namespace device

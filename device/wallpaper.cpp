@@ -44,15 +44,15 @@ platform::host::Image ScaleImage(const platform::host::Image& image, int width, 
 Wallpaper::~Wallpaper() { Release(); }
 
 void Wallpaper::Release() {
-  if (dc_) {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
+  if (dc) {
+    SelectObject(dc, previous);
+    DeleteDC(dc);
   }
-  bitmap_.Reset();
-  dc_ = nullptr;
-  previous_ = nullptr;
-  bits_ = nullptr;
-  width_ = height_ = 0;
+  bitmap.Reset();
+  dc = nullptr;
+  previous = nullptr;
+  pixels = nullptr;
+  imageWidth = imageHeight = 0;
 }
 
 bool Wallpaper::SetImage(const platform::host::Image& image, int width, int height) {
@@ -65,19 +65,19 @@ bool Wallpaper::SetImage(const platform::host::Image& image, int width, int heig
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap_ || !bits) {
+  bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || !bits) {
     Release();
     return false;
   }
-  bits_ = static_cast<DWORD*>(bits);
-  dc_ = CreateCompatibleDC(nullptr);
-  previous_ = SelectObject(dc_, bitmap_);
-  width_ = width;
-  height_ = height;
+  pixels = static_cast<DWORD*>(bits);
+  dc = CreateCompatibleDC(nullptr);
+  previous = SelectObject(dc, bitmap);
+  imageWidth = width;
+  imageHeight = height;
   platform::host::Image scaled =
       image.width == width && image.height == height ? image : ScaleImage(image, width, height);
-  for (size_t i = 0; i < scaled.pixels.size(); ++i) bits_[i] = scaled.pixels[i] | 0xFF000000u;
+  for (size_t i = 0; i < scaled.pixels.size(); ++i) pixels[i] = scaled.pixels[i] | 0xFF000000u;
   return true;
 }
 
@@ -89,8 +89,8 @@ bool Wallpaper::SetColor(int width, int height, COLORREF color) {
 }
 
 void Wallpaper::Paint(HDC hdc, const RECT& dest, POINT source) const {
-  if (!dc_) return;
-  BitBlt(hdc, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, dc_, source.x,
+  if (!dc) return;
+  BitBlt(hdc, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, dc, source.x,
          source.y, SRCCOPY);
 }
 

@@ -36,16 +36,16 @@ class Wallpaper {
   // `hdc`.
   void Paint(HDC hdc, const RECT& dest, POINT source) const;
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int Width() const { return imageWidth; }
+  int Height() const { return imageHeight; }
 
  private:
   void Release();
-  HDC dc_ = nullptr;
-  OwnedBitmap bitmap_;
-  HGDIOBJ previous_ = nullptr;
-  DWORD* bits_ = nullptr;
-  int width_ = 0, height_ = 0;
+  HDC dc = nullptr;
+  OwnedBitmap bitmap;
+  HGDIOBJ previous = nullptr;
+  DWORD* pixels = nullptr;
+  int imageWidth = 0, imageHeight = 0;
 };
 
 }  // namespace device

@@ -56,7 +56,7 @@ class ConfigOnDevice : public testing::Test {
     Package package =
         FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
     ASSERT_FALSE(package.config.empty()) << "PelmoraConfig.exe is not built";
-    ASSERT_TRUE(Install(package, session_->shell()->desktop(), &log_).ok);
+    ASSERT_TRUE(Install(package, session_->Shell()->Desktop(), &log_).ok);
     platform::host::RunUntilIdle();
     platform::host::Wait(2500);
     platform::host::ClearMessageBoxes();
@@ -69,13 +69,13 @@ class ConfigOnDevice : public testing::Test {
 
   // Plays the lines; the log lines they caused.
   std::vector<std::string> Play(const std::string& script) {
-    const std::size_t seen = log_.lines().size();
+    const std::size_t seen = log_.Lines().size();
     const ScriptParse parse = ParseScript(script);
     EXPECT_EQ(parse.error, "") << parse.errorLine;
     ScriptPlayer player(parse.commands, &log_);
-    EXPECT_TRUE(player.Play()) << player.error();
-    return std::vector<std::string>(log_.lines().begin() + static_cast<std::ptrdiff_t>(seen),
-                                    log_.lines().end());
+    EXPECT_TRUE(player.Play()) << player.Error();
+    return std::vector<std::string>(log_.Lines().begin() + static_cast<std::ptrdiff_t>(seen),
+                                    log_.Lines().end());
   }
 
   std::string IniBytes() {
@@ -105,8 +105,8 @@ class ConfigOnDevice : public testing::Test {
     return IniText().find(u"\r\n" + std::u16string(line) + u"\r\n") != std::u16string::npos;
   }
   HWND Plugin() {
-    for (const auto& item : session_->shell()->items()) {
-      if (item->name == u"Pelmora") return item->window();
+    for (const auto& item : session_->Shell()->Items()) {
+      if (item->name == u"Pelmora") return item->Window();
     }
     return nullptr;
   }

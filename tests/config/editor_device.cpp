@@ -45,7 +45,7 @@ EditorDevice::EditorDevice(int screenWidth, int screenHeight) {
     ADD_FAILURE() << "PelmoraConfig.exe is not built";
     return;
   }
-  if (!device::Install(package, session_->shell()->desktop(), &log_).ok) {
+  if (!device::Install(package, session_->Shell()->Desktop(), &log_).ok) {
     ADD_FAILURE() << "not installed";
     return;
   }
@@ -89,13 +89,13 @@ std::u16string EditorDevice::Ini() const {
 }
 
 std::string EditorDevice::Play(const std::string& script) {
-  const std::size_t seen = log_.lines().size();
+  const std::size_t seen = log_.Lines().size();
   const device::ScriptParse parse = device::ParseScript(script);
   EXPECT_EQ(parse.error, "") << parse.errorLine;
   device::ScriptPlayer player(parse.commands, &log_);
-  EXPECT_TRUE(player.Play()) << player.error();
+  EXPECT_TRUE(player.Play()) << player.Error();
   std::string out;
-  for (std::size_t i = seen; i < log_.lines().size(); ++i) out += log_.lines()[i] + "\n";
+  for (std::size_t i = seen; i < log_.Lines().size(); ++i) out += log_.Lines()[i] + "\n";
   return out;
 }
 
@@ -105,8 +105,8 @@ std::string EditorDevice::RunProgram(const std::string& script) {
 }
 
 HWND EditorDevice::Plugin() const {
-  for (const auto& item : session_->shell()->items()) {
-    if (item->name == u"Pelmora") return item->window();
+  for (const auto& item : session_->Shell()->Items()) {
+    if (item->name == u"Pelmora") return item->Window();
   }
   return nullptr;
 }

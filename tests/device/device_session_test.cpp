@@ -45,8 +45,8 @@ class DeviceSessionTest : public testing::Test {
     ScriptParse parse = ParseScript(script);
     EXPECT_EQ(parse.error, "");
     ScriptPlayer player(parse.commands);
-    EXPECT_TRUE(player.Play()) << player.error();
-    return session.log()->lines();
+    EXPECT_TRUE(player.Play()) << player.Error();
+    return session.Log()->Lines();
   }
 
   fs::path root_;
@@ -166,7 +166,7 @@ TEST_F(DeviceSessionTest, AProgramStartedJustBeforeSwitchingOffNeverRuns) {
   runner.reset();  // before the loop turns
   host::RunUntilIdle();
   EXPECT_EQ(FindWindow(kStandInClass, nullptr), nullptr);
-  EXPECT_EQ(log_.lines(), std::vector<std::string>{"launch \"\\\\Windows\\\\clock.exe\" \"\""});
+  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"launch \"\\\\Windows\\\\clock.exe\" \"\""});
 }
 
 TEST(KeepUserFilesTest, QuestionsAreAnsweredNoOtherBoxesAsUsual) {

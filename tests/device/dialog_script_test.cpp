@@ -88,8 +88,8 @@ class DialogScriptTest : public testing::Test {
     ScriptParse parse = ParseScript(script);
     EXPECT_EQ(parse.error, "");
     ScriptPlayer player(parse.commands, &log_);
-    EXPECT_TRUE(player.Play()) << player.error();
-    return log_.lines();
+    EXPECT_TRUE(player.Play()) << player.Error();
+    return log_.Lines();
   }
 
   fs::path root_;
@@ -309,7 +309,7 @@ TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
     std::string script = "run \\Windows\\SampleDialog.exe\n";
     for (const int i : order)
       script += std::string("control 1017 select \"") + captions[i] + "\"\ndump\n";
-    const std::size_t before = log_.lines().size();
+    const std::size_t before = log_.Lines().size();
     const auto& all = Play(script);
     const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(before),
                                          all.end());

@@ -58,7 +58,7 @@ class IniWatcherTest : public ::testing::Test {
     Package package =
         FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
     ASSERT_FALSE(package.plugin.empty());
-    ASSERT_TRUE(Install(package, session->shell()->desktop(), &log).ok);
+    ASSERT_TRUE(Install(package, session->Shell()->Desktop(), &log).ok);
     host::RunUntilIdle();
     host::Wait(kRefreshInterval);
     ini = host::HostPath(kInstalledIniPath);
@@ -78,7 +78,7 @@ class IniWatcherTest : public ::testing::Test {
   }
   int Reloads() const {
     int n = 0;
-    for (const std::string& line : log.lines()) {
+    for (const std::string& line : log.Lines()) {
       if (line == "reload \"\\\\Program Files\\\\Pelmora\\\\Pelmora.ini\"") ++n;
     }
     return n;

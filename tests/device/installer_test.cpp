@@ -66,7 +66,7 @@ TEST_F(InstallerTest, HooksRunBeforeAndAfterTheFilesAreCopied) {
                               "Install_Exit -> done",
                               "Pelmora installed",
                           }));
-  const auto& lines = log_.lines();
+  const auto& lines = log_.Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "installer: Install_Init -> continue"),
             lines.end());
   Install(package_, nullptr);  // over the installed product
@@ -120,7 +120,7 @@ TEST_F(InstallerTest, UninstallRemovesTheCopiedFilesBetweenItsHooks) {
   EXPECT_EQ(journal[2], "Uninstall_Init dir=\\Program Files\\Pelmora plugin=present loaded");
   // The Today screen let the plug-in go before its files were removed.
   EXPECT_EQ(journal[3], "Uninstall_Exit plugin=absent");
-  EXPECT_EQ(session_->shell()->items().size(), 1u);
+  EXPECT_EQ(session_->Shell()->Items().size(), 1u);
   EXPECT_FALSE(IsInstalled());
   // What the user wrote is the setup library's to ask about, not the driver's
   // to delete.

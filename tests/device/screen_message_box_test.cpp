@@ -42,7 +42,7 @@ class ScreenMessageBoxTest : public testing::Test {
     int answer = -1;
     host::PostTask([&] { answer = MessageBox(nullptr, u"Delete them?", u"Pelmora", type); });
     ScriptPlayer player(ParseScript(script).commands);
-    EXPECT_TRUE(player.Play()) << player.error();
+    EXPECT_TRUE(player.Play()) << player.Error();
     return answer;
   }
 
@@ -69,8 +69,8 @@ TEST_F(ScreenMessageBoxTest, ATapOnAButtonAnswersTapsElsewhereAreSwallowed) {
   // it through.
   int answer = Ask(MB_YESNO, "shot " + shot + "\ntap 120 36\n" + TapAt(g.buttons[1]));
   EXPECT_EQ(answer, IDNO);
-  EXPECT_EQ(log_.lines().back(), "messagebox \"Pelmora\" \"Delete them?\" -> No");
-  for (const std::string& line : log_.lines())
+  EXPECT_EQ(log_.Lines().back(), "messagebox \"Pelmora\" \"Delete them?\" -> No");
+  for (const std::string& line : log_.Lines())
     EXPECT_EQ(line.rfind("launch", 0), std::string::npos);
 
   host::Image image;

@@ -121,8 +121,8 @@ class TodayShellTest : public testing::Test {
   }
 
   HWND WindowOf(std::u16string_view name) {
-    for (const auto& item : shell_->items())
-      if (item->name == name) return item->window();
+    for (const auto& item : shell_->Items())
+      if (item->name == name) return item->Window();
     return nullptr;
   }
 
@@ -148,7 +148,7 @@ TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
     if (e.message != kTestItemEntry) continue;
     entered.push_back(e.name);
     auto* record = reinterpret_cast<const TODAYLISTITEM*>(e.lParam);
-    EXPECT_EQ(reinterpret_cast<HWND>(e.wParam), shell_->worker());
+    EXPECT_EQ(reinterpret_cast<HWND>(e.wParam), shell_->Worker());
     EXPECT_EQ(std::u16string(record->szName), e.name);
     EXPECT_TRUE(record->fEnabled);
     EXPECT_EQ(record->tlit, tlitCustom);
@@ -158,7 +158,7 @@ TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
   // Order first, then the name without regard to case; switched-off and
   // built-in items are never loaded.
   EXPECT_EQ(entered, (std::vector<std::u16string>{u"Zeta", u"alpha", u"Beta"}));
-  EXPECT_EQ(log_.lines(),
+  EXPECT_EQ(log_.Lines(),
             (std::vector<std::string>{"item \"Zeta\" 0 26 240 30", "item \"alpha\" 0 56 240 20",
                                       "item \"Beta\" 0 76 240 10"}));
   RECT r;
@@ -171,8 +171,8 @@ TEST_F(TodayShellTest, AnEntryWithoutWindowLeavesNoItem) {
   Register({u"B", 1, 20});
   SetDword(u"A", u"TestNoWindow", 1);
   StartShell();
-  ASSERT_EQ(shell_->items().size(), 1u);
-  EXPECT_EQ(log_.lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+  ASSERT_EQ(shell_->Items().size(), 1u);
+  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
 }
 
 TEST_F(TodayShellTest, PollsHeightsEveryTwoSecondsAndLaysOutOnChange) {
@@ -185,15 +185,15 @@ TEST_F(TodayShellTest, PollsHeightsEveryTwoSecondsAndLaysOutOnChange) {
   SetDword(u"A", u"TestHeight", 50);
   host::Wait(kRefreshInterval - 1);
   EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart);
-  EXPECT_TRUE(log_.lines().empty());
+  EXPECT_TRUE(log_.Lines().empty());
   host::Wait(1);
   EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart + 1);
   // The grown item keeps its place; the one below moves down.
-  EXPECT_EQ(log_.lines(),
+  EXPECT_EQ(log_.Lines(),
             (std::vector<std::string>{"item \"A\" 0 26 240 50", "item \"B\" 0 76 240 20"}));
   host::Wait(kRefreshInterval);
   EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart + 2);
-  EXPECT_EQ(log_.lines().size(), 2u);  // nothing changed: no new layout
+  EXPECT_EQ(log_.Lines().size(), 2u);  // nothing changed: no new layout
 }
 
 TEST_F(TodayShellTest, AnswersTheThemeColours) {
@@ -248,7 +248,7 @@ TEST_F(TodayShellTest, WatermarkIsTheWallpaperUnderTheWindowOrTheHighlight) {
   HWND b = WindowOf(u"B");  // at screen (0, 56)
   Canvas canvas(40, 20);
   TODAYDRAWWATERMARKINFO info{canvas.dc(), {5, 2, 25, 12}, b};
-  EXPECT_EQ(SendMessage(shell_->worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)),
+  EXPECT_EQ(SendMessage(shell_->Worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)),
             TRUE);
   // The rectangle's pixel (x, y) shows the wallpaper at the window's screen
   // position plus (x, y); outside the rectangle nothing is drawn.
@@ -258,8 +258,8 @@ TEST_F(TodayShellTest, WatermarkIsTheWallpaperUnderTheWindowOrTheHighlight) {
   EXPECT_EQ(canvas.At(25, 11), 0u);
 
   host::Key(VK_DOWN);  // A is not selectable; B (Selectability 1) takes it
-  ASSERT_EQ(shell_->selected(), 1);
-  SendMessage(shell_->worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
+  ASSERT_EQ(shell_->Selected(), 1);
+  SendMessage(shell_->Worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(canvas.At(5, 2), 0x070809u);  // RGB(7, 8, 9) as a pixel 0x00RRGGBB
   EXPECT_EQ(canvas.At(24, 11), 0x070809u);
 }
@@ -280,7 +280,7 @@ TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
   host::Key(VK_DOWN);
   EXPECT_EQ(entryless(u"Refuses"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN}}));
   EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN}}));
-  EXPECT_EQ(shell_->selected(), 1);
+  EXPECT_EQ(shell_->Selected(), 1);
 
   host::Key(VK_RETURN);
   host::Key(VK_DOWN);  // Takes does not navigate inside itself: Plain gets it
@@ -288,11 +288,11 @@ TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
                                     {WM_TODAYCUSTOM_ACTION, VK_RETURN},
                                     {WM_TODAYCUSTOM_USERNAVIGATION, VK_DOWN},
                                     {WM_TODAYCUSTOM_LOSTSELECTION, 0}}));
-  EXPECT_EQ(shell_->selected(), 2);
+  EXPECT_EQ(shell_->Selected(), 2);
 
   journal_->clear();
   host::Key(VK_DOWN);  // nothing below: the selection stays
-  EXPECT_EQ(shell_->selected(), 2);
+  EXPECT_EQ(shell_->Selected(), 2);
   host::Key(VK_RETURN);  // Selectability 1: a press and release at (1, 1)
   ASSERT_EQ(journal_->size(), 2u);
   EXPECT_EQ(journal_->at(0).message, WM_LBUTTONDOWN);
@@ -302,12 +302,12 @@ TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
   journal_->clear();
   host::Key(VK_UP);  // coming from below
   EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP}}));
-  EXPECT_EQ(shell_->selected(), 1);
+  EXPECT_EQ(shell_->Selected(), 1);
 
   journal_->clear();
-  SendMessage(shell_->worker(), TODAYM_TOOKSELECTION,
+  SendMessage(shell_->Worker(), TODAYM_TOOKSELECTION,
               reinterpret_cast<WPARAM>(WindowOf(u"Refuses")), 0);
-  EXPECT_EQ(shell_->selected(), 0);
+  EXPECT_EQ(shell_->Selected(), 0);
   EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_LOSTSELECTION, 0}}));
 }
 
@@ -318,7 +318,7 @@ TEST_F(TodayShellTest, NavigationKeysStayInsideAnItemThatHandlesThem) {
   host::Key(VK_DOWN);
   host::Key(VK_DOWN);
   host::Key(VK_RIGHT);
-  EXPECT_EQ(shell_->selected(), 0);
+  EXPECT_EQ(shell_->Selected(), 0);
   using M = std::vector<std::pair<UINT, WPARAM>>;
   M got;
   for (auto m : Messages(u"Nav"))
@@ -349,9 +349,9 @@ TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
   for (auto m : Messages(u"A")) aGot.push_back(m.first);
   EXPECT_EQ(aGot, (std::vector<UINT>{WM_TODAYCUSTOM_CLEARCACHE, WM_DESTROY}));
   EXPECT_FALSE(IsWindow(oldB));
-  ASSERT_EQ(shell_->items().size(), 1u);
+  ASSERT_EQ(shell_->Items().size(), 1u);
   EXPECT_NE(WindowOf(u"B"), oldB);
-  EXPECT_EQ(log_.lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
 }
 
 TEST_F(TodayShellTest, ARebuildKeepsTheLibrariesOfItemsThatStay) {
@@ -403,7 +403,7 @@ TEST_F(TodayShellTest, AGestureEndsBeforeTheNextCommandEvenInsideAnItemsOwnLoop)
   journal_->clear();
   ScriptParse parse = ParseScript("hold 100 40 500\nkey down\n");
   ScriptPlayer player(parse.commands);
-  ASSERT_TRUE(player.Play()) << player.error();
+  ASSERT_TRUE(player.Play()) << player.Error();
   std::vector<UINT> got;
   for (const TestItemEvent& e : *journal_) got.push_back(e.message);
   EXPECT_EQ(got,
@@ -422,7 +422,7 @@ TEST_F(TodayShellTest, MenuAnswersOfAScriptReachTheNextPopupMenus) {
   StartShell();
   journal_->clear();
   ScriptPlayer player(ParseScript("menu Two\ntap 100 40\nmenu -\ntap 100 40\n").commands);
-  ASSERT_TRUE(player.Play()) << player.error();
+  ASSERT_TRUE(player.Play()) << player.Error();
   std::vector<WPARAM> chosen;
   for (const TestItemEvent& e : *journal_)
     if (e.message == kTestItemMenu) chosen.push_back(e.wParam);

@@ -35,14 +35,14 @@ TEST(DefaultConfiguration, HostsTheMessagingItemWithoutAReport) {
     ASSERT_FALSE(package.plugin.empty());
     ASSERT_FALSE(package.setup.empty());
     platform::host::ClearMessageBoxes();
-    InstallResult installed = Install(package, session.shell()->desktop(), &log);
+    InstallResult installed = Install(package, session.Shell()->Desktop(), &log);
     ASSERT_TRUE(installed.ok);
     platform::host::RunUntilIdle();
     platform::host::Wait(kRefreshInterval);
 
     HWND pelmora = nullptr;
-    for (const auto& item : session.shell()->items()) {
-      if (item->name == u"Pelmora") pelmora = item->window();
+    for (const auto& item : session.Shell()->Items()) {
+      if (item->name == u"Pelmora") pelmora = item->Window();
     }
     ASSERT_NE(pelmora, nullptr);
     // The item opens closed; a tap on the first header opens the hosted tab.
@@ -52,7 +52,7 @@ TEST(DefaultConfiguration, HostsTheMessagingItemWithoutAReport) {
                                            std::to_string(placed.top + 12) + "\nwait 2500\n");
     ASSERT_EQ(script.error, "");
     ScriptPlayer player(script.commands);
-    ASSERT_TRUE(player.Play()) << player.error();
+    ASSERT_TRUE(player.Play()) << player.Error();
     HWND hosted = FindWindowEx(pelmora, nullptr, u"DeviceMessagingItem", nullptr);
     ASSERT_NE(hosted, nullptr);
     EXPECT_TRUE(IsWindowVisible(hosted));
@@ -81,12 +81,12 @@ TEST(DefaultConfiguration, TheOpenTabSurvivesARebuildOfTheTodayList) {
     ASSERT_TRUE(session.Boot(false, true, &error)) << error;
     Package package =
         FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
-    ASSERT_TRUE(Install(package, session.shell()->desktop(), &log).ok);
+    ASSERT_TRUE(Install(package, session.Shell()->Desktop(), &log).ok);
     platform::host::RunUntilIdle();
     platform::host::Wait(kRefreshInterval);
     const auto pelmora = [&]() -> HWND {
-      for (const auto& item : session.shell()->items())
-        if (item->name == u"Pelmora") return item->window();
+      for (const auto& item : session.Shell()->Items())
+        if (item->name == u"Pelmora") return item->Window();
       return nullptr;
     };
     HWND before = pelmora();
@@ -96,7 +96,7 @@ TEST(DefaultConfiguration, TheOpenTabSurvivesARebuildOfTheTodayList) {
     ScriptPlayer player(ParseScript("tap " + std::to_string(placed.left + 20) + " " +
                                     std::to_string(placed.top + 12) + "\nwait 2500\n")
                             .commands);
-    ASSERT_TRUE(player.Play()) << player.error();
+    ASSERT_TRUE(player.Play()) << player.Error();
     ASSERT_NE(FindWindowEx(before, nullptr, u"DeviceMessagingItem", nullptr), nullptr);
 
     PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
