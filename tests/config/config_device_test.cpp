@@ -44,38 +44,38 @@ class ConfigOnDevice : public testing::Test {
   void Boot(Screen screen = {240, 320}) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     // The process's number too: other checkouts run these tests at the same time.
-    dir_ = fs::path(testing::TempDir()) /
-           ("config_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
-    fs::remove_all(dir_);
-    options_.root = (dir_ / "device").string();
-    options_.screenWidth = screen.width;
-    options_.screenHeight = screen.height;
-    session_ = std::make_unique<DeviceSession>(options_, &log_);
+    dir = fs::path(testing::TempDir()) /
+          ("config_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
+    fs::remove_all(dir);
+    options.root = (dir / "device").string();
+    options.screenWidth = screen.width;
+    options.screenHeight = screen.height;
+    session = std::make_unique<DeviceSession>(options, &log);
     std::string error;
-    ASSERT_TRUE(session_->Boot(false, true, &error)) << error;
+    ASSERT_TRUE(session->Boot(false, true, &error)) << error;
     Package package =
         FindPackage(BuildLibraryFolder(), fs::path(PM_SOURCE_DIR) / "setup" / "Icons");
     ASSERT_FALSE(package.config.empty()) << "PelmoraConfig.exe is not built";
-    ASSERT_TRUE(Install(package, session_->Shell()->Desktop(), &log_).ok);
+    ASSERT_TRUE(Install(package, session->Shell()->Desktop(), &log).ok);
     platform::host::RunUntilIdle();
     platform::host::Wait(2500);
     platform::host::ClearMessageBoxes();
   }
   void TearDown() override {
-    if (session_) session_->Shutdown();
-    session_.reset();
-    fs::remove_all(dir_);
+    if (session) session->Shutdown();
+    session.reset();
+    fs::remove_all(dir);
   }
 
   // Plays the lines; the log lines they caused.
   std::vector<std::string> Play(const std::string& script) {
-    const std::size_t seen = log_.Lines().size();
+    const std::size_t seen = log.Lines().size();
     const ScriptParse parse = ParseScript(script);
     EXPECT_EQ(parse.error, "") << parse.errorLine;
-    ScriptPlayer player(parse.commands, &log_);
+    ScriptPlayer player(parse.commands, &log);
     EXPECT_TRUE(player.Play()) << player.Error();
-    return std::vector<std::string>(log_.Lines().begin() + static_cast<std::ptrdiff_t>(seen),
-                                    log_.Lines().end());
+    return std::vector<std::string>(log.Lines().begin() + static_cast<std::ptrdiff_t>(seen),
+                                    log.Lines().end());
   }
 
   std::string IniBytes() {
@@ -105,7 +105,7 @@ class ConfigOnDevice : public testing::Test {
     return IniText().find(u"\r\n" + std::u16string(line) + u"\r\n") != std::u16string::npos;
   }
   HWND Plugin() {
-    for (const auto& item : session_->Shell()->Items()) {
+    for (const auto& item : session->Shell()->Items()) {
       if (item->name == u"Pelmora") return item->Window();
     }
     return nullptr;
@@ -128,10 +128,10 @@ class ConfigOnDevice : public testing::Test {
   // The launcher's "Config" button: the first button of the start tab.
   static constexpr char kOpenFromLauncher[] = "tap 55 105\nwait 500\n";
 
-  fs::path dir_;
-  DeviceOptions options_;
-  EventLog log_;
-  std::unique_ptr<DeviceSession> session_;
+  fs::path dir;
+  DeviceOptions options;
+  EventLog log;
+  std::unique_ptr<DeviceSession> session;
 };
 
 // The lines of each `dump` in order, the "dump" line left out.
@@ -470,11 +470,11 @@ TEST_F(ConfigOnDevice, AColourFieldTakesTheChoosersColourAndEachPageKeepsItsCust
 }
 
 TEST_F(ConfigOnDevice, DefaultTakesTheTodayScreensColourFromItsWorker) {
-  options_.textColor = RGB(0x20, 0xC0, 0x40);
-  options_.backColor = RGB(0x30, 0x10, 0x90);
+  options.textColor = RGB(0x20, 0xC0, 0x40);
+  options.backColor = RGB(0x30, 0x10, 0x90);
   Boot();
   WriteIniText(u"[Settings]\r\nTextColor=FF0000\r\nGridColor=00FF00\r\n");
-  const fs::path shot = dir_ / "default-colours.png";
+  const fs::path shot = dir / "default-colours.png";
   const auto lines = Play(std::string(kOpenFromLauncher) +
                           "control 1004 select 3\n"
                           "control 1125 check\ncontrol 1127 check\n"
@@ -486,7 +486,7 @@ TEST_F(ConfigOnDevice, DefaultTakesTheTodayScreensColourFromItsWorker) {
   ASSERT_EQ(dumps.size(), 1u) << Joined(lines);
   // Each swatch shows the Today screen's colour of its kind.
   for (const auto& [swatch, color] :
-       {std::pair{1074, *options_.textColor}, std::pair{1077, *options_.backColor}}) {
+       {std::pair{1074, *options.textColor}, std::pair{1077, *options.backColor}}) {
     const RECT r = DumpedRect(ControlLine(dumps[0], swatch));
     const RECT middle{(r.left + r.right) / 2 - 2, (r.top + r.bottom) / 2 - 2,
                       (r.left + r.right) / 2 + 2, (r.top + r.bottom) / 2 + 2};
@@ -517,7 +517,7 @@ TEST_F(ConfigOnDevice, TheHintBoxesAnswerTheirQuestions) {
 TEST_F(ConfigOnDevice, ASelectionImageThatDoesNotLoadShowsInvalidAndStaysNamed) {
   Boot();
   WriteIniText(u"[Settings]\r\nSelectionIcon=Icons\\Missing.ico\r\n");
-  const fs::path shot = dir_ / "invalid.png";
+  const fs::path shot = dir / "invalid.png";
   const auto lines = Play(std::string(kOpenFromLauncher) + "control 1004 select 1\ndump\nshot " +
                           shot.string() + "\nsoftkey left\nwait 500\n");
   const auto dumps = Dumps(lines);
@@ -532,7 +532,7 @@ TEST_F(ConfigOnDevice, ASelectionImageThatDoesNotLoadShowsInvalidAndStaysNamed) 
 
 TEST_F(ConfigOnDevice, DefaultSelectionTakesTheSelectionImageOut) {
   Boot();
-  const fs::path shot = dir_ / "default.png";
+  const fs::path shot = dir / "default.png";
   const auto lines = Play(std::string(kOpenFromLauncher) +
                           "control 1004 select 1\ncontrol 1115 click\ndump\nshot " + shot.string() +
                           "\nsoftkey left\nwait 500\n");
@@ -662,7 +662,7 @@ class UnchangedByOk : public ConfigOnDevice, public testing::WithParamInterface<
 TEST_P(UnchangedByOk, OkWithoutAChangeLeavesWhatThePluginReads) {
   Boot();
   if (GetParam()[0] != 0) WriteIniText(GetParam());
-  const fs::path root = fs::path(options_.root);
+  const fs::path root = fs::path(options.root);
   const std::string before = LintDump(root);
   ASSERT_NE(before.find("page 1:"), std::string::npos) << before;
   const auto lines = Play(std::string(kOpenFromLauncher) + "softkey left\nwait 2500\n");
@@ -730,7 +730,7 @@ TEST_P(FixtureUnchangedByOk, OkWithoutAChangeLeavesWhatThePluginReads) {
   Boot();
   fs::copy_file(fs::path(PM_SOURCE_DIR) / "tests" / "config" / "fixtures" / GetParam(),
                 platform::host::HostPath(kIni), fs::copy_options::overwrite_existing);
-  const fs::path root = fs::path(options_.root);
+  const fs::path root = fs::path(options.root);
   const std::string before = ModelOnly(LintDump(root));
   ASSERT_NE(before.find("page 1:"), std::string::npos) << before;
   const auto lines = Play(std::string(kOpenFromLauncher) + "softkey left\nwait 2500\n");

@@ -17,8 +17,8 @@ using config_test::ProgramFolder;
 
 std::u16string SavedFrom(ProgramFolder& folder, std::u16string_view ini) {
   folder.WriteIni(ini);
-  KarvelConfig config(folder.instance());
-  config.Load(folder.instance());
+  KarvelConfig config(folder.Instance());
+  config.Load(folder.Instance());
   EXPECT_TRUE(config.SaveFile());
   return folder.IniText();
 }
@@ -94,15 +94,15 @@ TEST_P(FailedSave, ShowsTheFileAndTheReasonAndLeavesTheOldFile) {
   ProgramFolder folder;
   folder.WriteIni(u"[Settings]\r\nhMargin=7\r\n");
   const std::string before = folder.IniBytes();
-  KarvelConfig config(folder.instance());
-  config.Load(folder.instance());
+  KarvelConfig config(folder.Instance());
+  config.Load(folder.Instance());
   config.hMargin = 9;
   GetParam().breakIt(folder);
   EXPECT_FALSE(config.SaveFile());
   platform::host::ClearFileFailures();
   SetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini", FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(folder.IniBytes(), before);
-  EXPECT_FALSE(folder.root().Exists("Program Files/Pelmora/Pelmora.ini.tmp"));
+  EXPECT_FALSE(folder.Root().Exists("Program Files/Pelmora/Pelmora.ini.tmp"));
   const auto& boxes = platform::host::MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, u"Not saved");
@@ -152,9 +152,9 @@ class UnreadFile : public testing::TestWithParam<UnreadCase> {};
 
 TEST_P(UnreadFile, IsMarkedOnlyWhenItHeldSomethingTheReaderRefused) {
   ProgramFolder folder;
-  if (GetParam().present) folder.root().Write(config_test::kIniFile, GetParam().bytes);
-  KarvelConfig config(folder.instance());
-  config.Load(folder.instance());
+  if (GetParam().present) folder.Root().Write(config_test::kIniFile, GetParam().bytes);
+  KarvelConfig config(folder.Instance());
+  config.Load(folder.Instance());
   EXPECT_EQ(config.fileUnread, GetParam().unread);
 }
 

@@ -162,19 +162,19 @@ void PageText(const KarvelData& model, const TitlePage& page, const std::string&
 
 WriterDevice::WriterDevice(int screenWidth, int screenHeight) {
   static std::atomic<int> counter{0};
-  root_ = fs::temp_directory_path() /
-          ("pm_writers_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  fs::remove_all(root_);
+  root = fs::temp_directory_path() /
+         ("pm_writers_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  fs::remove_all(root);
   platform::host::BootOptions boot;
   boot.screenWidth = screenWidth;
   boot.screenHeight = screenHeight;
   platform::host::Boot(boot);
   const fs::path icons = fs::path(PM_SOURCE_DIR) / "setup" / "Icons";
-  for (const fs::path& folder : {root_ / "Icons", root_ / "Program Files" / "Pelmora" / "Icons"}) {
+  for (const fs::path& folder : {root / "Icons", root / "Program Files" / "Pelmora" / "Icons"}) {
     fs::create_directories(folder);
     fs::copy(icons, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
-  platform::host::SetDeviceRoot(root_);
+  platform::host::SetDeviceRoot(root);
   platform::host::ResetRegistry();
   platform::host::ClearMessageBoxes();
   platform::host::ClearMessageBoxAnswers();
@@ -186,7 +186,7 @@ WriterDevice::~WriterDevice() {
   platform::host::ClearFileFailures();
   platform::host::ClearMessageBoxes();
   std::error_code ignored;
-  fs::remove_all(root_, ignored);
+  fs::remove_all(root, ignored);
 }
 
 fs::path WriterDevice::Host(const std::u16string& devicePath) const {

@@ -26,7 +26,7 @@ class WriterDevice {
   std::string ReadFile(const std::u16string& devicePath) const;
 
  private:
-  std::filesystem::path root_;
+  std::filesystem::path root;
 };
 
 // The folder the configuration program and its Pelmora.ini lie in.

@@ -27,15 +27,15 @@ constexpr char16_t kIni[] = u"\\Program Files\\Pelmora\\Pelmora.ini";
 
 EditorDevice::EditorDevice(int screenWidth, int screenHeight) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = fs::path(::testing::TempDir()) /
-         ("pm_editors_" + std::to_string(::getpid()) + "_" + info->name());
-  fs::remove_all(dir_);
-  options_.root = (dir_ / "device").string();
-  options_.screenWidth = screenWidth;
-  options_.screenHeight = screenHeight;
-  session_ = std::make_unique<device::DeviceSession>(options_, &log_);
+  dir = fs::path(::testing::TempDir()) /
+        ("pm_editors_" + std::to_string(::getpid()) + "_" + info->name());
+  fs::remove_all(dir);
+  options.root = (dir / "device").string();
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
+  session = std::make_unique<device::DeviceSession>(options, &log);
   std::string error;
-  if (!session_->Boot(false, true, &error)) {
+  if (!session->Boot(false, true, &error)) {
     ADD_FAILURE() << error;
     return;
   }
@@ -45,21 +45,21 @@ EditorDevice::EditorDevice(int screenWidth, int screenHeight) {
     ADD_FAILURE() << "PelmoraConfig.exe is not built";
     return;
   }
-  if (!device::Install(package, session_->Shell()->Desktop(), &log_).ok) {
+  if (!device::Install(package, session->Shell()->Desktop(), &log).ok) {
     ADD_FAILURE() << "not installed";
     return;
   }
   platform::host::RunUntilIdle();
   platform::host::Wait(2500);
   platform::host::ClearMessageBoxes();
-  booted_ = true;
+  booted = true;
 }
 
 EditorDevice::~EditorDevice() {
-  if (session_) session_->Shutdown();
-  session_.reset();
+  if (session) session->Shutdown();
+  session.reset();
   std::error_code ignored;
-  fs::remove_all(dir_, ignored);
+  fs::remove_all(dir, ignored);
 }
 
 void EditorDevice::WriteIni(const std::u16string& text) const {
@@ -89,13 +89,13 @@ std::u16string EditorDevice::Ini() const {
 }
 
 std::string EditorDevice::Play(const std::string& script) {
-  const std::size_t seen = log_.Lines().size();
+  const std::size_t seen = log.Lines().size();
   const device::ScriptParse parse = device::ParseScript(script);
   EXPECT_EQ(parse.error, "") << parse.errorLine;
-  device::ScriptPlayer player(parse.commands, &log_);
+  device::ScriptPlayer player(parse.commands, &log);
   EXPECT_TRUE(player.Play()) << player.Error();
   std::string out;
-  for (std::size_t i = seen; i < log_.Lines().size(); ++i) out += log_.Lines()[i] + "\n";
+  for (std::size_t i = seen; i < log.Lines().size(); ++i) out += log.Lines()[i] + "\n";
   return out;
 }
 
@@ -105,7 +105,7 @@ std::string EditorDevice::RunProgram(const std::string& script) {
 }
 
 HWND EditorDevice::Plugin() const {
-  for (const auto& item : session_->Shell()->Items()) {
+  for (const auto& item : session->Shell()->Items()) {
     if (item->name == u"Pelmora") return item->Window();
   }
   return nullptr;

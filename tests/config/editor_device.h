@@ -23,7 +23,7 @@ class EditorDevice {
   EditorDevice(const EditorDevice&) = delete;
   EditorDevice& operator=(const EditorDevice&) = delete;
 
-  bool booted() const { return booted_; }
+  bool Booted() const { return booted; }
 
   // Replaces Pelmora.ini: the byte-order mark, then `text` as UTF-16.
   void WriteIni(const std::u16string& text) const;
@@ -41,11 +41,11 @@ class EditorDevice {
   HWND Plugin() const;
 
  private:
-  std::filesystem::path dir_;
-  device::DeviceOptions options_;
-  device::EventLog log_;
-  std::unique_ptr<device::DeviceSession> session_;
-  bool booted_ = false;
+  std::filesystem::path dir;
+  device::DeviceOptions options;
+  device::EventLog log;
+  std::unique_ptr<device::DeviceSession> session;
+  bool booted = false;
 };
 
 // The lines of a log that tell what the dialogs and message boxes did.

@@ -35,7 +35,7 @@ constexpr char kCancel[] = "softkey right\n";
 
 TEST(EditorDevice, MoveCombineAndDeleteTabs) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(
       u"[IconField]\r\n[Page]\r\nTitle=A\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=B\r\nActive=yes\r\nCmdGestureLeft=left.exe\r\n"
@@ -58,7 +58,7 @@ TEST(EditorDevice, MoveCombineAndDeleteTabs) {
 
 TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1015 click\n"
@@ -72,7 +72,7 @@ TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
 
 TEST(EditorDevice, UnhingingAppendsTheTabWithTheCombinedTabsGestures) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(
       u"[MultiPage]\r\nCount=2\r\n[Page]\r\nTitle=Both\r\nCmdGestureDown=down.exe\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=Up\r\n[TodayPlugIn]\r\nPlugIn=Date\r\n"
@@ -103,7 +103,7 @@ class OpenOnStart : public ::testing::TestWithParam<StartCase> {};
 // changed tab's flag back, "Yes" the other tab's.
 TEST_P(OpenOnStart, ChangeAsksAboutTheOtherTab) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(
       u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=B\r\n");
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EditorDevice, ANewTabIsNotComparedWithTheOthers) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n");
   const std::string log = device.RunProgram(
       "control 1001 click\ncontrol 1216 click\n"
@@ -142,7 +142,7 @@ TEST(EditorDevice, ANewTabIsNotComparedWithTheOthers) {
 
 TEST(EditorDevice, ACancelledNewTabLeavesNothing) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
   device.RunProgram("control 1001 click\ncontrol 1217 click\n" + std::string(kCancel) + kOk);
   EXPECT_EQ(Tabs(device), "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n");
@@ -152,7 +152,7 @@ TEST(EditorDevice, ACancelledNewTabLeavesNothing) {
 // the messaging item (installed, switched off), whose key is in quotes.
 TEST(EditorDevice, ANewTodayPluginTabListsTheDevicesItems) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"");
   const std::string log = device.RunProgram(
       "control 1001 click\ncontrol 1217 click\ndump\ncontrol 1117 select \"Messaging\"\n" +
@@ -183,7 +183,7 @@ void AddTodayItem(const std::u16string& name, const DWORD* type, const char16_t*
 // (lower types) nor Pelmora itself.
 TEST(EditorDevice, TheTodayPluginListOffersCustomItemsOnly) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"");
   const DWORD row = 2;
   const DWORD custom = 4;
@@ -203,7 +203,7 @@ TEST(EditorDevice, TheTodayPluginListOffersCustomItemsOnly) {
 // on start), and its new button starts what the editor gave it.
 TEST(EditorDevice, ANewButtonWorksOnTheTodayScreenAfterOk) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"");
   device.RunProgram(
       "control 1001 click\ncontrol 1216 click\ncontrol 1002 click\ncontrol 1206 click\n"
@@ -222,7 +222,7 @@ TEST(EditorDevice, ANewButtonWorksOnTheTodayScreenAfterOk) {
 
 TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[IconField]\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1009 click\n"     // the tab's editor, "Items" first
@@ -253,7 +253,7 @@ TEST(EditorDevice, ANewProgramIconButtonOnlyAsksForTheApplication) {
 // Cancel brings back the icons it had.
 TEST(EditorDevice, CancelRestoresThePreviousIcons) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(
       u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
       u"Command=a.exe\r\n");
@@ -272,7 +272,7 @@ TEST(EditorDevice, CancelRestoresThePreviousIcons) {
 
 TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(
       u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
   const std::string log = device.RunProgram(
@@ -290,7 +290,7 @@ TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
 // tab, whose icon the user replaced with it, then has none.
 TEST(EditorDevice, ATabIconWithoutAnImageIsRejected) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   std::ofstream(platform::host::HostPath(u"\\Program Files\\Pelmora\\Icons\\Broken.ico"),
                 std::ios::binary)
       << "not an icon";
@@ -310,7 +310,7 @@ TEST(EditorDevice, ATabIconWithoutAnImageIsRejected) {
 // them, so the last entry is the combined tab.
 TEST(EditorDevice, TheListFollowsTabsUnhingedInANewTabsEditor) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
   const std::string log = device.RunProgram(
       "control 1001 click\ncontrol 1218 click\n"                               // a combined tab
@@ -329,7 +329,7 @@ TEST(EditorDevice, TheListFollowsTabsUnhingedInANewTabsEditor) {
 // open-on-start flag away.
 TEST(EditorDevice, ChangingASubTabKeepsTheCombinedTabsStart) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[MultiPage]\r\nCount=1\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1009 click\ncontrol 1028 select 0\ncontrol 1009 click\n" +
@@ -342,7 +342,7 @@ TEST(EditorDevice, ChangingASubTabKeepsTheCombinedTabsStart) {
 
 TEST(EditorDevice, ACombinedTabIsNotCombinedAgainAndChangeNeedsASelection) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[MultiPage]\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1249 click\ncontrol 1028 select 0\nanswer Yes\n"
@@ -370,7 +370,7 @@ std::string ModelOf(const std::string& bytes) {
 // Open, OK: the same model; open, OK again: the same bytes.
 TEST(EditorDevice, TheDefaultFileRoundTripsThroughTheProgram) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   const std::string installed = device.IniBytes();
   const std::string log = device.RunProgram(kOk);
   EXPECT_THAT(DialogLines(log), Not(HasSubstr("messagebox"))) << log;
@@ -397,7 +397,7 @@ std::string DefaultTabs(const std::string& tabs) {
 // fit it), then the tabs.
 TEST(EditorDevice, TheDefaultTabsCanBeBuiltFromAnEmptyFile) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   const int shownHeight = Height(device.Plugin());
   // What the program makes of the installer's file, for comparison.
   device.RunProgram(kOk);

@@ -40,7 +40,7 @@ class EditorPages : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EditorPages, StoreWhatTheyShow) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(GetParam().ini);
   const std::string log = device.RunProgram(GetParam().script);
   EXPECT_THAT(DialogLines(log), HasSubstr("dialog \"Pelmora\" closed -> 1")) << log;
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorPages, ::testing::ValuesIn(kCases),
 // break", the icon sizes without "Individual iconsize".
 TEST(EditorPagesDevice, FieldsFollowTheChoicesThatGiveThemMeaning) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[IconField]\r\n[Separator]\r\nhAlign=1\r\n[Distance]\r\n[IconXPButton]\r\n");
   const std::string log = device.RunProgram(
       std::string(kFirstItem) + "dump\ncontrol 1187 click\ndump\n" + kOk +  // the separator
@@ -277,7 +277,7 @@ TEST(EditorPagesDevice, FieldsFollowTheChoicesThatGiveThemMeaning) {
 // open-on-start box, no slides of their own.
 TEST(EditorPagesDevice, ASubTabHasNoStartBoxAndNoGestures) {
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(u"[MultiPage]\r\nCount=1\r\n[IconField]\r\n");
   const std::string log = device.RunProgram(
       "control 1028 select 0\ncontrol 1009 click\ncontrol 1028 select 0\ncontrol 1009 click\n"

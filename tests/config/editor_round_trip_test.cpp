@@ -63,7 +63,7 @@ class EditorRoundTrip : public ::testing::TestWithParam<ConfigurationFixture> {}
 TEST_P(EditorRoundTrip, EditorsLeftWithOkChangeNothing) {
   const ConfigurationFixture& fixture = GetParam();
   EditorDevice device;
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   if (!fixture.file.empty()) {
     device.WriteIni(TextOf(ReadHostFile(fixture.file)));
   }

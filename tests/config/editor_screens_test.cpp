@@ -124,7 +124,7 @@ class EditorScreens : public ::testing::TestWithParam<Screen> {};
 TEST_P(EditorScreens, EveryPageShowsWithItsControlsOnTheScreen) {
   const Screen screen = GetParam();
   EditorDevice device(screen.width, screen.height);
-  ASSERT_TRUE(device.booted());
+  ASSERT_TRUE(device.Booted());
   device.WriteIni(kIni);
   const fs::path out = fs::path(PM_TEST_OUTPUT_DIR);
   fs::create_directories(out);

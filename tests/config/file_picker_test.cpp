@@ -26,29 +26,29 @@ class PickerDialog : public testing::Test {
  protected:
   void SetUp() override {
     platform::host::Boot();
-    platform::host::RegisterResources(folder_.instance(), pm_resources);
-    folder_.root().Write("Pics/a.ico", "a");
-    folder_.root().Write("Pics/b.ico", "b");
-    folder_.root().Write("Pics/notes.txt", "n");
-    folder_.root().Write("Pics/Sub/c.ico", "c");
+    platform::host::RegisterResources(folder.Instance(), pm_resources);
+    folder.Root().Write("Pics/a.ico", "a");
+    folder.Root().Write("Pics/b.ico", "b");
+    folder.Root().Write("Pics/notes.txt", "n");
+    folder.Root().Write("Pics/Sub/c.ico", "c");
   }
   void TearDown() override { platform::host::SetIdleHandler(nullptr); }
 
   // Runs the picker from `start`; `steps` run one per idle turn of its loop.
   bool Choose(const char16_t* start, std::deque<std::function<void()>> steps) {
-    steps_ = std::move(steps);
+    pendingSteps = std::move(steps);
     platform::host::SetIdleHandler([this] {
-      if (steps_.empty()) return false;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
+      if (pendingSteps.empty()) return false;
+      auto step = std::move(pendingSteps.front());
+      pendingSteps.pop_front();
       step();
       return true;
     });
-    CopyString(start, path_, MAX_PATH);
+    CopyString(start, path, MAX_PATH);
     FileRequest request;
-    request.instance = folder_.instance();
+    request.instance = folder.Instance();
     request.filter = u"*.ico";
-    request.file = path_;
+    request.file = path;
     const bool chosen = ChooseFile(request);
     platform::host::SetIdleHandler(nullptr);
     return chosen;
@@ -71,9 +71,9 @@ class PickerDialog : public testing::Test {
     platform::host::StylusUp(p.x, p.y);
   }
 
-  ProgramFolder folder_;
-  WCHAR path_[MAX_PATH] = {};
-  std::deque<std::function<void()>> steps_;
+  ProgramFolder folder;
+  WCHAR path[MAX_PATH] = {};
+  std::deque<std::function<void()>> pendingSteps;
 };
 
 TEST_F(PickerDialog, TheKeysMoveThroughTheListsAndTheActionKeyActs) {
@@ -105,7 +105,7 @@ TEST_F(PickerDialog, TheKeysMoveThroughTheListsAndTheActionKeyActs) {
   EXPECT_EQ(inSub, u"\\Pics\\Sub\\");
   EXPECT_TRUE(openAfterAStep);
   EXPECT_TRUE(chosen);
-  EXPECT_EQ(std::u16string(path_), u"\\Pics\\Sub\\c.ico");
+  EXPECT_EQ(std::u16string(path), u"\\Pics\\Sub\\c.ico");
 }
 
 TEST_F(PickerDialog, TheSecondFileIsReachedWithTheKeys) {
@@ -118,7 +118,7 @@ TEST_F(PickerDialog, TheSecondFileIsReachedWithTheKeys) {
                                               [&] { platform::host::Key(VK_RETURN); },
                                           });
   EXPECT_TRUE(chosen);
-  EXPECT_EQ(std::u16string(path_), u"\\Pics\\b.ico");
+  EXPECT_EQ(std::u16string(path), u"\\Pics\\b.ico");
 }
 
 TEST_F(PickerDialog, ATapEntersAFolderAndATapChoosesAFile) {
@@ -132,7 +132,7 @@ TEST_F(PickerDialog, ATapEntersAFolderAndATapChoosesAFile) {
                                           });
   EXPECT_EQ(entered, u"\\Pics\\Sub\\");
   EXPECT_TRUE(chosen);
-  EXPECT_EQ(std::u16string(path_), u"\\Pics\\Sub\\c.ico");
+  EXPECT_EQ(std::u16string(path), u"\\Pics\\Sub\\c.ico");
 }
 
 }  // namespace

@@ -33,25 +33,25 @@ class ItemsPage : public testing::Test {
  protected:
   void SetUp() override {
     platform::host::Boot();
-    platform::host::RegisterResources(folder_.instance(), pm_resources);
-    const fs::path icons = folder_.root().path() / "Program Files" / "Pelmora" / "Icons";
+    platform::host::RegisterResources(folder.Instance(), pm_resources);
+    const fs::path icons = folder.Root().Path() / "Program Files" / "Pelmora" / "Icons";
     fs::create_directories(icons);
     fs::copy(fs::path(PM_SOURCE_DIR) / "setup" / "Icons", icons,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    folder_.WriteIni(
+    folder.WriteIni(
         u"[IconField]\r\nTextColor=FF0000\r\n"
         u"[IconXPButton]\r\nNormalIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
         u"PushedIcon=\\Program Files\\Pelmora\\Icons\\Mail.ico\r\n"
         u"[IconButton]\r\n");
-    config_ = std::make_unique<KarvelConfig>(folder_.instance());
-    config_->Load(folder_.instance());
-    tab_ = dynamic_cast<CommandFieldAdapter*>(config_->pages.at(0)->AsTitlePage());
-    ASSERT_NE(tab_, nullptr);
-    ASSERT_EQ(tab_->Items().size(), 2u);
-    editor_ = std::make_unique<TabDialog>(folder_.instance());
-    AddItemsPage(*editor_, *tab_);
-    ASSERT_EQ(editor_->PageCount(), 1);
-    page_ = editor_->PageWindow(0);
+    config = std::make_unique<KarvelConfig>(folder.Instance());
+    config->Load(folder.Instance());
+    tab = dynamic_cast<CommandFieldAdapter*>(config->pages.at(0)->AsTitlePage());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Items().size(), 2u);
+    editor = std::make_unique<TabDialog>(folder.Instance());
+    AddItemsPage(*editor, *tab);
+    ASSERT_EQ(editor->PageCount(), 1);
+    page = editor->PageWindow(0);
   }
 
   // The entry of item `index` at that size, as the page draws it.
@@ -62,18 +62,18 @@ class ItemsPage : public testing::Test {
     draw.CtlID = IDC_ITEMS_LIST;
     draw.itemID = static_cast<UINT>(index);
     draw.itemState = selected ? ODS_SELECTED : 0;
-    draw.hwndItem = GetDlgItem(page_, IDC_ITEMS_LIST);
+    draw.hwndItem = GetDlgItem(page, IDC_ITEMS_LIST);
     draw.hDC = entry.dc;
     draw.rcItem = RECT{0, 0, width, height};
-    draw.itemData = reinterpret_cast<ULONG_PTR>(tab_->Items()[index].get());
-    SendMessage(page_, WM_DRAWITEM, IDC_ITEMS_LIST, reinterpret_cast<LPARAM>(&draw));
+    draw.itemData = reinterpret_cast<ULONG_PTR>(tab->Items()[index].get());
+    SendMessage(page, WM_DRAWITEM, IDC_ITEMS_LIST, reinterpret_cast<LPARAM>(&draw));
   }
 
-  ProgramFolder folder_;
-  std::unique_ptr<KarvelConfig> config_;
-  CommandFieldAdapter* tab_ = nullptr;
-  std::unique_ptr<TabDialog> editor_;
-  HWND page_ = nullptr;
+  ProgramFolder folder;
+  std::unique_ptr<KarvelConfig> config;
+  CommandFieldAdapter* tab = nullptr;
+  std::unique_ptr<TabDialog> editor;
+  HWND page = nullptr;
 };
 
 DWORD Pixel(COLORREF color) {
@@ -91,7 +91,7 @@ class ItemsPageLooks : public ItemsPage, public testing::WithParamInterface<Look
 
 TEST_P(ItemsPageLooks, AnEntryIsTheItemDrawnByItsOwnCode) {
   const Look look = GetParam();
-  CommandFieldItem& item = *tab_->Items()[0];
+  CommandFieldItem& item = *tab->Items()[0];
   ASSERT_TRUE(item.Measure());
   const int width = static_cast<int>(item.width);
   const int height = static_cast<int>(item.height);
@@ -105,8 +105,8 @@ TEST_P(ItemsPageLooks, AnEntryIsTheItemDrawnByItsOwnCode) {
   const RECT whole{0, 0, width, height};
   FillRect(expected.dc, &whole, GetSysColorBrush(look.background));
   SetBkMode(expected.dc, TRANSPARENT);
-  SetTextColor(expected.dc, tab_->TextColor);
-  SetBkColor(expected.dc, tab_->BkColor);
+  SetTextColor(expected.dc, tab->TextColor);
+  SetBkColor(expected.dc, tab->BkColor);
   item.Draw(look.state, expected, whole);
 
   const DWORD background = Pixel(GetSysColor(look.background)) & 0xFFFFFF;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(States, ItemsPageLooks,
 // The item's two looks differ (the pushed icon is another file), so the
 // entries above show which look is drawn.
 TEST_F(ItemsPage, TheItemsTwoLooksDiffer) {
-  CommandFieldItem& item = *tab_->Items()[0];
+  CommandFieldItem& item = *tab->Items()[0];
   ASSERT_TRUE(item.Measure());
   const RECT whole{0, 0, static_cast<LONG>(item.width), static_cast<LONG>(item.height)};
   Surface looks[2];

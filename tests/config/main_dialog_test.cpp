@@ -24,22 +24,22 @@ class MainDialog : public testing::Test {
  protected:
   void SetUp() override {
     platform::host::Boot();
-    platform::host::RegisterResources(folder_.instance(), pm_resources);
+    platform::host::RegisterResources(folder.Instance(), pm_resources);
   }
   void TearDown() override { platform::host::SetIdleHandler(nullptr); }
 
   // Runs the program's dialog; `steps` run one per idle turn of its loop.
   INT_PTR Run(std::deque<std::function<void()>> steps) {
-    steps_ = std::move(steps);
+    pendingSteps = std::move(steps);
     platform::host::SetIdleHandler([this] {
-      if (steps_.empty()) return false;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
+      if (pendingSteps.empty()) return false;
+      auto step = std::move(pendingSteps.front());
+      pendingSteps.pop_front();
       step();
       return true;
     });
-    KarvelConfig config(folder_.instance());
-    config.Load(folder_.instance());
+    KarvelConfig config(folder.Instance());
+    config.Load(folder.Instance());
     config.AddMainPages();
     const INT_PTR result = config.Run(nullptr);
     platform::host::SetIdleHandler(nullptr);
@@ -76,12 +76,12 @@ class MainDialog : public testing::Test {
     PostMessage(GetParent(Tabs()), WM_COMMAND, static_cast<WPARAM>(id), 0);
   }
 
-  ProgramFolder folder_;
-  std::deque<std::function<void()>> steps_;
+  ProgramFolder folder;
+  std::deque<std::function<void()>> pendingSteps;
 };
 
 TEST_F(MainDialog, SevenTabsEachWithItsPage) {
-  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  folder.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
   std::vector<std::u16string> captions;
   std::vector<HWND> pages;
   const INT_PTR result = Run(
@@ -123,20 +123,20 @@ TEST_F(MainDialog, SevenTabsEachWithItsPage) {
 }
 
 TEST_F(MainDialog, OkStoresThePagesAndSaves) {
-  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  folder.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
   const INT_PTR result = Run({[&] { Choose(1); },
                               [&] {
                                 SetDlgItemText(ShownPage(), IDC_DISPLAY_HMARGIN, u"7");
                                 Command(IDM_OK);
                               }});
   EXPECT_EQ(result, IDOK);
-  EXPECT_NE(folder_.IniText().find(u"\r\nhMargin = 7\r\n"), std::u16string::npos);
+  EXPECT_NE(folder.IniText().find(u"\r\nhMargin = 7\r\n"), std::u16string::npos);
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }
 
 TEST_F(MainDialog, CancelThenNoStaysWithTheEditsAndCancelThenYesWritesNothing) {
-  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
-  const std::string before = folder_.IniBytes();
+  folder.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  const std::string before = folder.IniBytes();
   bool stillOpen = false;
   const INT_PTR result =
       Run({[&] { Choose(1); },
@@ -153,7 +153,7 @@ TEST_F(MainDialog, CancelThenNoStaysWithTheEditsAndCancelThenYesWritesNothing) {
            }});
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_EQ(folder_.IniBytes(), before);
+  EXPECT_EQ(folder.IniBytes(), before);
   const auto& boxes = platform::host::MessageBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].caption, u"Quit without saving?");
@@ -162,8 +162,8 @@ TEST_F(MainDialog, CancelThenNoStaysWithTheEditsAndCancelThenYesWritesNothing) {
 }
 
 TEST_F(MainDialog, ASaveThatFailsKeepsTheDialogOpen) {
-  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
-  const std::string before = folder_.IniBytes();
+  folder.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  const std::string before = folder.IniBytes();
   bool stillOpen = false;
   const INT_PTR result =
       Run({[&] { Choose(1); },
@@ -174,19 +174,19 @@ TEST_F(MainDialog, ASaveThatFailsKeepsTheDialogOpen) {
            },
            [&] {
              stillOpen = Tabs() != nullptr;
-             EXPECT_EQ(folder_.IniBytes(), before);
+             EXPECT_EQ(folder.IniBytes(), before);
              SetFileAttributes(u"\\Program Files\\Pelmora\\Pelmora.ini", FILE_ATTRIBUTE_NORMAL);
              Command(IDM_OK);
            }});
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(result, IDOK);
-  EXPECT_NE(folder_.IniText().find(u"\r\nhMargin = 7\r\n"), std::u16string::npos);
+  EXPECT_NE(folder.IniText().find(u"\r\nhMargin = 7\r\n"), std::u16string::npos);
   ASSERT_EQ(platform::host::MessageBoxes().size(), 1u);
   EXPECT_EQ(platform::host::MessageBoxes()[0].caption, u"Not saved");
 }
 
 TEST_F(MainDialog, AnimationListsWithoutASelectionStoreNone) {
-  folder_.WriteIni(u"[Settings]\r\nSlideAnimation=Cube\r\nAcceleration=SpeedUp\r\n");
+  folder.WriteIni(u"[Settings]\r\nSlideAnimation=Cube\r\nAcceleration=SpeedUp\r\n");
   const INT_PTR result = Run({[&] { Choose(2); },
                               [&] {
                                 SendDlgItemMessage(ShownPage(), IDC_ANIMATION_SLIDE, CB_SETCURSEL,
@@ -196,12 +196,12 @@ TEST_F(MainDialog, AnimationListsWithoutASelectionStoreNone) {
                                 Command(IDM_OK);
                               }});
   EXPECT_EQ(result, IDOK);
-  EXPECT_NE(folder_.IniText().find(u"\r\nSlideAnimation = None\r\n"), std::u16string::npos);
-  EXPECT_NE(folder_.IniText().find(u"\r\nAcceleration = Zero\r\n"), std::u16string::npos);
+  EXPECT_NE(folder.IniText().find(u"\r\nSlideAnimation = None\r\n"), std::u16string::npos);
+  EXPECT_NE(folder.IniText().find(u"\r\nAcceleration = Zero\r\n"), std::u16string::npos);
 }
 
 TEST_F(MainDialog, AColourFieldIsATabStopAndTheActionKeyOpensTheChooser) {
-  folder_.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
+  folder.WriteIni(u"[Settings]\r\nhMargin=5\r\n");
   HWND swatch = nullptr;
   HWND next = nullptr;
   std::u16string opened;

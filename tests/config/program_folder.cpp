@@ -12,7 +12,7 @@
 namespace config_test {
 
 ProgramFolder::ProgramFolder() {
-  instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
+  instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
   static const std::vector<PmString> table = [] {
     std::vector<PmString> all;
     for (auto part : {ConfigStrings(), EnglishItemStrings(), EnglishParserStrings()}) {
@@ -20,11 +20,11 @@ ProgramFolder::ProgramFolder() {
     }
     return all;
   }();
-  platform::host::RegisterStringTable(instance_, table.data(), table.size());
-  SetStringModule(instance_);
+  platform::host::RegisterStringTable(instance, table.data(), table.size());
+  SetStringModule(instance);
   platform::host::ClearMessageBoxes();
   platform::host::ClearMessageBoxAnswers();
-  std::filesystem::create_directories(root_.path() / "Program Files" / "Pelmora");
+  std::filesystem::create_directories(root.Path() / "Program Files" / "Pelmora");
 }
 
 ProgramFolder::~ProgramFolder() {
@@ -33,7 +33,7 @@ ProgramFolder::~ProgramFolder() {
 }
 
 void ProgramFolder::WriteIni(std::u16string_view text) {
-  root_.Write(kIniFile, model_test::Utf16Bytes(text));
+  root.Write(kIniFile, model_test::Utf16Bytes(text));
 }
 
 std::u16string ProgramFolder::IniText() {

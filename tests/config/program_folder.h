@@ -21,18 +21,18 @@ class ProgramFolder {
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-  HINSTANCE instance() const { return instance_; }
-  model_test::TempDeviceRoot& root() { return root_; }
+  HINSTANCE Instance() const { return instance; }
+  model_test::TempDeviceRoot& Root() { return root; }
   // Writes Pelmora.ini as UTF-16 with its byte-order mark.
   void WriteIni(std::u16string_view text);
   // The bytes of Pelmora.ini.
-  std::string IniBytes() { return root_.Read(kIniFile); }
+  std::string IniBytes() { return root.Read(kIniFile); }
   // Pelmora.ini as text, without its byte-order mark.
   std::u16string IniText();
 
  private:
-  model_test::TempDeviceRoot root_;
-  HINSTANCE instance_;
+  model_test::TempDeviceRoot root;
+  HINSTANCE instance;
 };
 
 }  // namespace config_test

@@ -30,8 +30,8 @@ class TabsPage : public testing::Test {
  protected:
   void SetUp() override {
     platform::host::Boot();
-    platform::host::RegisterResources(folder_.instance(), pm_resources);
-    const fs::path icons = folder_.root().path() / "Program Files" / "Pelmora" / "Icons";
+    platform::host::RegisterResources(folder.Instance(), pm_resources);
+    const fs::path icons = folder.Root().Path() / "Program Files" / "Pelmora" / "Icons";
     fs::create_directories(icons);
     fs::copy(fs::path(PM_SOURCE_DIR) / "setup" / "Icons", icons,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -44,16 +44,16 @@ class TabsPage : public testing::Test {
   // Runs the program's dialog; `steps` run one per idle turn of whichever
   // dialog's loop is running.
   INT_PTR Run(std::deque<std::function<void()>> steps) {
-    steps_ = std::move(steps);
+    pendingSteps = std::move(steps);
     platform::host::SetIdleHandler([this] {
-      if (steps_.empty()) return false;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
+      if (pendingSteps.empty()) return false;
+      auto step = std::move(pendingSteps.front());
+      pendingSteps.pop_front();
       step();
       return true;
     });
-    KarvelConfig config(folder_.instance());
-    config.Load(folder_.instance());
+    KarvelConfig config(folder.Instance());
+    config.Load(folder.Instance());
     config.AddMainPages();
     const INT_PTR result = config.Run(nullptr);
     platform::host::SetIdleHandler(nullptr);
@@ -81,15 +81,15 @@ class TabsPage : public testing::Test {
                 reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
   }
 
-  ProgramFolder folder_;
-  std::deque<std::function<void()>> steps_;
+  ProgramFolder folder;
+  std::deque<std::function<void()>> pendingSteps;
 };
 
 // The tab list shows each tab's header icon. A tab whose icon was removed
 // in its editor must not be drawn with the icon it had while the question
 // about the start tab is open over the list.
 TEST_F(TabsPage, TheQuestionAfterAChangeDrawsTheListAsItIsNow) {
-  folder_.WriteIni(
+  folder.WriteIni(
       u"[Settings]\r\nHeightTitle=32\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n"
       u"[IconField]\r\n[Page]\r\nTitle=B\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
@@ -121,7 +121,7 @@ TEST_F(TabsPage, TheQuestionAfterAChangeDrawsTheListAsItIsNow) {
            [&] { PostMessage(Dialog(), WM_COMMAND, IDM_OK, 0); }});
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(drawnWhileAsked, 1);
-  const std::u16string saved = folder_.IniText();
+  const std::u16string saved = folder.IniText();
   EXPECT_NE(saved.find(u"[Page]\r\nTitle = A\r\nActive = yes\r\n"), std::u16string::npos);
   EXPECT_NE(saved.find(u"[Page]\r\nTitle = B\r\n"), std::u16string::npos);
   EXPECT_EQ(saved.find(u"PM.ico"), std::u16string::npos);
@@ -131,10 +131,10 @@ TEST_F(TabsPage, TheQuestionAfterAChangeDrawsTheListAsItIsNow) {
 // a frame of RGB(192, 128, 32) one pixel inside the entry for the tab that
 // opens on start, and the caption from 4 pixels on.
 TEST_F(TabsPage, AnEntryShowsTheStartTabsFrameAndItsCaption) {
-  folder_.WriteIni(
+  folder.WriteIni(
       u"[IconField]\r\n[Page]\r\nTitle=A\r\nActive=yes\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
-  KarvelConfig config(folder_.instance());
-  config.Load(folder_.instance());
+  KarvelConfig config(folder.Instance());
+  config.Load(folder.Instance());
   config.AddMainPages();
   ASSERT_GT(config.PageCount(), 0);
   HWND page = config.PageWindow(0);

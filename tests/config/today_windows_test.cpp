@@ -44,19 +44,19 @@ class TodayWindows : public testing::Test {
     }
   }
   void TearDown() override {
-    for (HWND w : made_) DestroyWindow(w);
+    for (HWND w : made) DestroyWindow(w);
     for (const char16_t* name : kClasses) UnregisterClass(name, nullptr);
   }
   HWND Make(const char16_t* className, const char16_t* title, HWND parent) {
     HWND w = CreateWindowEx(0, className, title, parent ? WS_CHILD : WS_POPUP, 0, 0, 10, 10, parent,
                             nullptr, nullptr, nullptr);
-    if (!parent) made_.push_back(w);
+    if (!parent) made.push_back(w);
     return w;
   }
 
   static constexpr const char16_t* kClasses[] = {u"DesktopExplorerWindow", u"Worker",
                                                  u"Pelmora.Class", u"Other"};
-  std::vector<HWND> made_;
+  std::vector<HWND> made;
 };
 
 TEST_F(TodayWindows, SearchGoesDepthFirstChildBeforeItsSiblings) {
@@ -72,7 +72,7 @@ TEST_F(TodayWindows, SearchGoesDepthFirstChildBeforeItsSiblings) {
 
 TEST_F(TodayWindows, ColoursComeFromTheWorkerOrTheModel) {
   config_test::ProgramFolder folder;
-  KarvelConfig config(folder.instance());
+  KarvelConfig config(folder.Instance());
   EXPECT_EQ(config.GetDefaultTextColor(), 0xFFFFFFu);
   EXPECT_EQ(config.GetDefaultBackColor(), 0u);
   HWND desktop = Make(u"DesktopExplorerWindow", u"Desktop", nullptr);

@@ -36,14 +36,14 @@ class DeviceFolderTest : public testing::Test {
  protected:
   void SetUp() override {
     host::Boot();
-    root_ = FreshFolder("device_folder");
+    root = FreshFolder("device_folder");
   }
-  void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
 };
 
 TEST_F(DeviceFolderTest, AFreshDeviceHasProgramsShortcutsAndTheDateItem) {
-  DeviceFolderResult result = PrepareDeviceFolder(root_, BuildLibraryFolder());
+  DeviceFolderResult result = PrepareDeviceFolder(root, BuildLibraryFolder());
   EXPECT_TRUE(result.created);
   EXPECT_TRUE(result.problems.empty()) << result.problems.front();
   for (const char16_t* folder : {u"\\My Documents", u"\\Program Files", u"\\Windows\\Start Menu"})
@@ -92,7 +92,7 @@ TEST_F(DeviceFolderTest, AFreshDeviceHasProgramsShortcutsAndTheDateItem) {
 }
 
 TEST_F(DeviceFolderTest, ASecondBootKeepsWhatTheUserChanged) {
-  PrepareDeviceFolder(root_, BuildLibraryFolder());
+  PrepareDeviceFolder(root, BuildLibraryFolder());
   HKEY key = nullptr;
   std::u16string path = std::u16string(kTodayItemsKey) + u"\\" + kDateItemName;
   ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, 0, &key), ERROR_SUCCESS);
@@ -102,7 +102,7 @@ TEST_F(DeviceFolderTest, ASecondBootKeepsWhatTheUserChanged) {
   ASSERT_TRUE(DeleteFile(u"\\Windows\\notes.exe"));
   fs::remove(host::HostPath(kDateItemPath));
 
-  DeviceFolderResult again = PrepareDeviceFolder(root_, BuildLibraryFolder());
+  DeviceFolderResult again = PrepareDeviceFolder(root, BuildLibraryFolder());
   EXPECT_FALSE(again.created);
   host::LoadRegistry();
   EXPECT_TRUE(ItemsToShow(ReadTodayItems()).empty());

@@ -35,11 +35,11 @@ DWORD Rgb(COLORREF c) {  // a COLORREF as a screen pixel 0x00RRGGBB
 class DeviceSessionTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = FreshFolder("session");
-    options_.root = (root_ / "device").string();
-    options_.time = DeviceTime{2026, 3, 5, 8, 0, 0};
+    root = FreshFolder("session");
+    baseOptions.root = (root / "device").string();
+    baseOptions.time = DeviceTime{2026, 3, 5, 8, 0, 0};
   }
-  void TearDown() override { fs::remove_all(root_); }
+  void TearDown() override { fs::remove_all(root); }
 
   std::vector<std::string> Play(DeviceSession& session, const std::string& script) {
     ScriptParse parse = ParseScript(script);
@@ -49,16 +49,16 @@ class DeviceSessionTest : public testing::Test {
     return session.Log()->Lines();
   }
 
-  fs::path root_;
-  DeviceOptions options_;
-  EventLog log_;
+  fs::path root;
+  DeviceOptions baseOptions;
+  EventLog events;
 };
 
 TEST_F(DeviceSessionTest, ScriptDrivesTheTodayScreenAndLogsWhatItSaw) {
-  DeviceSession session(options_, &log_);
+  DeviceSession session(baseOptions, &events);
   std::string error;
   ASSERT_TRUE(session.Boot(false, true, &error)) << error;
-  std::string shot = (root_ / "clock.png").string();
+  std::string shot = (root / "clock.png").string();
   std::vector<std::string> lines = Play(session,
                                         "tap 120 36\n"  // the date item
                                         "wait 100\n"
@@ -90,8 +90,8 @@ TEST_F(DeviceSessionTest, ScriptDrivesTheTodayScreenAndLogsWhatItSaw) {
 }
 
 TEST_F(DeviceSessionTest, TodayScreenShowsWallpaperBarsAndTheDateLeaf) {
-  options_.wallpaper = WallpaperChoice{"", RGB(0, 128, 64)};
-  DeviceSession session(options_, &log_);
+  baseOptions.wallpaper = WallpaperChoice{"", RGB(0, 128, 64)};
+  DeviceSession session(baseOptions, &events);
   ASSERT_TRUE(session.Boot(false, true, nullptr));
   host::RunUntilIdle();
   host::Image screen = host::CaptureScreen();
@@ -116,10 +116,10 @@ TEST_F(DeviceSessionTest, AWallpaperPictureIsScaledToTheScreenByNearestPixels) {
     for (int x = 0; x < 480; ++x)
       picture.pixels[y * 480 + x] =
           0xFF000000u | static_cast<DWORD>(x) << 12 | static_cast<DWORD>(y);
-  fs::path file = root_ / "sky.png";
+  fs::path file = root / "sky.png";
   ASSERT_TRUE(host::WritePng(file, picture));
-  options_.wallpaper = WallpaperChoice{file.string(), 0};
-  DeviceSession session(options_, &log_);
+  baseOptions.wallpaper = WallpaperChoice{file.string(), 0};
+  DeviceSession session(baseOptions, &events);
   ASSERT_TRUE(session.Boot(false, true, nullptr));
   host::RunUntilIdle();
   host::Image screen = host::CaptureScreen();
@@ -133,9 +133,9 @@ TEST_F(DeviceSessionTest, TheSameScriptGivesTheSameScreenshots) {
       "shot {}/b.png\n";
   std::vector<host::Image> shots;
   for (const char* run : {"one", "two"}) {
-    fs::path dir = root_ / run;
+    fs::path dir = root / run;
     fs::create_directories(dir);
-    DeviceOptions options = options_;
+    DeviceOptions options = baseOptions;
     options.root = (dir / "device").string();
     std::string text = script;
     for (size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, dir.string());
@@ -156,9 +156,9 @@ TEST_F(DeviceSessionTest, TheSameScriptGivesTheSameScreenshots) {
 }
 
 TEST_F(DeviceSessionTest, AProgramStartedJustBeforeSwitchingOffNeverRuns) {
-  DeviceSession session(options_, &log_);
+  DeviceSession session(baseOptions, &events);
   ASSERT_TRUE(session.Boot(false, false, nullptr));
-  auto runner = std::make_unique<ProgramRunner>(&log_);
+  auto runner = std::make_unique<ProgramRunner>(&events);
   SHELLEXECUTEINFO info{};
   info.cbSize = sizeof info;
   info.lpFile = u"\\Windows\\clock.exe";
@@ -166,7 +166,7 @@ TEST_F(DeviceSessionTest, AProgramStartedJustBeforeSwitchingOffNeverRuns) {
   runner.reset();  // before the loop turns
   host::RunUntilIdle();
   EXPECT_EQ(FindWindow(kStandInClass, nullptr), nullptr);
-  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"launch \"\\\\Windows\\\\clock.exe\" \"\""});
+  EXPECT_EQ(events.Lines(), std::vector<std::string>{"launch \"\\\\Windows\\\\clock.exe\" \"\""});
 }
 
 TEST(KeepUserFilesTest, QuestionsAreAnsweredNoOtherBoxesAsUsual) {

@@ -71,31 +71,31 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 class DialogScriptTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = FreshFolder("dialogs");
-    options_.root = (root_ / "device").string();
-    session_ = std::make_unique<DeviceSession>(options_, &log_);
+    root = FreshFolder("dialogs");
+    options.root = (root / "device").string();
+    session = std::make_unique<DeviceSession>(options, &log);
     std::string error;
-    ASSERT_TRUE(session_->Boot(false, true, &error)) << error;
+    ASSERT_TRUE(session->Boot(false, true, &error)) << error;
     fs::create_symlink(BuildLibraryFolder() / "libpmtest_sample_dialog.so",
-                       root_ / "device" / "Windows" / "SampleDialog.exe");
+                       root / "device" / "Windows" / "SampleDialog.exe");
   }
   void TearDown() override {
-    session_.reset();
-    fs::remove_all(root_);
+    session.reset();
+    fs::remove_all(root);
   }
 
   const std::vector<std::string>& Play(const std::string& script) {
     ScriptParse parse = ParseScript(script);
     EXPECT_EQ(parse.error, "");
-    ScriptPlayer player(parse.commands, &log_);
+    ScriptPlayer player(parse.commands, &log);
     EXPECT_TRUE(player.Play()) << player.Error();
-    return log_.Lines();
+    return log.Lines();
   }
 
-  fs::path root_;
-  DeviceOptions options_;
-  EventLog log_;
-  std::unique_ptr<DeviceSession> session_;
+  fs::path root;
+  DeviceOptions options;
+  EventLog log;
+  std::unique_ptr<DeviceSession> session;
 };
 
 TEST_F(DialogScriptTest, TheDumpListsTheVisibleControlsInTabOrderWithTheirState) {
@@ -299,17 +299,17 @@ TEST_F(DialogScriptTest, EveryTabIsSelectedWhereverTheRowIsScrolled) {
   for (const int scale : {1, 2}) {
     SCOPED_TRACE(scale);
     if (scale == 2) {  // the same dialog on a device of twice the size
-      session_.reset();
-      options_.screenWidth = 480;
-      options_.screenHeight = 640;
-      session_ = std::make_unique<DeviceSession>(options_, &log_);
+      session.reset();
+      options.screenWidth = 480;
+      options.screenHeight = 640;
+      session = std::make_unique<DeviceSession>(options, &log);
       std::string error;
-      ASSERT_TRUE(session_->Boot(false, true, &error)) << error;
+      ASSERT_TRUE(session->Boot(false, true, &error)) << error;
     }
     std::string script = "run \\Windows\\SampleDialog.exe\n";
     for (const int i : order)
       script += std::string("control 1017 select \"") + captions[i] + "\"\ndump\n";
-    const std::size_t before = log_.Lines().size();
+    const std::size_t before = log.Lines().size();
     const auto& all = Play(script);
     const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(before),
                                          all.end());
@@ -364,7 +364,7 @@ TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUseWithItsButton) {
                         {u"Sample", u"X"},   {u"Applied", u"X"}, {u"Start", nullptr}};
   std::string script;
   auto shot = [&](int i) {
-    script += "shot " + (root_ / ("title" + std::to_string(i) + ".png")).string() + "\n";
+    script += "shot " + (root / ("title" + std::to_string(i) + ".png")).string() + "\n";
   };
   shot(0);
   script += "run \\Windows\\SampleDialog.exe\n";
@@ -383,7 +383,7 @@ TEST_F(DialogScriptTest, TheTitleBarNamesTheDialogInUseWithItsButton) {
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     SCOPED_TRACE(i);
     platform::host::Image screen;
-    ASSERT_TRUE(platform::host::ReadPng(root_ / ("title" + std::to_string(i) + ".png"), &screen));
+    ASSERT_TRUE(platform::host::ReadPng(root / ("title" + std::to_string(i) + ".png"), &screen));
     const platform::host::Image expected = TitleBarImage(cases[i].title, cases[i].button);
     int differing = 0;
     for (LONG y = g.title.top; y < g.title.bottom; ++y)
@@ -428,7 +428,7 @@ TEST_F(DialogScriptTest, TheTitleBarsXCancelsTheDialog) {
 
 // The screen shows what the dump says, by the controls' drawing rules.
 TEST_F(DialogScriptTest, TheScreenShowsTheStatesAtTheDumpedRectangles) {
-  const fs::path shot = root_ / "dialog.png";
+  const fs::path shot = root / "dialog.png";
   const auto& lines = Play(
       "run \\Windows\\SampleDialog.exe\n"
       "control 1007 check\n"

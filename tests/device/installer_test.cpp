@@ -24,21 +24,21 @@ namespace fs = std::filesystem;
 class InstallerTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = FreshFolder("installer");
-    fs::create_directories(dir_ / "Icons");
-    std::ofstream(dir_ / "Icons" / "B.ico") << "b";
-    std::ofstream(dir_ / "Icons" / "A.ico") << "a";
+    dir = FreshFolder("installer");
+    fs::create_directories(dir / "Icons");
+    std::ofstream(dir / "Icons" / "B.ico") << "b";
+    std::ofstream(dir / "Icons" / "A.ico") << "a";
     // Any module serves as the plug-in's file here.
-    package_.plugin = BuildLibraryFolder() / kDateItemLibraryFile;
-    package_.setup = BuildLibraryFolder() / "libpmtest_setup.so";
-    package_.icons = dir_ / "Icons";
-    options_.root = (dir_ / "device").string();
-    session_ = std::make_unique<DeviceSession>(options_, &log_);
-    ASSERT_TRUE(session_->Boot(false, true, nullptr));
+    package.plugin = BuildLibraryFolder() / kDateItemLibraryFile;
+    package.setup = BuildLibraryFolder() / "libpmtest_setup.so";
+    package.icons = dir / "Icons";
+    options.root = (dir / "device").string();
+    session = std::make_unique<DeviceSession>(options, &log);
+    ASSERT_TRUE(session->Boot(false, true, nullptr));
   }
   void TearDown() override {
-    session_.reset();
-    fs::remove_all(dir_);
+    session.reset();
+    fs::remove_all(dir);
   }
 
   std::vector<std::string> Journal() {
@@ -48,15 +48,15 @@ class InstallerTest : public testing::Test {
     return lines;
   }
 
-  fs::path dir_;
-  Package package_;
-  DeviceOptions options_;
-  EventLog log_;
-  std::unique_ptr<DeviceSession> session_;
+  fs::path dir;
+  Package package;
+  DeviceOptions options;
+  EventLog log;
+  std::unique_ptr<DeviceSession> session;
 };
 
 TEST_F(InstallerTest, HooksRunBeforeAndAfterTheFilesAreCopied) {
-  InstallResult first = Install(package_, nullptr, &log_);
+  InstallResult first = Install(package, nullptr, &log);
   EXPECT_TRUE(first.ok);
   EXPECT_EQ(first.report, (std::vector<std::string>{
                               "Install_Init -> continue",
@@ -66,10 +66,10 @@ TEST_F(InstallerTest, HooksRunBeforeAndAfterTheFilesAreCopied) {
                               "Install_Exit -> done",
                               "Pelmora installed",
                           }));
-  const auto& lines = log_.Lines();
+  const auto& lines = log.Lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "installer: Install_Init -> continue"),
             lines.end());
-  Install(package_, nullptr);  // over the installed product
+  Install(package, nullptr);  // over the installed product
   EXPECT_EQ(Journal(), (std::vector<std::string>{
                            "Install_Init first=1 previous=0 dir=\\Program Files\\Pelmora "
                            "plugin=absent",
@@ -93,7 +93,7 @@ TEST_F(InstallerTest, CancelledInitCopiesNothing) {
   DWORD one = 1;
   RegSetValueEx(key, u"Cancel", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4);
   RegCloseKey(key);
-  InstallResult result = Install(package_, nullptr);
+  InstallResult result = Install(package, nullptr);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.report,
             (std::vector<std::string>{"Install_Init -> cancel", "installation cancelled"}));
@@ -102,8 +102,8 @@ TEST_F(InstallerTest, CancelledInitCopiesNothing) {
 }
 
 TEST_F(InstallerTest, FilesThatFailToCopyAreCountedForInstallExit) {
-  package_.plugin = dir_ / "missing.dll";
-  InstallResult result = Install(package_, nullptr);
+  package.plugin = dir / "missing.dll";
+  InstallResult result = Install(package, nullptr);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(Journal().at(1),
             "Install_Exit dir=\\Program Files\\Pelmora failed=0,1,0,0,0 "
@@ -111,16 +111,16 @@ TEST_F(InstallerTest, FilesThatFailToCopyAreCountedForInstallExit) {
 }
 
 TEST_F(InstallerTest, UninstallRemovesTheCopiedFilesBetweenItsHooks) {
-  Install(package_, nullptr);
+  Install(package, nullptr);
   std::ofstream(platform::host::HostPath(u"\\Program Files\\Pelmora\\Pelmora.ini")) << "mine";
-  InstallResult result = Uninstall(package_, nullptr);
+  InstallResult result = Uninstall(package, nullptr);
   EXPECT_TRUE(result.ok);
   std::vector<std::string> journal = Journal();
   ASSERT_EQ(journal.size(), 4u);
   EXPECT_EQ(journal[2], "Uninstall_Init dir=\\Program Files\\Pelmora plugin=present loaded");
   // The Today screen let the plug-in go before its files were removed.
   EXPECT_EQ(journal[3], "Uninstall_Exit plugin=absent");
-  EXPECT_EQ(session_->Shell()->Items().size(), 1u);
+  EXPECT_EQ(session->Shell()->Items().size(), 1u);
   EXPECT_FALSE(IsInstalled());
   // What the user wrote is the setup library's to ask about, not the driver's
   // to delete.
@@ -128,27 +128,27 @@ TEST_F(InstallerTest, UninstallRemovesTheCopiedFilesBetweenItsHooks) {
 }
 
 TEST_F(InstallerTest, ARebuiltPluginIsCopiedOverTheInstalledOne) {
-  fs::path plugin = dir_ / "Pelmora.dll";
-  fs::copy_file(package_.plugin, plugin);
-  package_.plugin = plugin;
-  Install(package_, nullptr);
-  EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
+  fs::path plugin = dir / "Pelmora.dll";
+  fs::copy_file(package.plugin, plugin);
+  package.plugin = plugin;
+  Install(package, nullptr);
+  EXPECT_TRUE(RefreshInstalledFiles(package).empty());
   fs::path installed = platform::host::HostPath(u"\\Program Files\\Pelmora\\Pelmora.dll");
   fs::last_write_time(plugin, fs::last_write_time(installed) + std::chrono::seconds(5));
-  EXPECT_EQ(RefreshInstalledFiles(package_),
+  EXPECT_EQ(RefreshInstalledFiles(package),
             std::vector<std::string>{"\\Program Files\\Pelmora\\Pelmora.dll"});
-  EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
+  EXPECT_TRUE(RefreshInstalledFiles(package).empty());
 }
 
 TEST_F(InstallerTest, TheConfigurationProgramComesAndGoesWithThePlugin) {
   // Any module serves as the program's file too.
-  package_.config = BuildLibraryFolder() / kDateItemLibraryFile;
-  InstallResult installed = Install(package_, nullptr);
+  package.config = BuildLibraryFolder() / kDateItemLibraryFile;
+  InstallResult installed = Install(package, nullptr);
   EXPECT_TRUE(installed.ok);
   EXPECT_NE(std::find(installed.report.begin(), installed.report.end(),
                       "copied \\Program Files\\Pelmora\\PelmoraConfig.exe"),
             installed.report.end());
-  InstallResult removed = Uninstall(package_, nullptr);
+  InstallResult removed = Uninstall(package, nullptr);
   EXPECT_NE(std::find(removed.report.begin(), removed.report.end(),
                       "removed \\Program Files\\Pelmora\\PelmoraConfig.exe"),
             removed.report.end());
@@ -157,16 +157,16 @@ TEST_F(InstallerTest, TheConfigurationProgramComesAndGoesWithThePlugin) {
 }
 
 TEST_F(InstallerTest, ARefreshBringsInAConfigurationProgramBuiltAfterTheInstallation) {
-  Install(package_, nullptr);
-  package_.config = BuildLibraryFolder() / kDateItemLibraryFile;
-  EXPECT_EQ(RefreshInstalledFiles(package_),
+  Install(package, nullptr);
+  package.config = BuildLibraryFolder() / kDateItemLibraryFile;
+  EXPECT_EQ(RefreshInstalledFiles(package),
             std::vector<std::string>{"\\Program Files\\Pelmora\\PelmoraConfig.exe"});
-  EXPECT_TRUE(RefreshInstalledFiles(package_).empty());
+  EXPECT_TRUE(RefreshInstalledFiles(package).empty());
 }
 
 TEST_F(InstallerTest, NoSetupLibraryNoInstallation) {
-  package_.setup.clear();
-  InstallResult result = Install(package_, nullptr);
+  package.setup.clear();
+  InstallResult result = Install(package, nullptr);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(IsInstalled());
 }
@@ -180,8 +180,8 @@ class RealSetupTest : public InstallerTest {
     const fs::path lib = BuildLibraryFolder();
     Package real = FindPackage(lib, fs::path(std::getenv("PM_SOURCE_DIR")) / "setup" / "Icons");
     ASSERT_FALSE(real.setup.empty());
-    package_.setup = real.setup;
-    package_.icons = real.icons;
+    package.setup = real.setup;
+    package.icons = real.icons;
   }
   static std::string Read(const std::u16string& devicePath) {
     std::ifstream in(platform::host::HostPath(devicePath), std::ios::binary);
@@ -195,54 +195,54 @@ class RealSetupTest : public InstallerTest {
     RegCloseKey(key);
     return true;
   }
-  KeepUserFiles keep_;  // questions answered No, as pmdevice does
-  const std::u16string ini_ = u"\\Program Files\\Pelmora\\Pelmora.ini";
+  KeepUserFiles keep;  // questions answered No, as pmdevice does
+  const std::u16string ini = u"\\Program Files\\Pelmora\\Pelmora.ini";
 };
 
 TEST_F(RealSetupTest, AFailedUpdateLeavesTheInstallationAndTheUsersFileAsTheyWere) {
-  ASSERT_TRUE(Install(package_, nullptr).ok);
-  std::ofstream(platform::host::HostPath(ini_), std::ios::binary) << "\xFF\xFE edited by hand";
-  const std::string edited = Read(ini_);
+  ASSERT_TRUE(Install(package, nullptr).ok);
+  std::ofstream(platform::host::HostPath(ini), std::ios::binary) << "\xFF\xFE edited by hand";
+  const std::string edited = Read(ini);
   // Something in the way of the new library: the copy fails.
   const fs::path blocker = platform::host::HostPath(u"\\Program Files\\Pelmora\\Pelmora.dll.new");
   fs::create_directories(blocker / "inside");
-  InstallResult failed = Install(package_, nullptr);
+  InstallResult failed = Install(package, nullptr);
   EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(Read(ini_), edited);
+  EXPECT_EQ(Read(ini), edited);
   EXPECT_TRUE(ItemKeyExists());
   EXPECT_TRUE(IsInstalled());
   fs::remove_all(blocker);
-  EXPECT_TRUE(Install(package_, nullptr).ok);
-  EXPECT_EQ(Read(ini_), edited);
+  EXPECT_TRUE(Install(package, nullptr).ok);
+  EXPECT_EQ(Read(ini), edited);
 }
 
 TEST_F(RealSetupTest, AnInstallOverAHalfRemovedInstallationCompletesIt) {
-  ASSERT_TRUE(Install(package_, nullptr).ok);
-  const std::string written = Read(ini_);
+  ASSERT_TRUE(Install(package, nullptr).ok);
+  const std::string written = Read(ini);
   ASSERT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora"),
             ERROR_SUCCESS);
   EXPECT_FALSE(IsInstalled());
-  EXPECT_TRUE(Install(package_, nullptr).ok);
+  EXPECT_TRUE(Install(package, nullptr).ok);
   EXPECT_TRUE(ItemKeyExists());
-  EXPECT_EQ(Read(ini_), written);  // the user's file was kept (asked, answered No)
+  EXPECT_EQ(Read(ini), written);  // the user's file was kept (asked, answered No)
   EXPECT_TRUE(IsInstalled());
 }
 
 TEST_F(RealSetupTest, LeftoversOfAKilledCopyAreCleanedUp) {
-  ASSERT_TRUE(Install(package_, nullptr).ok);
+  ASSERT_TRUE(Install(package, nullptr).ok);
   const std::u16string partial = u"\\Program Files\\Pelmora\\Pelmora.dll.new";
   std::ofstream(platform::host::HostPath(partial)) << "half";
-  EXPECT_TRUE(Install(package_, nullptr).ok);
+  EXPECT_TRUE(Install(package, nullptr).ok);
   EXPECT_EQ(GetFileAttributes(partial.c_str()), INVALID_FILE_ATTRIBUTES);
   std::ofstream(platform::host::HostPath(partial)) << "half";
-  EXPECT_TRUE(Uninstall(package_, nullptr).ok);
+  EXPECT_TRUE(Uninstall(package, nullptr).ok);
   EXPECT_EQ(GetFileAttributes(partial.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A link at each level below the device root, to a folder or a file outside
 // it: neither installing nor removing touches what the link points to.
 TEST_F(RealSetupTest, LinksAtAnyLevelAreNeverFollowed) {
-  const fs::path outside = dir_ / "outside";
+  const fs::path outside = dir / "outside";
   const struct {
     const char* name;
     std::u16string link;  // replaced by a link after installing
@@ -258,10 +258,10 @@ TEST_F(RealSetupTest, LinksAtAnyLevelAreNeverFollowed) {
     fs::remove_all(outside);
     fs::create_directories(outside);
     // What a shipped icon's name would find through a folder link.
-    for (const auto& icon : fs::directory_iterator(package_.icons))
+    for (const auto& icon : fs::directory_iterator(package.icons))
       std::ofstream(outside / icon.path().filename()) << "precious";
     std::ofstream(outside / "precious.txt") << "precious";
-    ASSERT_TRUE(Install(package_, nullptr).ok);
+    ASSERT_TRUE(Install(package, nullptr).ok);
     const fs::path link = platform::host::HostPath(c.link);
     fs::remove_all(link);
     if (c.toFolder) {
@@ -269,15 +269,15 @@ TEST_F(RealSetupTest, LinksAtAnyLevelAreNeverFollowed) {
     } else {
       fs::create_symlink(outside / "precious.txt", link);
     }
-    Install(package_, nullptr);
-    Uninstall(package_, nullptr);
+    Install(package, nullptr);
+    Uninstall(package, nullptr);
     for (const auto& file : fs::directory_iterator(outside)) {
       std::ifstream in(file.path());
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious")
           << file.path().filename();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()),
-              std::distance(fs::directory_iterator(package_.icons), fs::directory_iterator()) + 1);
+              std::distance(fs::directory_iterator(package.icons), fs::directory_iterator()) + 1);
     // Start the next case from a clean installation folder.
     fs::remove_all(platform::host::HostPath(u"\\Program Files\\Pelmora"));
     RegDeleteKey(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora");

@@ -26,14 +26,14 @@ std::string TapAt(const RECT& r) {
 class ScreenMessageBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = FreshFolder("boxes");
-    options_.root = (dir_ / "device").string();
-    session_ = std::make_unique<DeviceSession>(options_, &log_);
-    ASSERT_TRUE(session_->Boot(false, true, nullptr));
+    dir = FreshFolder("boxes");
+    options.root = (dir / "device").string();
+    session = std::make_unique<DeviceSession>(options, &log);
+    ASSERT_TRUE(session->Boot(false, true, nullptr));
   }
   void TearDown() override {
-    session_.reset();
-    fs::remove_all(dir_);
+    session.reset();
+    fs::remove_all(dir);
   }
 
   // Asks `text` with buttons `type` when the loop next turns, then plays
@@ -54,24 +54,23 @@ class ScreenMessageBoxTest : public testing::Test {
     return LayOutMessageBox(record);
   }
 
-  fs::path dir_;
-  DeviceOptions options_;
-  EventLog log_;
-  std::unique_ptr<DeviceSession> session_;
-  ScreenMessageBoxes boxes_;
+  fs::path dir;
+  DeviceOptions options;
+  EventLog log;
+  std::unique_ptr<DeviceSession> session;
+  ScreenMessageBoxes boxes;
 };
 
 TEST_F(ScreenMessageBoxTest, ATapOnAButtonAnswersTapsElsewhereAreSwallowed) {
   MessageBoxGeometry g = Geometry(MB_YESNO);
   ASSERT_EQ(g.buttons.size(), 2u);
-  std::string shot = (dir_ / "box.png").string();
+  std::string shot = (dir / "box.png").string();
   // The first tap would start the clock through the date item if the box let
   // it through.
   int answer = Ask(MB_YESNO, "shot " + shot + "\ntap 120 36\n" + TapAt(g.buttons[1]));
   EXPECT_EQ(answer, IDNO);
-  EXPECT_EQ(log_.Lines().back(), "messagebox \"Pelmora\" \"Delete them?\" -> No");
-  for (const std::string& line : log_.Lines())
-    EXPECT_EQ(line.rfind("launch", 0), std::string::npos);
+  EXPECT_EQ(log.Lines().back(), "messagebox \"Pelmora\" \"Delete them?\" -> No");
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.rfind("launch", 0), std::string::npos);
 
   host::Image image;
   ASSERT_TRUE(host::ReadPng(shot, &image));

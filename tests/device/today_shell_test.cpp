@@ -78,35 +78,35 @@ class TodayShellTest : public testing::Test {
  protected:
   void SetUp() override {
     host::Boot();
-    root_ = fs::path(testing::TempDir()) /
-            ("today_shell_" + std::to_string(::getpid()) + "_" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "Windows");
-    host::SetDeviceRoot(root_);
+    root = fs::path(testing::TempDir()) /
+           ("today_shell_" + std::to_string(::getpid()) + "_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Windows");
+    host::SetDeviceRoot(root);
     host::ResetRegistry();
     fs::create_symlink(BuildLibraryFolder() / "libpmtest_item.so",
-                       root_ / "Windows" / "TestItem.dll");
-    module_ = LoadLibrary(kTestItemPath);
-    ASSERT_NE(module_, nullptr) << "the test item library is missing";
-    journal_ = reinterpret_cast<TestItemJournalFn>(GetProcAddress(module_, u"TestItem_Journal"))();
-    journal_->clear();
+                       root / "Windows" / "TestItem.dll");
+    module = LoadLibrary(kTestItemPath);
+    ASSERT_NE(module, nullptr) << "the test item library is missing";
+    journal = reinterpret_cast<TestItemJournalFn>(GetProcAddress(module, u"TestItem_Journal"))();
+    journal->clear();
     platform::host::Image image{240, 320, std::vector<DWORD>(240 * 320)};
     for (int y = 0; y < 320; ++y)
       for (int x = 0; x < 240; ++x) image.pixels[y * 240 + x] = PatternPixel(x, y);
-    ASSERT_TRUE(wallpaper_.SetImage(image, 240, 320));
+    ASSERT_TRUE(wallpaper.SetImage(image, 240, 320));
   }
 
   void TearDown() override {
-    shell_.reset();
+    shell.reset();
     host::RunUntilIdle();
-    if (module_) FreeLibrary(module_);
-    fs::remove_all(root_);
+    if (module) FreeLibrary(module);
+    fs::remove_all(root);
   }
 
   void StartShell() {
-    shell_ = std::make_unique<TodayShell>(theme_, wallpaper_, &log_);
-    ASSERT_TRUE(shell_->Start());
+    shell = std::make_unique<TodayShell>(theme, wallpaper, &log);
+    ASSERT_TRUE(shell->Start());
     host::RunUntilIdle();
   }
 
@@ -114,25 +114,25 @@ class TodayShellTest : public testing::Test {
   std::vector<std::pair<UINT, WPARAM>> Messages(std::u16string_view name,
                                                 bool withQueries = false) {
     std::vector<std::pair<UINT, WPARAM>> out;
-    for (const TestItemEvent& e : *journal_)
+    for (const TestItemEvent& e : *journal)
       if (name == e.name && (withQueries || e.message != WM_TODAYCUSTOM_QUERYREFRESHCACHE))
         out.push_back({e.message, e.wParam});
     return out;
   }
 
   HWND WindowOf(std::u16string_view name) {
-    for (const auto& item : shell_->Items())
+    for (const auto& item : shell->Items())
       if (item->name == name) return item->Window();
     return nullptr;
   }
 
-  fs::path root_;
-  HMODULE module_ = nullptr;
-  std::vector<TestItemEvent>* journal_ = nullptr;
-  Theme theme_{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)};
-  Wallpaper wallpaper_;
-  EventLog log_;
-  std::unique_ptr<TodayShell> shell_;
+  fs::path root;
+  HMODULE module = nullptr;
+  std::vector<TestItemEvent>* journal = nullptr;
+  Theme theme{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)};
+  Wallpaper wallpaper;
+  EventLog log;
+  std::unique_ptr<TodayShell> shell;
 };
 
 TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
@@ -144,21 +144,21 @@ TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
   StartShell();
 
   std::vector<std::u16string> entered;
-  for (const TestItemEvent& e : *journal_) {
+  for (const TestItemEvent& e : *journal) {
     if (e.message != kTestItemEntry) continue;
     entered.push_back(e.name);
     auto* record = reinterpret_cast<const TODAYLISTITEM*>(e.lParam);
-    EXPECT_EQ(reinterpret_cast<HWND>(e.wParam), shell_->Worker());
+    EXPECT_EQ(reinterpret_cast<HWND>(e.wParam), shell->Worker());
     EXPECT_EQ(std::u16string(record->szName), e.name);
     EXPECT_TRUE(record->fEnabled);
     EXPECT_EQ(record->tlit, tlitCustom);
     EXPECT_EQ(std::u16string(record->szDLLPath), kTestItemPath);
-    EXPECT_EQ(record->hinstDLL, module_);
+    EXPECT_EQ(record->hinstDLL, module);
   }
   // Order first, then the name without regard to case; switched-off and
   // built-in items are never loaded.
   EXPECT_EQ(entered, (std::vector<std::u16string>{u"Zeta", u"alpha", u"Beta"}));
-  EXPECT_EQ(log_.Lines(),
+  EXPECT_EQ(log.Lines(),
             (std::vector<std::string>{"item \"Zeta\" 0 26 240 30", "item \"alpha\" 0 56 240 20",
                                       "item \"Beta\" 0 76 240 10"}));
   RECT r;
@@ -171,8 +171,8 @@ TEST_F(TodayShellTest, AnEntryWithoutWindowLeavesNoItem) {
   Register({u"B", 1, 20});
   SetDword(u"A", u"TestNoWindow", 1);
   StartShell();
-  ASSERT_EQ(shell_->Items().size(), 1u);
-  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+  ASSERT_EQ(shell->Items().size(), 1u);
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
 }
 
 TEST_F(TodayShellTest, PollsHeightsEveryTwoSecondsAndLaysOutOnChange) {
@@ -180,20 +180,20 @@ TEST_F(TodayShellTest, PollsHeightsEveryTwoSecondsAndLaysOutOnChange) {
   Register({u"B", 1, 20});
   StartShell();
   size_t queriesAtStart = Messages(u"A", true).size();
-  log_ = EventLog();
+  log = EventLog();
 
   SetDword(u"A", u"TestHeight", 50);
   host::Wait(kRefreshInterval - 1);
   EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart);
-  EXPECT_TRUE(log_.Lines().empty());
+  EXPECT_TRUE(log.Lines().empty());
   host::Wait(1);
   EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart + 1);
   // The grown item keeps its place; the one below moves down.
-  EXPECT_EQ(log_.Lines(),
+  EXPECT_EQ(log.Lines(),
             (std::vector<std::string>{"item \"A\" 0 26 240 50", "item \"B\" 0 76 240 20"}));
   host::Wait(kRefreshInterval);
   EXPECT_EQ(Messages(u"A", true).size(), queriesAtStart + 2);
-  EXPECT_EQ(log_.Lines().size(), 2u);  // nothing changed: no new layout
+  EXPECT_EQ(log.Lines().size(), 2u);  // nothing changed: no new layout
 }
 
 TEST_F(TodayShellTest, AnswersTheThemeColours) {
@@ -204,9 +204,9 @@ TEST_F(TodayShellTest, AnswersTheThemeColours) {
     COLORREF expected;
   };
   for (const Case& c :
-       {Case{TODAYCOLOR_TEXT, theme_.text}, Case{TODAYCOLOR_BACKGROUND, theme_.background},
-        Case{TODAYCOLOR_HIGHLIGHT, theme_.highlight},
-        Case{TODAYCOLOR_HIGHLIGHTEDTEXT, theme_.highlightText},
+       {Case{TODAYCOLOR_TEXT, theme.text}, Case{TODAYCOLOR_BACKGROUND, theme.background},
+        Case{TODAYCOLOR_HIGHLIGHT, theme.highlight},
+        Case{TODAYCOLOR_HIGHLIGHTEDTEXT, theme.highlightText},
         Case{SYS_COLOR_INDEX_FLAG | COLOR_WINDOW, GetSysColor(COLOR_WINDOW)}}) {
     EXPECT_EQ(
         static_cast<COLORREF>(SendMessage(GetParent(WindowOf(u"A")), TODAYM_GETCOLOR, c.id, 0)),
@@ -217,28 +217,28 @@ TEST_F(TodayShellTest, AnswersTheThemeColours) {
 
 class Canvas {
  public:
-  Canvas(int w, int h) : w_(w) {
+  Canvas(int w, int h) : w(w) {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_),
-                               nullptr, 0);
-    dc_ = CreateCompatibleDC(nullptr);
-    old_ = SelectObject(dc_, bitmap_);
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits),
+                              nullptr, 0);
+    dc = CreateCompatibleDC(nullptr);
+    old = SelectObject(dc, bitmap);
   }
   ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
   }
-  HDC dc() const { return dc_; }
-  DWORD At(int x, int y) const { return bits_[y * w_ + x] & 0xFFFFFF; }
+  HDC Dc() const { return dc; }
+  DWORD At(int x, int y) const { return bits[y * w + x] & 0xFFFFFF; }
 
  private:
-  int w_;
-  HBITMAP bitmap_;
-  HDC dc_;
-  HGDIOBJ old_;
-  DWORD* bits_ = nullptr;
+  int w;
+  HBITMAP bitmap;
+  HDC dc;
+  HGDIOBJ old;
+  DWORD* bits = nullptr;
 };
 
 TEST_F(TodayShellTest, WatermarkIsTheWallpaperUnderTheWindowOrTheHighlight) {
@@ -247,8 +247,8 @@ TEST_F(TodayShellTest, WatermarkIsTheWallpaperUnderTheWindowOrTheHighlight) {
   StartShell();
   HWND b = WindowOf(u"B");  // at screen (0, 56)
   Canvas canvas(40, 20);
-  TODAYDRAWWATERMARKINFO info{canvas.dc(), {5, 2, 25, 12}, b};
-  EXPECT_EQ(SendMessage(shell_->Worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)),
+  TODAYDRAWWATERMARKINFO info{canvas.Dc(), {5, 2, 25, 12}, b};
+  EXPECT_EQ(SendMessage(shell->Worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)),
             TRUE);
   // The rectangle's pixel (x, y) shows the wallpaper at the window's screen
   // position plus (x, y); outside the rectangle nothing is drawn.
@@ -258,8 +258,8 @@ TEST_F(TodayShellTest, WatermarkIsTheWallpaperUnderTheWindowOrTheHighlight) {
   EXPECT_EQ(canvas.At(25, 11), 0u);
 
   host::Key(VK_DOWN);  // A is not selectable; B (Selectability 1) takes it
-  ASSERT_EQ(shell_->Selected(), 1);
-  SendMessage(shell_->Worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
+  ASSERT_EQ(shell->Selected(), 1);
+  SendMessage(shell->Worker(), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(canvas.At(5, 2), 0x070809u);  // RGB(7, 8, 9) as a pixel 0x00RRGGBB
   EXPECT_EQ(canvas.At(24, 11), 0x070809u);
 }
@@ -280,7 +280,7 @@ TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
   host::Key(VK_DOWN);
   EXPECT_EQ(entryless(u"Refuses"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN}}));
   EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN}}));
-  EXPECT_EQ(shell_->Selected(), 1);
+  EXPECT_EQ(shell->Selected(), 1);
 
   host::Key(VK_RETURN);
   host::Key(VK_DOWN);  // Takes does not navigate inside itself: Plain gets it
@@ -288,26 +288,26 @@ TEST_F(TodayShellTest, SelectionIsHandedOnUntilAnItemTakesIt) {
                                     {WM_TODAYCUSTOM_ACTION, VK_RETURN},
                                     {WM_TODAYCUSTOM_USERNAVIGATION, VK_DOWN},
                                     {WM_TODAYCUSTOM_LOSTSELECTION, 0}}));
-  EXPECT_EQ(shell_->Selected(), 2);
+  EXPECT_EQ(shell->Selected(), 2);
 
-  journal_->clear();
+  journal->clear();
   host::Key(VK_DOWN);  // nothing below: the selection stays
-  EXPECT_EQ(shell_->Selected(), 2);
+  EXPECT_EQ(shell->Selected(), 2);
   host::Key(VK_RETURN);  // Selectability 1: a press and release at (1, 1)
-  ASSERT_EQ(journal_->size(), 2u);
-  EXPECT_EQ(journal_->at(0).message, WM_LBUTTONDOWN);
-  EXPECT_EQ(journal_->at(1).message, WM_LBUTTONUP);
-  for (const TestItemEvent& e : *journal_) EXPECT_EQ(e.lParam, MAKELPARAM(1, 1));
+  ASSERT_EQ(journal->size(), 2u);
+  EXPECT_EQ(journal->at(0).message, WM_LBUTTONDOWN);
+  EXPECT_EQ(journal->at(1).message, WM_LBUTTONUP);
+  for (const TestItemEvent& e : *journal) EXPECT_EQ(e.lParam, MAKELPARAM(1, 1));
 
-  journal_->clear();
+  journal->clear();
   host::Key(VK_UP);  // coming from below
   EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP}}));
-  EXPECT_EQ(shell_->Selected(), 1);
+  EXPECT_EQ(shell->Selected(), 1);
 
-  journal_->clear();
-  SendMessage(shell_->Worker(), TODAYM_TOOKSELECTION,
-              reinterpret_cast<WPARAM>(WindowOf(u"Refuses")), 0);
-  EXPECT_EQ(shell_->Selected(), 0);
+  journal->clear();
+  SendMessage(shell->Worker(), TODAYM_TOOKSELECTION, reinterpret_cast<WPARAM>(WindowOf(u"Refuses")),
+              0);
+  EXPECT_EQ(shell->Selected(), 0);
   EXPECT_EQ(entryless(u"Takes"), (M{{WM_TODAYCUSTOM_LOSTSELECTION, 0}}));
 }
 
@@ -318,7 +318,7 @@ TEST_F(TodayShellTest, NavigationKeysStayInsideAnItemThatHandlesThem) {
   host::Key(VK_DOWN);
   host::Key(VK_DOWN);
   host::Key(VK_RIGHT);
-  EXPECT_EQ(shell_->Selected(), 0);
+  EXPECT_EQ(shell->Selected(), 0);
   using M = std::vector<std::pair<UINT, WPARAM>>;
   M got;
   for (auto m : Messages(u"Nav"))
@@ -339,8 +339,8 @@ TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
   EXPECT_EQ(WindowOf(u"B"), oldB);
 
   SetDword(u"A", u"Enabled", 0);
-  journal_->clear();
-  log_ = EventLog();
+  journal->clear();
+  log = EventLog();
   PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
   host::RunUntilIdle();
   // A, switched off, is told to drop its cache and destroyed; the list is
@@ -349,9 +349,9 @@ TEST_F(TodayShellTest, RebuildsOnTheItemsChangedBroadcastOnly) {
   for (auto m : Messages(u"A")) aGot.push_back(m.first);
   EXPECT_EQ(aGot, (std::vector<UINT>{WM_TODAYCUSTOM_CLEARCACHE, WM_DESTROY}));
   EXPECT_FALSE(IsWindow(oldB));
-  ASSERT_EQ(shell_->Items().size(), 1u);
+  ASSERT_EQ(shell->Items().size(), 1u);
   EXPECT_NE(WindowOf(u"B"), oldB);
-  EXPECT_EQ(log_.Lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"item \"B\" 0 26 240 20"});
 }
 
 TEST_F(TodayShellTest, ARebuildKeepsTheLibrariesOfItemsThatStay) {
@@ -359,10 +359,10 @@ TEST_F(TodayShellTest, ARebuildKeepsTheLibrariesOfItemsThatStay) {
   Register({u"B", 1, 20});
   StartShell();
   // The test's own reference and one per item.
-  ASSERT_EQ(host::ModuleReferenceCount(module_), 3);
+  ASSERT_EQ(host::ModuleReferenceCount(module), 3);
   const HWND oldB = WindowOf(u"B");
   const auto rebuild = [&] {
-    journal_->clear();
+    journal->clear();
     PostMessage(HWND_BROADCAST, WM_WININICHANGE, INI_TODAYITEMS_CHANGED, 0);
     host::RunUntilIdle();
   };
@@ -379,7 +379,7 @@ TEST_F(TodayShellTest, ARebuildKeepsTheLibrariesOfItemsThatStay) {
   // B stays: no cache to clear, a new window from its entry, its library
   // never released.
   EXPECT_EQ(got(u"B"), (U{WM_DESTROY, kTestItemEntry}));
-  EXPECT_EQ(host::ModuleReferenceCount(module_), 2);
+  EXPECT_EQ(host::ModuleReferenceCount(module), 2);
   EXPECT_FALSE(IsWindow(oldB));
   ASSERT_NE(WindowOf(u"B"), nullptr);
   RECT r;
@@ -391,7 +391,7 @@ TEST_F(TodayShellTest, ARebuildKeepsTheLibrariesOfItemsThatStay) {
   rebuild();
   EXPECT_EQ(got(u"A"), (U{kTestItemEntry}));
   EXPECT_EQ(got(u"B"), (U{WM_DESTROY, kTestItemEntry}));
-  EXPECT_EQ(host::ModuleReferenceCount(module_), 3);
+  EXPECT_EQ(host::ModuleReferenceCount(module), 3);
   GetWindowRect(WindowOf(u"B"), &r);
   EXPECT_EQ(r, (RECT{0, 56, 240, 76}));
 }
@@ -400,31 +400,31 @@ TEST_F(TodayShellTest, AGestureEndsBeforeTheNextCommandEvenInsideAnItemsOwnLoop)
   Register({u"Holder", 0, 40, 2, 1, 4, /*accept=*/1});
   SetDword(u"Holder", u"TestHoldLoop", 1);
   StartShell();
-  journal_->clear();
+  journal->clear();
   ScriptParse parse = ParseScript("hold 100 40 500\nkey down\n");
   ScriptPlayer player(parse.commands);
   ASSERT_TRUE(player.Play()) << player.Error();
   std::vector<UINT> got;
-  for (const TestItemEvent& e : *journal_) got.push_back(e.message);
+  for (const TestItemEvent& e : *journal) got.push_back(e.message);
   EXPECT_EQ(got,
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_TODAYCUSTOM_RECEIVEDSELECTION}));
-  ASSERT_EQ(journal_->size(), 3u);
+  ASSERT_EQ(journal->size(), 3u);
   // The hold's time passed inside the item's loop (frames drawn meanwhile
   // may add their 16 ms each).
-  EXPECT_GE(journal_->at(1).wParam - journal_->at(0).wParam, 500u);
-  EXPECT_LT(journal_->at(1).wParam - journal_->at(0).wParam, 600u);
-  EXPECT_EQ(journal_->at(1).lParam, MAKELPARAM(100, 40 - 26));  // client coordinates
+  EXPECT_GE(journal->at(1).wParam - journal->at(0).wParam, 500u);
+  EXPECT_LT(journal->at(1).wParam - journal->at(0).wParam, 600u);
+  EXPECT_EQ(journal->at(1).lParam, MAKELPARAM(100, 40 - 26));  // client coordinates
 }
 
 TEST_F(TodayShellTest, MenuAnswersOfAScriptReachTheNextPopupMenus) {
   Register({u"Menu", 0, 40});
   SetDword(u"Menu", u"TestMenu", 1);
   StartShell();
-  journal_->clear();
+  journal->clear();
   ScriptPlayer player(ParseScript("menu Two\ntap 100 40\nmenu -\ntap 100 40\n").commands);
   ASSERT_TRUE(player.Play()) << player.Error();
   std::vector<WPARAM> chosen;
-  for (const TestItemEvent& e : *journal_)
+  for (const TestItemEvent& e : *journal)
     if (e.message == kTestItemMenu) chosen.push_back(e.wParam);
   EXPECT_EQ(chosen, (std::vector<WPARAM>{2, 0}));
   EXPECT_EQ(MenuLine({u"One", u"Two"}, u"Two"), "menu \"One\" \"Two\" -> \"Two\"");

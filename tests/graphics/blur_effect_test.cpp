@@ -19,23 +19,23 @@ using test::ReferencePass;
 class RecordingDraw : public BlurEffect::BlurDraw {
  public:
   explicit RecordingDraw(std::string* log, bool* destroyed = nullptr)
-      : log_(log), destroyed_(destroyed) {}
+      : log(log), destroyed(destroyed) {}
   ~RecordingDraw() override {
-    if (destroyed_) *destroyed_ = true;
+    if (destroyed) *destroyed = true;
   }
-  void Begin(Surface&, const RECT& r) override { *log_ += "begin " + Text(r) + ";"; }
+  void Begin(Surface&, const RECT& r) override { *log += "begin " + Text(r) + ";"; }
   void BeforePass(Surface&, const RECT&, WORD pass) override {
-    *log_ += "pass " + std::to_string(pass) + ";";
+    *log += "pass " + std::to_string(pass) + ";";
   }
-  void End(Surface&, const RECT& r) override { *log_ += "end " + Text(r) + ";"; }
+  void End(Surface&, const RECT& r) override { *log += "end " + Text(r) + ";"; }
 
  private:
   static std::string Text(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
            "," + std::to_string(r.bottom);
   }
-  std::string* log_;
-  bool* destroyed_;
+  std::string* log;
+  bool* destroyed;
 };
 
 class HookedBlur : public BlurEffect {

@@ -18,22 +18,22 @@ using test::NumberedPixel;
 class IconFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("pm_graphics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "Icons");
+    root = std::filesystem::temp_directory_path() /
+           ("pm_graphics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Icons");
     const std::vector<BYTE> file = test::WriteIco(
         {NumberedImage(16, 16, 1), NumberedImage(32, 32, 2), NumberedImage(48, 48, 3)});
-    std::ofstream(root_ / "Icons" / "Frame.ico", std::ios::binary)
+    std::ofstream(root / "Icons" / "Frame.ico", std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
-    std::ofstream(root_ / "Icons" / "Empty.ico", std::ios::binary);
-    platform::host::SetDeviceRoot(root_);
+    std::ofstream(root / "Icons" / "Empty.ico", std::ios::binary);
+    platform::host::SetDeviceRoot(root);
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  void TearDown() override { std::filesystem::remove_all(root); }
 
-  std::filesystem::path root_;
+  std::filesystem::path root;
 };
 
 TEST_F(IconFileTest, LoadReadsTheFileThroughTheDevicePath) {

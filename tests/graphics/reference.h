@@ -30,15 +30,15 @@ const char* LevelName(VectorLevel level);
 // Uses one vector level for its lifetime.
 class ScopedVectorLevel {
  public:
-  explicit ScopedVectorLevel(VectorLevel level) : saved_(CurrentVectorLevel()) {
+  explicit ScopedVectorLevel(VectorLevel level) : saved(CurrentVectorLevel()) {
     SetVectorLevel(level);
   }
-  ~ScopedVectorLevel() { SetVectorLevel(saved_); }
+  ~ScopedVectorLevel() { SetVectorLevel(saved); }
   ScopedVectorLevel(const ScopedVectorLevel&) = delete;
   ScopedVectorLevel& operator=(const ScopedVectorLevel&) = delete;
 
  private:
-  VectorLevel saved_;
+  VectorLevel saved;
 };
 
 }  // namespace test

@@ -26,24 +26,24 @@ LRESULT CountingParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class HostedInput : public testing::Test {
  protected:
   void Start(const std::string& keys) {
-    device_ = std::make_unique<HostedDevice>(
+    device = std::make_unique<HostedDevice>(
         "[Settings]\r\nAnimationDuration=0\r\n[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n" + keys +
         "[Page]\r\nActive=yes\r\n[IconField]\r\n");
-    ASSERT_NE(device_->Messaging(), nullptr);
-    g_taken = &taken_;
+    ASSERT_NE(device->Messaging(), nullptr);
+    g_taken = &taken;
     g_parentProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
-        device_->host->parent(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingParent)));
-    row_ = device_->MessagingRect();
+        device->host->Parent(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingParent)));
+    row = device->MessagingRect();
     // Screen coordinates of a point inside the item.
-    x_ = row_.left + 20;
-    y_ = row_.top + 10 + device_->host->options().itemTop;
+    screenX = row.left + 20;
+    screenY = row.top + 10 + device->host->Options().itemTop;
   }
   void TearDown() override { g_taken = nullptr; }
 
-  std::unique_ptr<HostedDevice> device_;
-  std::vector<DWORD> taken_;
-  RECT row_{};
-  int x_ = 0, y_ = 0;
+  std::unique_ptr<HostedDevice> device;
+  std::vector<DWORD> taken;
+  RECT row{};
+  int screenX = 0, screenY = 0;
 };
 
 struct DelayCase {
@@ -65,17 +65,17 @@ class Delays : public HostedInput, public testing::WithParamInterface<DelayCase>
 TEST_P(Delays, PressReachesTheItem) {
   const DelayCase& c = GetParam();
   Start(c.keys);
-  const int before = device_->host->height();
+  const int before = device->host->Height();
   const DWORD down = host::CurrentTick();
-  host::StylusDown(x_, y_);
+  host::StylusDown(screenX, screenY);
   host::Wait(c.heldFor);
-  host::StylusUp(x_, y_);
-  ASSERT_EQ(taken_.size(), 1u);
-  EXPECT_EQ(taken_[0] - down, c.reachesAfter);
+  host::StylusUp(screenX, screenY);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0] - down, c.reachesAfter);
   // The release followed the press: the item opened its account rows.
   host::Wait(2000);
-  device_->host->Poll();
-  EXPECT_GT(device_->host->height(), before);
+  device->host->Poll();
+  EXPECT_GT(device->host->Height(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(HostedInput, Delays, testing::ValuesIn(kDelays),
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(HostedInput, Delays, testing::ValuesIn(kDelays),
 
 TEST_F(HostedInput, ASlideOverTheItemSwitchesTabsAndTheItemNeverGetsThePress) {
   Start("InputDelay=500\r\n");
-  HWND item = device_->Messaging();
-  host::StylusDown(x_, y_);
+  HWND item = device->Messaging();
+  host::StylusDown(screenX, screenY);
   host::Wait(100);
-  host::StylusMove(x_ + 60, y_);
+  host::StylusMove(screenX + 60, screenY);
   host::Wait(600);
-  host::StylusUp(x_ + 60, y_);
-  EXPECT_TRUE(taken_.empty());
+  host::StylusUp(screenX + 60, screenY);
+  EXPECT_TRUE(taken.empty());
   // The second tab is open: the hosted window is hidden, not gone.
   EXPECT_TRUE(IsWindow(item));
   EXPECT_FALSE(IsWindowVisible(item));
@@ -97,38 +97,38 @@ TEST_F(HostedInput, ASlideOverTheItemSwitchesTabsAndTheItemNeverGetsThePress) {
 
 TEST_F(HostedInput, WithDisableSlideASlideStaysWithTheItem) {
   Start("DisableSlide=yes\r\n");
-  HWND item = device_->Messaging();
-  host::StylusDown(x_, y_);
-  host::StylusMove(x_ + 60, y_);
-  host::StylusUp(x_ + 60, y_);
-  EXPECT_EQ(taken_.size(), 1u);
+  HWND item = device->Messaging();
+  host::StylusDown(screenX, screenY);
+  host::StylusMove(screenX + 60, screenY);
+  host::StylusUp(screenX + 60, screenY);
+  EXPECT_EQ(taken.size(), 1u);
   EXPECT_TRUE(IsWindowVisible(item));
 }
 
 TEST_F(HostedInput, ATapOnTheItemMakesItTheSelectedPart) {
   Start("");
-  const COLORREF highlight = device_->Highlight();
-  const int y = row_.top + 5;
-  EXPECT_NE(device_->host->Pixel(row_.right - 5, y), highlight);
-  device_->host->Tap(x_, row_.top + 10);
+  const COLORREF highlight = device->Highlight();
+  const int y = row.top + 5;
+  EXPECT_NE(device->host->Pixel(row.right - 5, y), highlight);
+  device->host->Tap(screenX, row.top + 10);
   // The item fills itself with the Today screen's highlight colour.
-  EXPECT_EQ(device_->host->Pixel(row_.right - 5, y), highlight);
+  EXPECT_EQ(device->host->Pixel(row.right - 5, y), highlight);
 }
 
 TEST_F(HostedInput, TheTodayScreensKeysReachTheSelectedItem) {
   Start("");
-  const COLORREF highlight = device_->Highlight();
-  auto selected = [&] { return device_->host->Pixel(row_.right - 5, row_.top + 5) == highlight; };
-  const int before = device_->host->height();
+  const COLORREF highlight = device->Highlight();
+  auto selected = [&] { return device->host->Pixel(row.right - 5, row.top + 5) == highlight; };
+  const int before = device->host->Height();
   // From below: the open page is asked, and the item takes the selection.
-  EXPECT_EQ(device_->host->Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP), 1);
+  EXPECT_EQ(device->host->Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_UP), 1);
   EXPECT_TRUE(selected());
   // Enter is the item's action: it opens its account rows.
-  EXPECT_EQ(device_->host->Send(WM_TODAYCUSTOM_USERNAVIGATION, VK_RETURN), 1);
+  EXPECT_EQ(device->host->Send(WM_TODAYCUSTOM_USERNAVIGATION, VK_RETURN), 1);
   host::Wait(2000);
-  device_->host->Poll();
-  EXPECT_GT(device_->host->height(), before);
-  device_->host->Send(WM_TODAYCUSTOM_LOSTSELECTION);
+  device->host->Poll();
+  EXPECT_GT(device->host->Height(), before);
+  device->host->Send(WM_TODAYCUSTOM_LOSTSELECTION);
   EXPECT_FALSE(selected());
 }
 

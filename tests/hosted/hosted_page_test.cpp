@@ -36,37 +36,37 @@ class HostedPageModel : public testing::Test {
   void SetUp() override {
     host::Boot();
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::path(testing::TempDir()) /
-            (std::string("hosted_") + info->test_suite_name() + "_" + info->name() + "_" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
-    PrepareHostedDevice(root_);
+    root = std::filesystem::path(testing::TempDir()) /
+           (std::string("hosted_") + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    PrepareHostedDevice(root);
     CreateDirectory(u"\\Program Files\\Pelmora", nullptr);
     HINSTANCE module = host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
     host::RegisterStringTable(module, TodayPlugInStrings().data(), TodayPlugInStrings().size());
     SetStringModule(module);
-    RegisterPageMakers(model_);
+    RegisterPageMakers(karvelModel);
   }
   void TearDown() override {
-    model_.ClearPages();
-    std::filesystem::remove_all(root_);
+    karvelModel.ClearPages();
+    std::filesystem::remove_all(root);
   }
   void Load(const std::string& ini) {
     WriteConfigurationFile(u"\\Program Files\\Pelmora\\Pelmora.ini", ini);
-    model_.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini");
-    PreparePages(model_);
+    karvelModel.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini");
+    PreparePages(karvelModel);
   }
   std::string Dump() {
     std::ostringstream out;
-    DumpPages(model_, out);
+    DumpPages(karvelModel, out);
     return out.str();
   }
   TodayPlugInPage* Page(std::size_t i) {
-    return dynamic_cast<TodayPlugInPage*>(model_.pages.at(i)->AsTitlePage());
+    return dynamic_cast<TodayPlugInPage*>(karvelModel.pages.at(i)->AsTitlePage());
   }
 
-  std::filesystem::path root_;
-  KarvelData model_;
+  std::filesystem::path root;
+  KarvelData karvelModel;
 };
 
 struct ErrorCase {
@@ -96,7 +96,7 @@ TEST_P(ErrorTexts, StandInForTheItemInOneRow) {
   RegisterTodayItem(u"EmptyDll", u"", 0);
   RegisterTodayItem(u"Broken", u"\\Windows\\nothing.dll", 0);
   Load(std::string("[TodayPlugIn]\r\n") + c.keys + "\r\n[Page]\r\nvMargin=3\r\n");
-  ASSERT_EQ(model_.pages.size(), 1u);
+  ASSERT_EQ(karvelModel.pages.size(), 1u);
   TodayPlugInPage* page = Page(0);
   ASSERT_NE(page, nullptr);
   page->SetWidth(236);
@@ -134,7 +134,7 @@ TEST_F(HostedPageModel, ReadsTheItemsRegistryKeyAndKeepsItsLibraryLoaded) {
 
   // A reload deletes the page, and the library goes with the last page
   // that held it.
-  model_.ClearPages();
+  karvelModel.ClearPages();
   EXPECT_EQ(GetModuleHandle(u"\\Windows\\MessagingItem.dll"), nullptr);
 }
 
@@ -168,32 +168,32 @@ TEST(HostedPage, PlacesTheItemInsideTheMarginsAndTakesItsHeight) {
   EXPECT_EQ(placed.right, kPageLeft + kPageWidth - 3);
   EXPECT_EQ(placed.bottom, kPageTop + 4 + kRow);
   // Header strip and both margins, around one row.
-  EXPECT_EQ(device.host->height(), 10 + 2 * 2 + kRow + 2 * 4);
+  EXPECT_EQ(device.host->Height(), 10 + 2 * 2 + kRow + 2 * 4);
   // The summary stands at the left of the row; the rest of the row is the
   // wallpaper, which the item asked its parent for.
   EXPECT_TRUE(
       device.host->AnyPixelOtherThan(RECT{placed.left, placed.top, placed.left + 60, placed.bottom},
-                                     device.host->options().wallpaper));
+                                     device.host->Options().wallpaper));
   EXPECT_FALSE(device.host->AnyPixelOtherThan(
       RECT{placed.right - 40, placed.top, placed.right, placed.bottom},
-      device.host->options().wallpaper));
+      device.host->Options().wallpaper));
 }
 
 TEST(HostedPage, AnErrorTextIsDarkRedAndCentredInItsRow) {
   HostedDevice device(
       "[Settings]\r\nAlphaActive=0\r\n[TodayPlugIn]\r\nPlugIn=Nothing\r\n"
       "[Page]\r\nActive=yes\r\n");
-  EXPECT_EQ(device.host->height(), 10 + 2 * 2 + 16);
+  EXPECT_EQ(device.host->Height(), 10 + 2 * 2 + 16);
   const RECT page{kPageLeft, kPageTop, kPageLeft + kPageWidth, kPageTop + 16};
   // The composition keeps what the page drew (AlphaActive 0): the fully
   // inked pixels are the text colour itself, all inside the 16-pixel row;
   // below it down to the item's edge lies the wallpaper.
-  const COLORREF wallpaper = device.host->options().wallpaper;
+  const COLORREF wallpaper = device.host->Options().wallpaper;
   const host::Image screen = host::CaptureScreen();
-  const int top = device.host->options().itemTop;
+  const int top = device.host->Options().itemTop;
   int inked = 0;
   LONG left = 1000, right = -1;
-  for (int y = page.top; y < device.host->height(); ++y) {
+  for (int y = page.top; y < device.host->Height(); ++y) {
     for (int x = page.left; x < page.right; ++x) {
       const DWORD p = screen.At(x, y + top);
       const COLORREF c =
@@ -262,7 +262,7 @@ TEST_P(RebuiltList, TheOpenHostedTabMakesANewWindow) {
   // The item draws its summary at the left of its row again.
   EXPECT_TRUE(
       device.host->AnyPixelOtherThan(RECT{placed.left, placed.top, placed.left + 60, placed.bottom},
-                                     device.host->options().wallpaper));
+                                     device.host->Options().wallpaper));
   // Away and back: the same window, hidden and shown.
   device.host->Tap(kPageLeft + 118 + 40, 6);
   EXPECT_FALSE(IsWindowVisible(second));
@@ -300,7 +300,7 @@ TEST(HostedPage, AReloadDestroysTheItemAndUnloadsItsLibrary) {
 
 TEST(HostedPage, AGrowingItemIsNoticedWithinTwoSecondsAndThePlugInFollows) {
   HostedDevice device(HostedTab(""));
-  const int before = device.host->height();
+  const int before = device.host->Height();
   // The item reads its counts again whenever it is asked for its height.
   WriteMessageCounts("Text Messages=2\nOutlook E-mail=5\nWork=1\n");
   const RECT row = device.MessagingRect();
@@ -308,7 +308,7 @@ TEST(HostedPage, AGrowingItemIsNoticedWithinTwoSecondsAndThePlugInFollows) {
   device.host->Tap(row.left + 10, row.top + 5);
   host::Wait(kHostedRefreshInterval);
   EXPECT_TRUE(device.host->Poll());
-  EXPECT_EQ(device.host->height(), before + 3 * kRow);
+  EXPECT_EQ(device.host->Height(), before + 3 * kRow);
   const RECT grown = device.MessagingRect();
   EXPECT_EQ(grown.bottom - grown.top, 4 * kRow);
 }

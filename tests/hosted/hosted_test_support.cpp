@@ -71,7 +71,7 @@ void WriteMessageCounts(const std::string& text) {
 
 HostedDevice::HostedDevice(std::string_view ini, TodayHostOptions options) {
   host = std::make_unique<TodayHost>("[Settings]\r\n", options);
-  PrepareHostedDevice(host->root());
+  PrepareHostedDevice(host->Root());
   Load(ini);
 }
 
@@ -82,7 +82,7 @@ void HostedDevice::Load(std::string_view ini) {
 }
 
 HWND HostedDevice::Messaging() const {
-  return FindWindowEx(host->window(), nullptr, u"DeviceMessagingItem", nullptr);
+  return FindWindowEx(host->Window(), nullptr, u"DeviceMessagingItem", nullptr);
 }
 
 RECT HostedDevice::MessagingRect() const {
@@ -90,6 +90,6 @@ RECT HostedDevice::MessagingRect() const {
   HWND window = Messaging();
   if (!window) return r;
   GetClientRect(window, &r);
-  MapWindowPoints(window, host->window(), reinterpret_cast<POINT*>(&r), 2);
+  MapWindowPoints(window, host->Window(), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }

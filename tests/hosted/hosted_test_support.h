@@ -40,7 +40,7 @@ class HostedDevice {
   // Its rectangle in item-relative coordinates (the plug-in window's).
   RECT MessagingRect() const;
   // The highlight colour a selected messaging item fills itself with.
-  COLORREF Highlight() const { return host->options().backColor; }
+  COLORREF Highlight() const { return host->Options().backColor; }
 
   std::unique_ptr<TodayHost> host;
 };

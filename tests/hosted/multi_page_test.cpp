@@ -89,119 +89,119 @@ class Stack : public testing::Test {
   // hMargin 5, vMargin 2, at (2, 12), three probes 30, 20 and 40 high.
   void SetUp() override {
     host::Boot();
-    page_.LoadKey(2, u"Count", 5, u"3", 1);
-    page_.LoadKey(1, u"hMargin", 7, u"5", 1);
-    page_.LoadKey(1, u"vMargin", 7, u"2", 1);
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(page_.LoadSection(u"IconField", 9), 3);
-    page_.probes[1]->height = 20;
-    page_.probes[2]->height = 40;
-    page_.Prepare();
-    page_.originX = 2;
-    page_.originY = 12;
-    page_.SetWidth(236);
+    page.LoadKey(2, u"Count", 5, u"3", 1);
+    page.LoadKey(1, u"hMargin", 7, u"5", 1);
+    page.LoadKey(1, u"vMargin", 7, u"2", 1);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(page.LoadSection(u"IconField", 9), 3);
+    page.probes[1]->height = 20;
+    page.probes[2]->height = 40;
+    page.Prepare();
+    page.originX = 2;
+    page.originY = 12;
+    page.SetWidth(236);
   }
-  ProbePage& P(int i) { return *page_.probes[static_cast<std::size_t>(i)]; }
+  ProbePage& P(int i) { return *page.probes[static_cast<std::size_t>(i)]; }
 
-  KarvelData model_;
-  ProbeMultiPage page_{model_, model_};
+  KarvelData model;
+  ProbeMultiPage page{model, model};
 };
 
 TEST_F(Stack, StacksTheSubPagesInsideTheMarginsWithoutGaps) {
-  EXPECT_EQ(page_.Count, 0);
-  EXPECT_EQ(page_.LoadSection(u"IconField", 9), 0);  // a fourth is a tab of its own
+  EXPECT_EQ(page.Count, 0);
+  EXPECT_EQ(page.LoadSection(u"IconField", 9), 0);  // a fourth is a tab of its own
   const int tops[] = {12 + 2, 12 + 2 + 30, 12 + 2 + 30 + 20};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(P(i).originX, 2 + 5);
     EXPECT_EQ(P(i).originY, tops[i]);
     EXPECT_GE(P(i).moves, 1);
   }
-  EXPECT_EQ(page_.GetHeight(), 2 + 30 + 20 + 40 + 2);
+  EXPECT_EQ(page.GetHeight(), 2 + 30 + 20 + 40 + 2);
 }
 
 TEST_F(Stack, ATapReachesTheSubPageUnderItInItsOwnCoordinates) {
   // x = 10 on the combined page is x = 5 on a sub-page inset by hMargin 5.
-  EXPECT_TRUE(page_.OnTapDown(10, 2 + 30 + 3));
-  EXPECT_TRUE(page_.OnTapUp(10, 2 + 30 + 4));
+  EXPECT_TRUE(page.OnTapDown(10, 2 + 30 + 3));
+  EXPECT_TRUE(page.OnTapUp(10, 2 + 30 + 4));
   EXPECT_EQ(P(1).taps, (std::vector<ProbePage::Tap>{{'d', 5, 3}, {'u', 5, 4}}));
   EXPECT_TRUE(P(0).taps.empty());
   EXPECT_TRUE(P(2).taps.empty());
   // Above the first sub-page (in the top margin) nothing takes the press.
-  EXPECT_FALSE(page_.OnTapDown(10, 1));
+  EXPECT_FALSE(page.OnTapDown(10, 1));
 }
 
 TEST_F(Stack, AReleaseGoesToTheSubPageThatHadThePress) {
-  page_.OnTapDown(10, 2 + 5);
-  page_.OnTapUp(10, 2 + 30 + 20 + 10);  // over the third
+  page.OnTapDown(10, 2 + 5);
+  page.OnTapUp(10, 2 + 30 + 20 + 10);  // over the third
   EXPECT_EQ(P(0).taps, (std::vector<ProbePage::Tap>{{'d', 5, 5}, {'u', 5, 60}}));
   EXPECT_TRUE(P(2).taps.empty());
-  EXPECT_FALSE(page_.OnTapUp(10, 10));  // no press left to release
+  EXPECT_FALSE(page.OnTapUp(10, 10));  // no press left to release
 }
 
 TEST_F(Stack, TheShortestIntervalOfTheSubPagesCounts) {
-  EXPECT_EQ(page_.GetUpdateInterval(), 0u);
+  EXPECT_EQ(page.GetUpdateInterval(), 0u);
   P(0).interval = 5000;
   P(2).interval = 1000;
-  EXPECT_EQ(page_.GetUpdateInterval(), 1000u);
+  EXPECT_EQ(page.GetUpdateInterval(), 1000u);
 }
 
 TEST_F(Stack, DownStartsAtTheTopAndOtherKeysAtTheBottom) {
   P(0).acceptsSelection = false;
-  EXPECT_TRUE(page_.BeginSelection(40));
-  EXPECT_EQ(page_.SelectedSub(), 1u);
+  EXPECT_TRUE(page.BeginSelection(40));
+  EXPECT_EQ(page.SelectedSub(), 1u);
   EXPECT_EQ(P(0).begun, std::vector<UINT>{40});
-  EXPECT_FALSE(page_.BeginSelection(40));  // one selection at a time
-  page_.ClearSelection();
+  EXPECT_FALSE(page.BeginSelection(40));  // one selection at a time
+  page.ClearSelection();
   EXPECT_EQ(P(1).clears, 1);
-  EXPECT_TRUE(page_.BeginSelection(38));
-  EXPECT_EQ(page_.SelectedSub(), 2u);
+  EXPECT_TRUE(page.BeginSelection(38));
+  EXPECT_EQ(page.SelectedSub(), 2u);
 }
 
 TEST_F(Stack, UpAndDownWalkIntoTheNeighbourThatTakesTheSelection) {
-  ASSERT_TRUE(page_.BeginSelection(40));
+  ASSERT_TRUE(page.BeginSelection(40));
   P(1).acceptsSelection = false;
   // The first sub-page cannot move on itself: the third takes it.
-  EXPECT_TRUE(page_.OnKeyDown(40));
-  EXPECT_EQ(page_.SelectedSub(), 2u);
+  EXPECT_TRUE(page.OnKeyDown(40));
+  EXPECT_EQ(page.SelectedSub(), 2u);
   EXPECT_EQ(P(0).clears, 1);
   EXPECT_EQ(P(1).begun, std::vector<UINT>{40});
   // The last one answers Down for itself.
-  EXPECT_FALSE(page_.OnKeyDown(40));
-  EXPECT_EQ(page_.SelectedSub(), 2u);
-  EXPECT_TRUE(page_.OnKeyDown(38));
-  EXPECT_EQ(page_.SelectedSub(), 0u);
+  EXPECT_FALSE(page.OnKeyDown(40));
+  EXPECT_EQ(page.SelectedSub(), 2u);
+  EXPECT_TRUE(page.OnKeyDown(38));
+  EXPECT_EQ(page.SelectedSub(), 0u);
   // Up from the top one is its own answer: false lets the controller go on.
-  EXPECT_FALSE(page_.OnKeyDown(38));
+  EXPECT_FALSE(page.OnKeyDown(38));
   EXPECT_EQ(P(0).keys, (std::vector<UINT>{40, 38}));
 }
 
 TEST_F(Stack, EnterAndSidewaysKeysStayWithTheSelectedSubPage) {
-  EXPECT_FALSE(page_.OnKeyDown(13));  // nothing selected
-  ASSERT_TRUE(page_.BeginSelection(38));
-  for (UINT key : {13u, 37u, 39u}) EXPECT_TRUE(page_.OnKeyDown(key));
-  EXPECT_FALSE(page_.OnKeyDown(65));
+  EXPECT_FALSE(page.OnKeyDown(13));  // nothing selected
+  ASSERT_TRUE(page.BeginSelection(38));
+  for (UINT key : {13u, 37u, 39u}) EXPECT_TRUE(page.OnKeyDown(key));
+  EXPECT_FALSE(page.OnKeyDown(65));
   EXPECT_EQ(P(2).keys, (std::vector<UINT>{13, 37, 39}));
 }
 
 TEST_F(Stack, AWindowThatTookTheFocusMakesItsSubPageTheSelectedOne) {
-  ASSERT_TRUE(page_.BeginSelection(40));
+  ASSERT_TRUE(page.BeginSelection(40));
   HWND window = reinterpret_cast<HWND>(0x1234);
   P(2).window = window;
-  EXPECT_FALSE(page_.ContainsWindow(reinterpret_cast<HWND>(0x999)));
-  EXPECT_TRUE(page_.ContainsWindow(window));
-  EXPECT_EQ(page_.SelectedSub(), 2u);
+  EXPECT_FALSE(page.ContainsWindow(reinterpret_cast<HWND>(0x999)));
+  EXPECT_TRUE(page.ContainsWindow(window));
+  EXPECT_EQ(page.SelectedSub(), 2u);
   EXPECT_EQ(P(0).clears, 1);
 }
 
 TEST_F(Stack, HidingDropsTheSelection) {
-  ASSERT_TRUE(page_.BeginSelection(40));
-  page_.OnHide();
-  EXPECT_FALSE(page_.HasSelection());
+  ASSERT_TRUE(page.BeginSelection(40));
+  page.OnHide();
+  EXPECT_FALSE(page.HasSelection());
   EXPECT_EQ(P(0).clears, 1);
 }
 
 TEST_F(Stack, ASubPageThatWantsToBeTheStartPageMakesTheCombinedPageIt) {
   P(1).SetActive(true);
-  EXPECT_EQ(model_.startPage, &page_);
+  EXPECT_EQ(model.startPage, &page);
 }
 
 // Sections of a file, read by the model as the plug-in reads them.
@@ -209,27 +209,27 @@ class CombinedFile : public testing::Test {
  protected:
   void SetUp() override {
     host::Boot();
-    root_ =
+    root =
         std::filesystem::path(testing::TempDir()) /
         (std::string("combined_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    PrepareHostedDevice(root_);
-    RegisterPageMakers(model_);
+    std::filesystem::remove_all(root);
+    PrepareHostedDevice(root);
+    RegisterPageMakers(model);
   }
   void TearDown() override {
-    model_.ClearPages();
-    std::filesystem::remove_all(root_);
+    model.ClearPages();
+    std::filesystem::remove_all(root);
   }
   std::string Dump(const std::string& ini) {
     WriteConfigurationFile(u"\\My Documents\\Pelmora.ini", ini);
-    model_.LoadFile(u"\\My Documents\\Pelmora.ini");
-    PreparePages(model_);
+    model.LoadFile(u"\\My Documents\\Pelmora.ini");
+    PreparePages(model);
     std::ostringstream out;
-    DumpPages(model_, out);
+    DumpPages(model, out);
     return out.str();
   }
-  std::filesystem::path root_;
-  KarvelData model_;
+  std::filesystem::path root;
+  KarvelData model;
 };
 
 constexpr char kInbox[] = "[IconField]\r\n[TextButton]\r\nText=Inbox\r\nCommand=tmail.exe\r\n";
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(MultiPage, CombinedFiles, testing::ValuesIn(kFiles),
 TEST_F(CombinedFile, ThePageMarginsOfTheCombinedPageInsetItsSubPages) {
   Dump(std::string("[MultiPage]\r\nCount=2\r\n[Page]\r\nhMargin=5\r\nvMargin=3\r\n") + kInbox +
        kHosted);
-  auto* multi = dynamic_cast<MultiPage*>(model_.pages.at(0)->AsTitlePage());
+  auto* multi = dynamic_cast<MultiPage*>(model.pages.at(0)->AsTitlePage());
   ASSERT_NE(multi, nullptr);
   multi->originX = 2;
   multi->originY = 12;
@@ -332,10 +332,10 @@ TEST(CombinedTab, AHostedItemAboveAFieldPushesTheFieldBelowIt) {
   const RECT row = device.MessagingRect();
   EXPECT_EQ(row.top, 12);
   EXPECT_EQ(row.bottom - row.top, 20);
-  const int bottom = device.host->height();
+  const int bottom = device.host->Height();
   EXPECT_GT(bottom, row.bottom + 10);
   EXPECT_TRUE(device.host->AnyPixelOtherThan(RECT{2, row.bottom, 238, bottom},
-                                             device.host->options().wallpaper));
+                                             device.host->Options().wallpaper));
 }
 
 }  // namespace
@@ -357,7 +357,7 @@ TEST(CombinedTab, AHostedItemThatTakesTheSelectionTakesTheFocusFrameAway) {
                                   "[Page]\r\nActive=yes\r\n") +
                       kInbox + kHosted);
   ASSERT_NE(device.Messaging(), nullptr);
-  ASSERT_EQ(device.host->options().textColor, RGB(255, 255, 255));
+  ASSERT_EQ(device.host->Options().textColor, RGB(255, 255, 255));
   // From the Today screen above: the header strip holds the selection.
   device.host->Send(WM_TODAYCUSTOM_RECEIVEDSELECTION, VK_DOWN);
   ASSERT_GT(FocusFramePixels(device), 0);

@@ -23,19 +23,19 @@ DWORD FirstPixel(HICON icon, int* size) {
 class IconXPItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    device_.Write("\\Icons\\a.ico", item_test::IcoBytes({{16, kRed}, {32, kGreen}, {48, kBlue}}));
+    device.Write("\\Icons\\a.ico", item_test::IcoBytes({{16, kRed}, {32, kGreen}, {48, kBlue}}));
   }
   bool Key(IconXPItem& item, const std::u16string& key, const std::u16string& value) {
     return item.OnKeyValue(key.c_str(), static_cast<int>(key.size()), value.c_str(),
                            static_cast<int>(value.size()));
   }
-  item_test::Device device_;
-  item_test::FixedProvider provider_;
+  item_test::Device device;
+  item_test::FixedProvider provider;
 };
 
 TEST_F(IconXPItemTest, LoadsEachStateWithItsLimitAndRecord) {
-  provider_.pushed.Gray = true;
-  IconXPItem item(provider_);
+  provider.pushed.Gray = true;
+  IconXPItem item(provider);
   ASSERT_TRUE(Key(item, u"Icon", u"\\Icons\\a.ico"));
   ASSERT_TRUE(item.normalIcon && item.pushedIcon);
   EXPECT_EQ(item.normalIcon->width, 32u);
@@ -66,19 +66,19 @@ TEST_F(IconXPItemTest, SizeKeysCountOnlyForIconsLoadedAfterThem) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
-    IconXPItem item(provider_);
+    IconXPItem item(provider);
     for (const auto& [key, value] : cases[i].keys) ASSERT_TRUE(Key(item, key, value));
     EXPECT_EQ(item.Measure(), cases[i].measured);
     if (item.normalIcon) {
       EXPECT_EQ(item.normalIcon->width, cases[i].normalWidth);
     }
   }
-  IconXPItem item(provider_);
+  IconXPItem item(provider);
   EXPECT_FALSE(Key(item, u"ExeFile", u"\\Icons\\a.ico"));
 }
 
 TEST_F(IconXPItemTest, DrawsTheStatesImageCentredInTheCell) {
-  IconXPItem item(provider_);
+  IconXPItem item(provider);
   ASSERT_TRUE(Key(item, u"Icon", u"\\Icons\\a.ico"));
   ASSERT_TRUE(item.Measure());
   Surface surface;

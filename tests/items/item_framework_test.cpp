@@ -16,31 +16,31 @@ class FakePart : public CommandFieldItem {
  public:
   FakePart(std::uint32_t w, std::uint32_t h, std::uint32_t interval, bool changes,
            std::vector<std::string>* log, std::string name)
-      : w_(w), h_(h), interval_(interval), changes_(changes), log_(log), name_(std::move(name)) {}
+      : w(w), h(h), interval(interval), changes(changes), log(log), name(std::move(name)) {}
   void Draw(int pushed, Surface&, const RECT&) override {
-    log_->push_back(name_ + ".Draw" + std::to_string(pushed));
+    log->push_back(name + ".Draw" + std::to_string(pushed));
   }
   bool Measure() override {
-    log_->push_back(name_ + ".Measure");
-    width = w_;
-    height = h_;
-    return w_ != 0;
+    log->push_back(name + ".Measure");
+    width = w;
+    height = h;
+    return w != 0;
   }
   bool OnKeyValue(const WCHAR* key, int, const WCHAR*, int) override {
-    log_->push_back(name_ + ".Key");
-    return std::u16string(key) == u"Own" + platform::text::FromUtf8(name_);
+    log->push_back(name + ".Key");
+    return std::u16string(key) == u"Own" + platform::text::FromUtf8(name);
   }
-  std::uint32_t GetUpdateInterval() override { return interval_; }
+  std::uint32_t GetUpdateInterval() override { return interval; }
   bool Update() override {
-    log_->push_back(name_ + ".Update");
-    return changes_;
+    log->push_back(name + ".Update");
+    return changes;
   }
 
  private:
-  std::uint32_t w_, h_, interval_;
-  bool changes_;
-  std::vector<std::string>* log_;
-  std::string name_;
+  std::uint32_t w, h, interval;
+  bool changes;
+  std::vector<std::string>* log;
+  std::string name;
 };
 
 class TestComposite : public CompositeItem {

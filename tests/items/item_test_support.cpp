@@ -25,18 +25,18 @@ namespace {
 
 class BytesSource : public ByteSource {
  public:
-  explicit BytesSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit BytesSource(std::string bytes) : bytes(std::move(bytes)) {}
   bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
-    const std::size_t n = std::min<std::size_t>(size, bytes_.size() - position_);
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
+    const std::size_t n = std::min<std::size_t>(size, bytes.size() - position);
+    std::memcpy(buffer, bytes.data() + position, n);
+    position += n;
     bytesRead = static_cast<DWORD>(n);
     return true;
   }
 
  private:
-  std::string bytes_;
-  std::size_t position_ = 0;
+  std::string bytes;
+  std::size_t position = 0;
 };
 
 const std::vector<PmString>& GermanTable() {
@@ -55,12 +55,12 @@ Device::Device(SYSTEMTIME localTime) {
   platform::host::BootOptions options;
   options.localTime = localTime;
   platform::host::Boot(options);
-  root_ = std::filesystem::temp_directory_path() /
-          ("pm_items_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(root_);
-  std::filesystem::create_directories(root_ / "Windows");
-  platform::host::SetDeviceRoot(root_);
+  root = std::filesystem::temp_directory_path() /
+         ("pm_items_" + std::to_string(::getpid()) + "_" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Windows");
+  platform::host::SetDeviceRoot(root);
   static HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Test\\Pelmora.dll");
   platform::host::RegisterStringTable(instance, GermanTable().data(), GermanTable().size());
   SetStringModule(instance);
@@ -75,13 +75,13 @@ Device::~Device() {
   platform::host::SetShellStartHandler({});
   platform::host::ResetPowerStatus();
   std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  std::filesystem::remove_all(root, ignored);
 }
 
 void Device::Write(const std::string& devicePath, const std::string& bytes) const {
   std::string relative = devicePath.substr(1);
   for (char& c : relative) c = c == '\\' ? '/' : c;
-  const std::filesystem::path file = root_ / relative;
+  const std::filesystem::path file = root / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
 }

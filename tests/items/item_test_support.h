@@ -32,7 +32,7 @@ class Device {
   void WriteStandIn(const std::string& devicePath, const std::string& name) const;
 
  private:
-  std::filesystem::path root_;
+  std::filesystem::path root;
 };
 
 class FixedProvider : public AttributesProvider {

@@ -21,30 +21,30 @@ constexpr COLORREF kBack = RGB(0, 0, 255);
 class TextItemsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(surface_.Create(240, 60, true));
+    ASSERT_TRUE(surface.Create(240, 60, true));
     Reset();
   }
   void Reset() {
-    item_test::Clear(surface_, kSurface);
-    SetBkMode(surface_.dc, TRANSPARENT);
-    SetTextColor(surface_.dc, kText);
-    SetBkColor(surface_.dc, kBack);
+    item_test::Clear(surface, kSurface);
+    SetBkMode(surface.dc, TRANSPARENT);
+    SetTextColor(surface.dc, kText);
+    SetBkColor(surface.dc, kBack);
   }
   bool Key(CommandFieldItem& item, const std::u16string& key, const std::u16string& value) {
     return item.OnKeyValue(key.c_str(), static_cast<int>(key.size()), value.c_str(),
                            static_cast<int>(value.size()));
   }
-  item_test::Device device_;
-  item_test::FixedProvider provider_;
-  Surface surface_;
+  item_test::Device device;
+  item_test::FixedProvider provider;
+  Surface surface;
 };
 
 TEST_F(TextItemsTest, StaticTextNeedsItsTextAndMeasuresItWithAMargin) {
-  StaticTextItem none(provider_);
+  StaticTextItem none(provider);
   EXPECT_FALSE(none.Measure());
   EXPECT_EQ(none.Text(), nullptr);
 
-  StaticTextItem item(provider_);
+  StaticTextItem item(provider);
   ASSERT_TRUE(Key(item, u"Text", u"Contacts"));
   ASSERT_TRUE(Key(item, u"Text", u"Mail & more"));  // the later line wins
   ASSERT_TRUE(item.Measure());
@@ -67,18 +67,18 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
     SCOPED_TRACE(format);
     Reset();
     RECT r = inner;
-    DrawText(surface_.dc, u"Ag", -1, &r, format);
+    DrawText(surface.dc, u"Ag", -1, &r, format);
     std::vector<bool> glyph(240 * 60);
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 240; ++x)
-        glyph[y * 240 + x] = item_test::PixelAt(surface_, x, y) == kText;
+        glyph[y * 240 + x] = item_test::PixelAt(surface, x, y) == kText;
     }
     auto inGlyph = [&](int x, int y) {
       return x >= 0 && y >= 0 && x < 240 && y < 60 && glyph[y * 240 + x];
     };
     Reset();
-    DrawFramedText(surface_, u"Ag", rect, format, kBack);
-    EXPECT_EQ(GetTextColor(surface_.dc), kText) << "the text colour is restored";
+    DrawFramedText(surface, u"Ag", rect, format, kBack);
+    EXPECT_EQ(GetTextColor(surface.dc), kText) << "the text colour is restored";
     int textPixels = 0;
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 240; ++x) {
@@ -93,7 +93,7 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
           }
         }
         textPixels += expected == kText;
-        ASSERT_EQ(item_test::PixelAt(surface_, x, y), expected) << x << "," << y;
+        ASSERT_EQ(item_test::PixelAt(surface, x, y), expected) << x << "," << y;
       }
     }
     EXPECT_GT(textPixels, 0);
@@ -223,15 +223,15 @@ TEST_F(TextItemsTest, SeparatorWithoutCaptionIsALineAcrossTheRow) {
     for (int vAlign : {0, 1, 2}) {
       SCOPED_TRACE(std::to_string(border) + " v" + std::to_string(vAlign));
       Reset();
-      SeparatorItem item(provider_);
+      SeparatorItem item(provider);
       ASSERT_TRUE(Key(item, u"Border", border ? u"yes" : u"no"));
       ASSERT_TRUE(Key(item, u"vAlign", std::u16string(1, u'0' + vAlign)));
       ASSERT_TRUE(item.Measure());
       EXPECT_EQ(item.height, border ? 3u : 1u);
       EXPECT_TRUE(item.SpansRow());
       const RECT rect{10, 20, 210, 20 + static_cast<LONG>(item.height)};
-      item.Draw(0, surface_, rect);
-      ExpectSeparator(surface_, rect, 20, border, {{10, 210}}, RECT{});
+      item.Draw(0, surface, rect);
+      ExpectSeparator(surface, rect, 20, border, {{10, 210}}, RECT{});
     }
   }
 }
@@ -254,7 +254,7 @@ TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
     SCOPED_TRACE(std::string("h") + std::to_string(c.hAlign) + " v" + std::to_string(c.vAlign) + " ds" +
                  std::to_string(c.ds) + (c.border ? " border" : ""));
     Reset();
-    SeparatorItem item(provider_);
+    SeparatorItem item(provider);
     ASSERT_TRUE(Key(item, u"Text", u"Games"));
     ASSERT_TRUE(Key(item, u"hAlign", std::u16string(1, u'0' + c.hAlign)));
     ASSERT_TRUE(Key(item, u"vAlign", std::u16string(1, u'0' + c.vAlign)));
@@ -268,7 +268,7 @@ TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
     const int left = 10, top = 5, w = 200;
     const int h = static_cast<int>(item.height);
     const RECT rect{left, top, left + w, top + h};
-    item.Draw(0, surface_, rect);
+    item.Draw(0, surface, rect);
 
     const int tx = c.hAlign == 0   ? (c.ds != 0 ? c.ds + 2 * b + 1 : 0)
                    : c.hAlign == 1 ? (w - tw) / 2
@@ -283,7 +283,7 @@ TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
       segments.push_back({left, left + w});
     }
     const RECT caption{left + tx, top + ty, left + tx + tw, top + ty + th};
-    ExpectSeparator(surface_, rect, top + ly, c.border, segments, caption);
+    ExpectSeparator(surface, rect, top + ly, c.border, segments, caption);
   }
 }
 
@@ -307,8 +307,8 @@ TEST_F(TextItemsTest, DistanceIsAnInvisibleSpacerUnlessAskedToShowItself) {
   }
 
   DistanceItem hidden;
-  hidden.Draw(0, surface_, RECT{10, 10, 100, 30});
-  ExpectSeparator(surface_, RECT{}, -10, false, {}, RECT{});
+  hidden.Draw(0, surface, RECT{10, 10, 100, 30});
+  ExpectSeparator(surface, RECT{}, -10, false, {}, RECT{});
 
   // With DrawRect a black outline; a spacer of height 0 still shows one row.
   for (int height : {0, 10}) {
@@ -316,17 +316,17 @@ TEST_F(TextItemsTest, DistanceIsAnInvisibleSpacerUnlessAskedToShowItself) {
     Reset();
     DistanceItem item;
     ASSERT_TRUE(Key(item, u"DrawRect", u"yes"));
-    item.Draw(0, surface_, RECT{10, 10, 100, 10 + height});
+    item.Draw(0, surface, RECT{10, 10, 100, 10 + height});
     for (int y = 8; y < 24; ++y) {
       for (int x = 8; x < 102; ++x) {
         const int bottom = height == 0 ? 11 : 10 + height;
         const bool inBox = x >= 10 && x < 100 && y >= 10 && y < bottom;
         const bool outline = inBox && (x == 10 || x == 99 || y == 10 || y == bottom - 1);
-        ASSERT_EQ(item_test::PixelAt(surface_, x, y), outline ? RGB(0, 0, 0) : kSurface)
+        ASSERT_EQ(item_test::PixelAt(surface, x, y), outline ? RGB(0, 0, 0) : kSurface)
             << x << "," << y;
       }
     }
-    EXPECT_EQ(GetCurrentObject(surface_.dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH))
+    EXPECT_EQ(GetCurrentObject(surface.dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH))
         << "the previous brush is selected back";
   }
 }

@@ -266,10 +266,10 @@ TEST_F(KarvelDataTest, IconAttributeSections) {
 class LoggingPage : public LoadablePage {
  public:
   LoggingPage(std::string name, std::vector<std::string>& log, int& alive)
-      : name_(std::move(name)), log_(log), alive_(alive) {
-    ++alive_;
+      : pageName(std::move(name)), log(log), alive(alive) {
+    ++alive;
   }
-  ~LoggingPage() override { --alive_; }
+  ~LoggingPage() override { --alive; }
 
   int LoadSection(const WCHAR* name, int nameLength) override {
     const std::u16string section(name, static_cast<std::size_t>(nameLength));
@@ -278,15 +278,15 @@ class LoggingPage : public LoadablePage {
     return 0;
   }
   bool LoadKey(int token, const WCHAR* key, int, const WCHAR* value, int) override {
-    log_.push_back(name_ + " " + std::to_string(token) + " " + ToUtf8(key) + "=" + ToUtf8(value));
+    log.push_back(pageName + " " + std::to_string(token) + " " + ToUtf8(key) + "=" + ToUtf8(value));
     return true;
   }
   TitlePage* AsTitlePage() override { return nullptr; }
 
  private:
-  std::string name_;
-  std::vector<std::string>& log_;
-  int& alive_;
+  std::string pageName;
+  std::vector<std::string>& log;
+  int& alive;
 };
 
 class PageDispatchTest : public KarvelDataTest {

@@ -73,39 +73,39 @@ const SettingsKey* SettingsKeyNamed(std::u16string_view key) {
 
 TempDeviceRoot::TempDeviceRoot() {
   static std::atomic<int> counter{0};
-  root_ = std::filesystem::temp_directory_path() /
-          ("pm_model_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(root_);
-  std::filesystem::create_directories(root_);
-  platform::host::SetDeviceRoot(root_);
+  root = std::filesystem::temp_directory_path() /
+         ("pm_model_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  platform::host::SetDeviceRoot(root);
 }
 
 TempDeviceRoot::~TempDeviceRoot() {
   platform::host::ClearFileFailures();
   std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  std::filesystem::remove_all(root, ignored);
 }
 
 void TempDeviceRoot::Write(const std::string& name, const std::string& bytes) const {
-  const std::filesystem::path file = root_ / name;
+  const std::filesystem::path file = root / name;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
 std::string TempDeviceRoot::Read(const std::string& name) const {
-  std::ifstream in(root_ / name, std::ios::binary);
+  std::ifstream in(root / name, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
 
 bool TempDeviceRoot::Exists(const std::string& name) const {
-  return std::filesystem::exists(root_ / name);
+  return std::filesystem::exists(root / name);
 }
 
 std::vector<std::string> TempDeviceRoot::List(const std::string& folder) const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(root_ / folder)) {
+  for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());

@@ -33,24 +33,24 @@ class MemorySource : public ByteSource {
  public:
   explicit MemorySource(std::string bytes, std::size_t step = 1 << 20,
                         std::size_t failAt = std::string::npos)
-      : bytes_(std::move(bytes)), step_(step), failAt_(failAt) {}
+      : bytes(std::move(bytes)), step(step), failAt(failAt) {}
 
   bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
     bytesRead = 0;
-    if (position_ >= failAt_) return false;
-    std::size_t n = std::min<std::size_t>({size, step_, bytes_.size() - position_});
-    if (failAt_ != std::string::npos) n = std::min(n, failAt_ - position_);
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
+    if (position >= failAt) return false;
+    std::size_t n = std::min<std::size_t>({size, step, bytes.size() - position});
+    if (failAt != std::string::npos) n = std::min(n, failAt - position);
+    std::memcpy(buffer, bytes.data() + position, n);
+    position += n;
     bytesRead = static_cast<DWORD>(n);
     return true;
   }
 
  private:
-  std::string bytes_;
-  std::size_t step_;
-  std::size_t failAt_;
-  std::size_t position_ = 0;
+  std::string bytes;
+  std::size_t step;
+  std::size_t failAt;
+  std::size_t position = 0;
 };
 
 // A fresh device root in the host's temporary folder for one test, removed
@@ -62,7 +62,7 @@ class TempDeviceRoot {
   TempDeviceRoot(const TempDeviceRoot&) = delete;
   TempDeviceRoot& operator=(const TempDeviceRoot&) = delete;
 
-  const std::filesystem::path& path() const { return root_; }
+  const std::filesystem::path& Path() const { return root; }
   // A host file below the root ('/'-separated relative name).
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
@@ -71,7 +71,7 @@ class TempDeviceRoot {
   std::vector<std::string> List(const std::string& folder) const;
 
  private:
-  std::filesystem::path root_;
+  std::filesystem::path root;
 };
 
 // Every key of the [Settings] table: its default as a dump shows it, and

@@ -69,7 +69,7 @@ TEST_F(SelectionIconTest, LoadedOncePerSizeAndKeptUntilTheNextLoad) {
   EXPECT_EQ(host.GetSelectionIcon(8), nullptr);  // no image small enough
 
   // Answers come from the cache now, also the failed one.
-  std::filesystem::remove(root.path() / "Program Files/Pelmora/sel.ico");
+  std::filesystem::remove(root.Path() / "Program Files/Pelmora/sel.ico");
   EXPECT_EQ(host.GetSelectionIcon(20), image);
   root.Write("Program Files/Pelmora/sel.ico", IcoFile(8));
   EXPECT_EQ(host.GetSelectionIcon(8), nullptr);

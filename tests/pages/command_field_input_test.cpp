@@ -22,11 +22,11 @@ std::u16string NavigationField() {
 
 class NavigationTest : public ::testing::Test {
  protected:
-  void SetUp() override { page_test::LoadAndLayOut(model_, NavigationField(), 200); }
-  CommandField& field() { return page_test::Field(model_); }
+  void SetUp() override { page_test::LoadAndLayOut(model, NavigationField(), 200); }
+  CommandField& field() { return page_test::Field(model); }
 
-  item_test::Device device_;
-  item_test::RecordingModel model_;
+  item_test::Device device;
+  item_test::RecordingModel model;
 };
 
 TEST_F(NavigationTest, ArrowKeysWalkTheRowsAndSkipSeparators) {
@@ -55,16 +55,16 @@ TEST_F(NavigationTest, ArrowKeysWalkTheRowsAndSkipSeparators) {
     ASSERT_TRUE(field().BeginSelection(c.begin));
     for (UINT k : c.before) ASSERT_TRUE(field().OnKeyDown(k));
     const std::optional<std::size_t> start = field().Selected();
-    model_.ends.clear();
+    model.ends.clear();
     EXPECT_EQ(field().OnKeyDown(c.key), c.after.has_value());
     EXPECT_EQ(field().Selected(), c.after ? c.after : start);
     if (c.after) {
       // The old and the new item are redrawn, each in its own rectangle.
-      ASSERT_EQ(model_.ends.size(), 2u);
-      EXPECT_EQ(model_.ends[0], field().ItemRect(*field().Items()[*start]));
-      EXPECT_EQ(model_.ends[1], field().ItemRect(*field().Items()[*c.after]));
+      ASSERT_EQ(model.ends.size(), 2u);
+      EXPECT_EQ(model.ends[0], field().ItemRect(*field().Items()[*start]));
+      EXPECT_EQ(model.ends[1], field().ItemRect(*field().Items()[*c.after]));
     } else {
-      EXPECT_TRUE(model_.ends.empty());
+      EXPECT_TRUE(model.ends.empty());
     }
   }
 }
@@ -76,11 +76,11 @@ TEST_F(NavigationTest, SelectionStartsAtEitherEndAndClears) {
   EXPECT_EQ(field().Selected(), 0u);
   EXPECT_FALSE(field().BeginSelection(VK_DOWN)) << "already selected";
   EXPECT_FALSE(field().OnKeyDown('A'));
-  model_.ends.clear();
+  model.ends.clear();
   EXPECT_TRUE(field().ClearSelection());
   EXPECT_FALSE(field().HasSelection());
-  ASSERT_EQ(model_.ends.size(), 1u);
-  EXPECT_EQ(model_.ends[0], field().ItemRect(*field().Items()[0]));
+  ASSERT_EQ(model.ends.size(), 1u);
+  EXPECT_EQ(model.ends[0], field().ItemRect(*field().Items()[0]));
   EXPECT_TRUE(field().ClearSelection()) << "true also without a selection";
   ASSERT_TRUE(field().BeginSelection(VK_RIGHT));
   EXPECT_EQ(field().Selected(), 5u);
@@ -113,79 +113,79 @@ class ButtonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Items lie 30 pixels down the plug-in surface.
-    page_test::LoadAndLayOut(model_,
+    page_test::LoadAndLayOut(model,
                              u"[IconField]\r\nPushOffset=2\r\n"
                              u"[TextButton]\r\nText=One\r\nCommand=http://one\r\n"
                              u"[TextButton]\r\nText=Two\r\nCommand=\"http://two\" -x\r\n",
                              200, 30);
     platform::host::SetShellStartHandler([this](const platform::host::ShellStart& s) {
-      starts_.push_back(s.file + u"|" + s.parameters);
-      endsAtStart_.push_back(model_.ends.size());
+      starts.push_back(s.file + u"|" + s.parameters);
+      endsAtStart.push_back(model.ends.size());
     });
   }
-  CommandField& field() { return page_test::Field(model_); }
+  CommandField& field() { return page_test::Field(model); }
   RECT Rect(std::size_t i) { return field().ItemRect(*field().Items()[i]); }
   POINT Inside(std::size_t i) {
     const auto& item = *field().Items()[i];
     return POINT{item.x + 1, item.y + 1};
   }
 
-  item_test::Device device_;
-  item_test::RecordingModel model_;
-  std::vector<std::u16string> starts_;
-  std::vector<std::size_t> endsAtStart_;
+  item_test::Device device;
+  item_test::RecordingModel model;
+  std::vector<std::u16string> starts;
+  std::vector<std::size_t> endsAtStart;
 };
 
 TEST_F(ButtonsTest, TapOnAButtonLaunchesItBeforeDrawingItReleased) {
   const RECT r = Rect(1);
   EXPECT_EQ(r.top, 30 + field().Items()[1]->y);
   ASSERT_TRUE(field().OnTapDown(Inside(1).x, Inside(1).y));
-  EXPECT_EQ(model_.captures, 1);
+  EXPECT_EQ(model.captures, 1);
   EXPECT_EQ(field().PressedItem(), field().Items()[1].get());
   // Pushed: drawn moved by the offset, shown over both places.
-  EXPECT_EQ(model_.begins, std::vector<RECT>{r});
-  EXPECT_EQ(model_.ends, std::vector<RECT>{(RECT{r.left, r.top, r.right + 2, r.bottom + 2})});
+  EXPECT_EQ(model.begins, std::vector<RECT>{r});
+  EXPECT_EQ(model.ends, std::vector<RECT>{(RECT{r.left, r.top, r.right + 2, r.bottom + 2})});
 
   ASSERT_TRUE(field().OnTapUp(Inside(1).x + 2, Inside(1).y));
-  EXPECT_EQ(starts_, std::vector<std::u16string>{u"http://two|-x"});
-  EXPECT_EQ(endsAtStart_, std::vector<std::size_t>{1});
-  EXPECT_EQ(model_.releases, 1);
-  EXPECT_EQ(model_.ends.back(), (RECT{r.left, r.top, r.right + 2, r.bottom + 2}));
+  EXPECT_EQ(starts, std::vector<std::u16string>{u"http://two|-x"});
+  EXPECT_EQ(endsAtStart, std::vector<std::size_t>{1});
+  EXPECT_EQ(model.releases, 1);
+  EXPECT_EQ(model.ends.back(), (RECT{r.left, r.top, r.right + 2, r.bottom + 2}));
   EXPECT_EQ(field().PressedItem(), nullptr);
 }
 
 TEST_F(ButtonsTest, TapReleasedElsewhereOnlyReleasesTheButton) {
   const struct { int x, y; } releases[] = {{-5, -5}, {Inside(0).x, Inside(0).y}};
   for (const auto& up : releases) {
-    model_.ends.clear();
+    model.ends.clear();
     ASSERT_TRUE(field().OnTapDown(Inside(1).x, Inside(1).y));
     EXPECT_FALSE(field().OnTapUp(up.x, up.y));
     const RECT r = Rect(1);
-    EXPECT_EQ(model_.ends.back(), (RECT{r.left, r.top, r.right + 2, r.bottom + 2}));
+    EXPECT_EQ(model.ends.back(), (RECT{r.left, r.top, r.right + 2, r.bottom + 2}));
   }
-  EXPECT_TRUE(starts_.empty());
-  EXPECT_EQ(model_.captures, 2);
-  EXPECT_EQ(model_.releases, 2);
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(model.captures, 2);
+  EXPECT_EQ(model.releases, 2);
   // Outside every item nothing is pressed or captured.
   EXPECT_FALSE(field().OnTapDown(199, 1));
   EXPECT_FALSE(field().OnTapUp(199, 1));
-  EXPECT_EQ(model_.captures, 2);
-  EXPECT_EQ(model_.releases, 2);
+  EXPECT_EQ(model.captures, 2);
+  EXPECT_EQ(model.releases, 2);
 }
 
 TEST_F(ButtonsTest, EnterPressesTheSelectedButtonFor200Milliseconds) {
   ASSERT_TRUE(field().BeginSelection(VK_DOWN));
-  model_.begins.clear();
-  model_.ends.clear();
+  model.begins.clear();
+  model.ends.clear();
   const DWORD before = platform::host::CurrentTick();
   ASSERT_TRUE(field().OnKeyDown(VK_RETURN));
   EXPECT_EQ(platform::host::CurrentTick() - before, 200u);
-  EXPECT_EQ(starts_, std::vector<std::u16string>{u"http://one|"});
+  EXPECT_EQ(starts, std::vector<std::u16string>{u"http://one|"});
   const RECT r = Rect(0);
   const RECT both{r.left, r.top, r.right + 2, r.bottom + 2};
-  EXPECT_EQ(model_.begins, (std::vector<RECT>{r, both}));
-  EXPECT_EQ(model_.ends, (std::vector<RECT>{both, both}));
-  EXPECT_EQ(endsAtStart_, std::vector<std::size_t>{1});
+  EXPECT_EQ(model.begins, (std::vector<RECT>{r, both}));
+  EXPECT_EQ(model.ends, (std::vector<RECT>{both, both}));
+  EXPECT_EQ(endsAtStart, std::vector<std::size_t>{1});
   EXPECT_EQ(field().Selected(), 0u) << "the selection stays";
 }
 
@@ -222,17 +222,17 @@ TEST(PaintUpdate, RedrawsOnlyTimedItemsThatChanged) {
 // A host that shows nothing (the settings model in the configuration
 // program) answers BeginDraw with none; input must still work.
 TEST_F(ButtonsTest, HostWithoutSurfaceStillPressesAndLaunches) {
-  model_.drawing = false;
+  model.drawing = false;
   ASSERT_TRUE(field().BeginSelection(VK_DOWN));
   ASSERT_TRUE(field().OnKeyDown(VK_RIGHT));
   ASSERT_TRUE(field().OnKeyDown(VK_RETURN));
   ASSERT_TRUE(field().OnTapDown(Inside(0).x, Inside(0).y));
   ASSERT_TRUE(field().OnTapUp(Inside(0).x, Inside(0).y));
   field().PaintUpdate();
-  EXPECT_EQ(starts_, (std::vector<std::u16string>{u"http://two|-x", u"http://one|"}));
-  EXPECT_TRUE(model_.ends.empty());
-  EXPECT_EQ(model_.captures, 1);
-  EXPECT_EQ(model_.releases, 1);
+  EXPECT_EQ(starts, (std::vector<std::u16string>{u"http://two|-x", u"http://one|"}));
+  EXPECT_TRUE(model.ends.empty());
+  EXPECT_EQ(model.captures, 1);
+  EXPECT_EQ(model.releases, 1);
 }
 
 TEST(PaintUpdate, StaticFieldHasNoInterval) {

@@ -29,28 +29,28 @@ std::u16string EveryKind() {
 class EveryKindTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    device_.Write("\\Icons\\a.ico", item_test::IcoBytes({{32, 0xFF0000}, {48, 0x00FF00}}));
-    device_.Write("\\Icons\\app.ico", item_test::IcoBytes({{16, 0x0000FF}, {32, 0x00FFFF}}));
-    device_.Write("\\Windows\\app.exe", "PelmoraStandInProgram\nName=App\nIcon=\\Icons\\app.ico\n");
-    page_test::LoadAndLayOut(model_, EveryKind(), 240, 20);
+    device.Write("\\Icons\\a.ico", item_test::IcoBytes({{32, 0xFF0000}, {48, 0x00FF00}}));
+    device.Write("\\Icons\\app.ico", item_test::IcoBytes({{16, 0x0000FF}, {32, 0x00FFFF}}));
+    device.Write("\\Windows\\app.exe", "PelmoraStandInProgram\nName=App\nIcon=\\Icons\\app.ico\n");
+    page_test::LoadAndLayOut(model, EveryKind(), 240, 20);
   }
-  CommandField& field() { return page_test::Field(model_); }
+  CommandField& field() { return page_test::Field(model); }
 
-  item_test::Device device_;
-  item_test::RecordingModel model_;
+  item_test::Device device;
+  item_test::RecordingModel model;
 };
 
 TEST_F(EveryKindTest, LoadsEveryKindAndPaintsEachInsideItsRectangle) {
   ASSERT_EQ(field().Items().size(), 9u);
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
   const COLORREF background = RGB(3, 3, 3);
-  item_test::Clear(model_.surface, background);
-  field().Paint(model_.surface);
+  item_test::Clear(model.surface, background);
+  field().Paint(model.surface);
 
   std::vector<int> changedPerItem(field().Items().size(), 0);
   for (int y = 0; y < 320; ++y) {
     for (int x = 0; x < 240; ++x) {
-      if (item_test::PixelAt(model_.surface, x, y) == background) continue;
+      if (item_test::PixelAt(model.surface, x, y) == background) continue;
       bool inside = false;
       for (std::size_t i = 0; i < field().Items().size(); ++i) {
         const RECT r = field().ItemRect(*field().Items()[i]);
@@ -73,8 +73,8 @@ TEST_F(EveryKindTest, CaptionsOfIconButtonsSitOnTheBottomOfTheCell) {
   EXPECT_EQ(mail.height, 48u);
   EXPECT_EQ(mail.width, std::max(48u, mail.Caption().width));
   const RECT r = field().ItemRect(mail);
-  item_test::Clear(model_.surface, RGB(3, 3, 3));
-  field().Paint(model_.surface);
+  item_test::Clear(model.surface, RGB(3, 3, 3));
+  field().Paint(model.surface);
   // Framed (the default), the text block ends two rows above the bottom and
   // is drawn one row lower: its rows are [b - h + 1, b - 1) for a caption
   // measured h high (its cell plus two).
@@ -82,7 +82,7 @@ TEST_F(EveryKindTest, CaptionsOfIconButtonsSitOnTheBottomOfTheCell) {
   int textPixels = 0;
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) {
-      if (item_test::PixelAt(model_.surface, x, y) != RGB(255, 255, 0)) continue;
+      if (item_test::PixelAt(model.surface, x, y) != RGB(255, 255, 0)) continue;
       ++textPixels;
       EXPECT_GE(y, r.bottom - h + 1) << x << "," << y;
       EXPECT_LT(y, r.bottom - 1) << x << "," << y;

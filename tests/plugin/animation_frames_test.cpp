@@ -120,7 +120,7 @@ TEST_P(AnimationFrames, FollowTheRuleOfTheirKind) {
     FrameRecorder recorder(host);
     const int headerWidth = (g.width - 2 * g.hMargin) / 2;
     host.Tap(g.hMargin + headerWidth * c.to + headerWidth / 2, 6);
-    frames = recorder.frames();
+    frames = recorder.Frames();
   }
   // The end presents the whole new composition.
   EXPECT_TRUE(SameImage(host.Capture(), newImage));

@@ -14,7 +14,7 @@ namespace {
 
 int OpenPage(const TodayHost& host, int pages) {
   for (int i = 0; i < pages; ++i) {
-    if (host.Pixel(2 + 236 * i / pages + 10, 3) != host.options().wallpaper) return i;
+    if (host.Pixel(2 + 236 * i / pages + 10, 3) != host.Options().wallpaper) return i;
   }
   return -1;
 }
@@ -72,27 +72,27 @@ TEST(Controller, FewerPagesAfterAReloadStillShowTheirHeaders) {
 
 TEST(Controller, WithoutMinimizeTheItemOnlyGrows) {
   TodayHost host(std::string(kTallPage) + "Minimize=no\r\n");
-  EXPECT_EQ(host.height(), 14);
+  EXPECT_EQ(host.Height(), 14);
   host.Tap(60, 6);
   host.Poll();
-  const int tall = host.height();
+  const int tall = host.Height();
   EXPECT_GT(tall, 14);
   host.Tap(180, 6);  // the shorter page
   host.Poll();
-  EXPECT_EQ(host.height(), tall);
+  EXPECT_EQ(host.Height(), tall);
   host.Tap(180, 6);  // closed
   host.Poll();
-  EXPECT_EQ(host.height(), tall);
+  EXPECT_EQ(host.Height(), tall);
 }
 
 TEST(Controller, WithMinimizeTheItemFollowsTheContent) {
   TodayHost host(kTallPage);
   host.Tap(60, 6);
   host.Poll();
-  EXPECT_GT(host.height(), 14);
+  EXPECT_GT(host.Height(), 14);
   host.Tap(60, 6);
   host.Poll();
-  EXPECT_EQ(host.height(), 14);
+  EXPECT_EQ(host.Height(), 14);
 }
 
 TEST(Controller, TheStartPageIsInTheFirstHeightAnswer) {
@@ -100,21 +100,21 @@ TEST(Controller, TheStartPageIsInTheFirstHeightAnswer) {
   std::string ini(kTallPage);
   ini.insert(ini.find("[Separator]"), "[Page]\r\nActive=yes\r\n");
   TodayHost host(ini);
-  const int first = host.height();
+  const int first = host.Height();
   EXPECT_GT(first, 14);
   host.Poll();
-  EXPECT_EQ(host.height(), first);
+  EXPECT_EQ(host.Height(), first);
 }
 
 TEST(Controller, ConstantHeightWinsOverContent) {
   TodayHost host(std::string(kTallPage) + "ConstantHeight=40\r\n");
-  EXPECT_EQ(host.height(), 40);
+  EXPECT_EQ(host.Height(), 40);
   host.Tap(60, 6);
   host.Poll();
-  EXPECT_EQ(host.height(), 40);
+  EXPECT_EQ(host.Height(), 40);
   host.Tap(60, 6);
   host.Poll();
-  EXPECT_EQ(host.height(), 40);
+  EXPECT_EQ(host.Height(), 40);
 }
 
 struct AnimationCase {
@@ -159,7 +159,7 @@ TEST(Controller, BackgroundDecorationFollowsTheOpenPage) {
   TodayHost host(
       "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nConstantHeight=100\r\n"
       "AnimationDuration=0\r\nBlurBkColorRuns=1\r\n");
-  const TodayHostOptions& o = host.options();
+  const TodayHostOptions& o = host.Options();
   // One tinting pass over a uniform wallpaper v towards ActiveBkColor c
   // gives (28 v + 4 c) >> 5 per channel; AlphaActive 0 shows it as it is.
   const auto tint = [](int v, int c) { return static_cast<BYTE>((28 * v + 4 * c) >> 5); };
@@ -201,7 +201,7 @@ TEST(Controller, HeaderStripScrollsToTheOpenPage) {
   for (bool updateTitle : {true, false}) {
     TodayHost host(Pages(
         7, 0, std::string("ConstantHeight=100\r\n") + (updateTitle ? "" : "UpdateTitle=no\r\n")));
-    const COLORREF wallpaper = host.options().wallpaper;
+    const COLORREF wallpaper = host.Options().wallpaper;
     host.Drag(100, 50, 40, 50);  // left slide from page 0 wraps to page 6
     if (updateTitle) {
       // F = 2 = N - V: the left arrow covers (10, 3); header 6 is the fifth
@@ -238,7 +238,7 @@ std::string SameHeightPages(const std::string& settings) {
 // Which of the two pages the screen shows: 0, 1, or -1 for neither or both.
 int ShownPage(const TodayHost& host) {
   const COLORREF black = RGB(0, 0, 0);
-  const COLORREF wallpaper = host.options().wallpaper;
+  const COLORREF wallpaper = host.Options().wallpaper;
   bool first = true, second = true;
   for (int y = 17; y < 25; ++y) {  // between the top and bottom edges
     first = first && host.Pixel(110, y) == black && host.Pixel(100, y) == wallpaper;
@@ -280,13 +280,13 @@ TEST_P(PlainSwitches, RepaintTheWholeItem) {
   const auto& [c, minimize] = GetParam();
   TodayHost host(SameHeightPages(std::string(c.settings) +
                                  (minimize ? "Minimize=yes\r\n" : "Minimize=no\r\n")));
-  const int height = host.height();
+  const int height = host.Height();
   ASSERT_EQ(height, 12 + 4 + 10 + 4 + 1 + 2);
   ASSERT_EQ(ShownPage(host), 0);
   c.switchPage(host);
   EXPECT_EQ(ShownPage(host), c.shownAfter);
   host.Poll();
-  EXPECT_EQ(host.height(), height);
+  EXPECT_EQ(host.Height(), height);
   EXPECT_EQ(ShownPage(host), c.shownAfter);
 }
 

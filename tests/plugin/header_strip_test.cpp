@@ -162,7 +162,7 @@ TEST_P(HeaderStrip, DrawnByTheRules) {
          "\r\nBlurInactiveTitle=" + std::to_string(c.blurRuns) +
          "\r\nVisibleTitles=" + std::to_string(c.visibleTitles) + "\r\n";
   TodayHost host(ini);
-  const COLORREF wallpaper = host.options().wallpaper;
+  const COLORREF wallpaper = host.Options().wallpaper;
   const Canvas expected = ExpectedStrip(c, wallpaper);
   const platform::host::Image screen = host.Capture();
   int wrong = 0;

@@ -18,7 +18,7 @@ namespace {
 int OpenPage(const TodayHost& host, int pages) {
   for (int i = 0; i < pages; ++i) {
     const int x = 2 + 236 * i / pages + 10;
-    if (host.Pixel(x, 3) != host.options().wallpaper) return i;
+    if (host.Pixel(x, 3) != host.Options().wallpaper) return i;
   }
   return -1;
 }
@@ -82,7 +82,7 @@ TEST(Input, ReleaseWithinMaxExecutionMoveLaunches) {
         "[IconField]\r\n[Page]\r\nActive=yes\r\n[TextButton]\r\nText=Launch the browser now\r\n"
         "Command=http://example.com/go\r\n[Settings]\r\nConstantHeight=100\r\n");
     // Find the button by its drawn pixels in the page area.
-    const RECT button = host.DrawnBounds(RECT{0, 12, 240, 98}, host.options().wallpaper);
+    const RECT button = host.DrawnBounds(RECT{0, 12, 240, 98}, host.Options().wallpaper);
     ASSERT_GE(button.left, 0) << "the button is not drawn";
     ASSERT_GT(button.right - button.left, 20);
     const int left = button.left;
@@ -97,7 +97,7 @@ TEST(Input, ScrollingStripMovesByItsArrows) {
   std::string ini;
   for (int i = 0; i < 7; ++i) ini += "[IconField]\r\n";
   TodayHost host(ini);
-  const COLORREF wallpaper = host.options().wallpaper;
+  const COLORREF wallpaper = host.Options().wallpaper;
   // Before: header 0 starts at the margin, so (10, 3) is inside it.
   EXPECT_EQ(host.Pixel(10, 3), wallpaper);
   host.Tap(235, 6);  // the right arrow zone (228 < x < 238)
@@ -124,9 +124,9 @@ TEST(Input, MarginsOfHalfTheWidthLeaveNothingToHit) {
     TodayHost host(ThreePages(margin));
     const RECT strip{0, 2, 240, 12};
     // No room: no header is drawn, and no tap opens or closes anything.
-    EXPECT_FALSE(host.AnyPixelOtherThan(strip, host.options().wallpaper)) << margin;
+    EXPECT_FALSE(host.AnyPixelOtherThan(strip, host.Options().wallpaper)) << margin;
     for (int x : {0, 60, 119, 120, 121, 200, 239}) host.Tap(x, 6);
-    EXPECT_FALSE(host.AnyPixelOtherThan(strip, host.options().wallpaper)) << margin;
+    EXPECT_FALSE(host.AnyPixelOtherThan(strip, host.Options().wallpaper)) << margin;
   }
 }
 
@@ -319,11 +319,11 @@ TEST_P(Keys, MoveTheSelection) {
   const KeyCase& c = GetParam();
   platform::host::ClearShellStarts();
   TodayHost host(std::string(kKeyPages) + c.settings);
-  const COLORREF wallpaper = host.options().wallpaper;
+  const COLORREF wallpaper = host.Options().wallpaper;
   const platform::host::Image unselected = host.Capture();
   const std::vector<Band> bands = ItemBands(unselected, c.layout, wallpaper);
   ASSERT_EQ(bands.size(), 2u) << "the two buttons are not drawn on rows of their own";
-  ASSERT_EQ(FocusedHeader(unselected, c.layout, host.options().textColor), -1);
+  ASSERT_EQ(FocusedHeader(unselected, c.layout, host.Options().textColor), -1);
   std::size_t starts = 0;
   int n = 0;
   for (const KeyStep& s : c.steps) {
@@ -332,8 +332,8 @@ TEST_P(Keys, MoveTheSelection) {
     const platform::host::Image now = host.Capture();
     EXPECT_EQ(OpenHeader(now, c.layout, wallpaper), s.open);
     const COLORREF frame = s.open >= 0
-                               ? host.options().textColor
-                               : BlendColor(host.options().textColor, wallpaper, kAlphaNormal);
+                               ? host.Options().textColor
+                               : BlendColor(host.Options().textColor, wallpaper, kAlphaNormal);
     EXPECT_EQ(FocusedHeader(now, c.layout, frame), s.focus);
     if (s.item != kNotProbed) {
       EXPECT_EQ(SelectedItem(now, unselected, c.layout, bands), s.item);
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Keys, testing::ValuesIn(kKeyCases),
 TEST(KeyFocus, ClosedItemPassesUpAndDownAndOpensWithEnter) {
   TodayHost host("[IconField]\r\n[IconField]\r\n");
   const COLORREF text =
-      BlendColor(host.options().textColor, host.options().wallpaper, kAlphaNormal);
+      BlendColor(host.Options().textColor, host.Options().wallpaper, kAlphaNormal);
   const Layout closed{2, 3, 12, 12};
   EXPECT_EQ(host.Send(kReceive, VK_DOWN), 1);
   EXPECT_EQ(FocusedHeader(host.Capture(), closed, text), 0);
@@ -369,7 +369,7 @@ TEST(KeyFocus, LeftAndRightMoveTheFrameOrThePage) {
   for (bool navSwitch : {false, true}) {
     SCOPED_TRACE(navSwitch ? "NavSwitchPage" : "frame only");
     TodayHost host(std::string(kKeyPages) + (navSwitch ? "NavSwitchPage=yes\r\n" : ""));
-    const COLORREF text = host.options().textColor;
+    const COLORREF text = host.Options().textColor;
     host.Send(kReceive, VK_DOWN);
     EXPECT_EQ(FocusedHeader(host.Capture(), kTop, text), 0);
     EXPECT_EQ(host.Send(kNav, VK_RIGHT), 1);
@@ -385,8 +385,8 @@ TEST(KeyFocus, StripScrollsToTheFocusedHeader) {
   std::string ini;
   for (int i = 0; i < 7; ++i) ini += "[IconField]\r\n";
   TodayHost host(ini);  // closed, VisibleTitles 5
-  const COLORREF wallpaper = host.options().wallpaper;
-  const COLORREF text = BlendColor(host.options().textColor, wallpaper, kAlphaNormal);
+  const COLORREF wallpaper = host.Options().wallpaper;
+  const COLORREF text = BlendColor(host.Options().textColor, wallpaper, kAlphaNormal);
   // Slots from x = 12 behind the left arrow: 12 + 226 (i - F) / 5; from x = 2
   // without it: 2 + 226 i / 5.
   host.Send(kReceive, VK_DOWN);

@@ -15,7 +15,7 @@ namespace {
 
 int OpenPage(const TodayHost& host, int pages) {
   for (int i = 0; i < pages; ++i) {
-    if (host.Pixel(2 + 236 * i / pages + 10, 3) != host.options().wallpaper) return i;
+    if (host.Pixel(2 + 236 * i / pages + 10, 3) != host.Options().wallpaper) return i;
   }
   return -1;
 }
@@ -67,12 +67,12 @@ TEST_F(ContextMenu, AboutShowsTheInformationBox) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, u"Pelmora 1.2");
   EXPECT_EQ(boxes[0].type, MB_ICONINFORMATION);
-  EXPECT_EQ(boxes[0].owner, host.window());
+  EXPECT_EQ(boxes[0].owner, host.Window());
 }
 
 TEST_F(ContextMenu, SettingsStartsTheProgramBesideTheLibrary) {
   TodayHost host("[IconField]\r\n");
-  std::ofstream(host.root() / "Program Files" / "Pelmora" / "PelmoraConfig.exe")
+  std::ofstream(host.Root() / "Program Files" / "Pelmora" / "PelmoraConfig.exe")
       << "PelmoraStandInProgram\nName=Settings\n";
   // Chosen with the keys this time: the first entry, then Enter.
   host.Steps({[] { platform::host::StylusDown(60, 26); }, [] { platform::host::Wait(600); },
@@ -91,17 +91,17 @@ TEST_F(ContextMenu, ReloadKeepsTheHeightUntilMinimized) {
       "[Separator]\r\nText=A\r\n[Separator]\r\nText=B\r\n[Separator]\r\nText=C\r\n"
       "[Settings]\r\nMinimize=no\r\n";
   TodayHost host(kTall);
-  const int tall = host.height();
+  const int tall = host.Height();
   ASSERT_GT(tall, 14);
   host.WriteIni("[IconField]\r\n[Page]\r\nActive=yes\r\n[Settings]\r\nMinimize=no\r\n");
   platform::host::QueueMenuAnswer(u"Reload ini");
   host.Hold(60, 6, 1000);
   host.Poll();
-  EXPECT_EQ(host.height(), tall);
+  EXPECT_EQ(host.Height(), tall);
   platform::host::QueueMenuAnswer(u"Minimize height");
   host.Hold(60, 6, 1000);
   host.Poll();
-  EXPECT_LT(host.height(), tall);
+  EXPECT_LT(host.Height(), tall);
 }
 
 // Headers at the bottom: until the Today screen applies the height that
@@ -116,9 +116,9 @@ TEST_F(ContextMenu, MinimizedHeadersAtTheBottomStayAtTheWindowsBottomUntilItShri
       "[IconField]\r\n[IconField]\r\n"
       "[Settings]\r\nMinimize=no\r\nTitlePos=Bottom\r\nAnimationDuration=100\r\n"
       "ClickAnimation=Slide\r\n");
-  const COLORREF grid = host.options().backColor;
-  const COLORREF wallpaper = host.options().wallpaper;
-  const int tall = host.height();
+  const COLORREF grid = host.Options().backColor;
+  const COLORREF wallpaper = host.Options().wallpaper;
+  const int tall = host.Height();
   // An empty field is 2 * 4 + 1 - 4 = 5 high: with the strip and its
   // margins the item shrinks to 19.
   const int shortHeight = 10 + 2 * 2 + 5;
@@ -127,7 +127,7 @@ TEST_F(ContextMenu, MinimizedHeadersAtTheBottomStayAtTheWindowsBottomUntilItShri
   // Three headers share 236 pixels from x = 2; x = 40 lies in the first.
   host.Tap(118, stripTop(tall) + 5);  // the second page: the item keeps its height
   host.Poll();
-  ASSERT_EQ(host.height(), tall);
+  ASSERT_EQ(host.Height(), tall);
   ASSERT_EQ(host.Pixel(40, stripTop(tall)), grid);
 
   platform::host::QueueMenuAnswer(u"Minimize height");
@@ -137,7 +137,7 @@ TEST_F(ContextMenu, MinimizedHeadersAtTheBottomStayAtTheWindowsBottomUntilItShri
   EXPECT_EQ(host.Pixel(40, stripTop(shortHeight)), wallpaper);
 
   host.Poll();
-  ASSERT_EQ(host.height(), shortHeight);
+  ASSERT_EQ(host.Height(), shortHeight);
   EXPECT_EQ(host.Pixel(40, stripTop(shortHeight)), grid);
 }
 

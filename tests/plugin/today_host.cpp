@@ -106,7 +106,7 @@ std::filesystem::path FreshRoot() {
 
 }  // namespace
 
-int TodayHost::watermarkRequests() const { return watermarks; }
+int TodayHost::WatermarkRequests() const { return watermarks; }
 
 COLORREF BlendColor(COLORREF d, COLORREF s, int a) {
   const auto channel = [a](int dc, int sc) { return dc + (((sc - dc) * a) >> 8); };
@@ -115,36 +115,35 @@ COLORREF BlendColor(COLORREF d, COLORREF s, int a) {
              static_cast<BYTE>(channel(GetBValue(d), GetBValue(s))));
 }
 
-TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(options) {
-  current = &options_;
+TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : hostOptions(options) {
+  current = &hostOptions;
   watermarks = 0;
-  root_ = FreshRoot();
+  root = FreshRoot();
   platform::host::BootOptions boot;
-  boot.screenWidth = options_.screenWidth;
-  boot.screenHeight = options_.screenHeight;
+  boot.screenWidth = hostOptions.screenWidth;
+  boot.screenHeight = hostOptions.screenHeight;
   platform::host::Boot(boot);
-  platform::host::SetDeviceRoot(root_);
+  platform::host::SetDeviceRoot(root);
   // A copy per device folder, so every test loads a library of its own
   // (with fresh static objects).
-  std::filesystem::copy_file(PM_PELMORA_MODULE,
-                             root_ / "Program Files" / "Pelmora" / "Pelmora.dll");
+  std::filesystem::copy_file(PM_PELMORA_MODULE, root / "Program Files" / "Pelmora" / "Pelmora.dll");
   WriteIni(ini);
 
   WNDCLASS wc;
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = kParentClass;
   RegisterClass(&wc);
-  parent_ =
-      CreateWindowEx(0, kParentClass, u"Desktop", WS_POPUP | WS_VISIBLE, 0, 0, options_.screenWidth,
-                     options_.screenHeight, nullptr, nullptr, nullptr, nullptr);
-  module_ = LoadLibrary(kModulePath);
-  if (!module_) {
+  parent = CreateWindowEx(0, kParentClass, u"Desktop", WS_POPUP | WS_VISIBLE, 0, 0,
+                          hostOptions.screenWidth, hostOptions.screenHeight, nullptr, nullptr,
+                          nullptr, nullptr);
+  module = LoadLibrary(kModulePath);
+  if (!module) {
     ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();
     return;
   }
-  entry_ = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-      GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
-  if (!entry_) {
+  entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
+      GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  if (!entry) {
     ADD_FAILURE() << "no entry at ordinal 240";
     return;
   }
@@ -152,34 +151,34 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
 }
 
 void TodayHost::CallEntry() {
-  record_ = TODAYLISTITEM{};
-  record_.tlit = tlitCustom;
-  record_.fEnabled = TRUE;
-  record_.hinstDLL = module_;
-  window_ = entry_(&record_, parent_);
-  record_.hwndCustom = window_;
+  record = TODAYLISTITEM{};
+  record.tlit = tlitCustom;
+  record.fEnabled = TRUE;
+  record.hinstDLL = module;
+  window = entry(&record, parent);
+  record.hwndCustom = window;
   platform::host::RunUntilIdle();
   Poll();
 }
 
 void TodayHost::RecreateWindow() {
-  if (!entry_) return;
-  DestroyWindow(window_);
+  if (!entry) return;
+  DestroyWindow(window);
   platform::host::RunUntilIdle();
   CallEntry();
 }
 
 TodayHost::~TodayHost() {
-  if (parent_) DestroyWindow(parent_);
+  if (parent) DestroyWindow(parent);
   platform::host::RunUntilIdle();
-  if (module_) FreeLibrary(module_);
+  if (module) FreeLibrary(module);
   current = nullptr;
   std::error_code ec;
-  std::filesystem::remove_all(root_, ec);
+  std::filesystem::remove_all(root, ec);
 }
 
 void TodayHost::WriteIni(std::string_view ini) {
-  WriteUtf16HostFile(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", ini);
+  WriteUtf16HostFile(root / "Program Files" / "Pelmora" / "Pelmora.ini", ini);
 }
 
 void WriteUtf16HostFile(const std::filesystem::path& file, std::string_view ini) {
@@ -194,12 +193,12 @@ void WriteUtf16HostFile(const std::filesystem::path& file, std::string_view ini)
 }
 
 bool TodayHost::Poll() {
-  if (!window_) return false;
-  const bool changed = SendMessage(window_, WM_TODAYCUSTOM_QUERYREFRESHCACHE,
-                                   reinterpret_cast<WPARAM>(&record_), 0) != 0;
+  if (!window) return false;
+  const bool changed = SendMessage(window, WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                                   reinterpret_cast<WPARAM>(&record), 0) != 0;
   if (changed) {
-    MoveWindow(window_, 0, options_.itemTop, options_.screenWidth, static_cast<int>(record_.cyp),
-               TRUE);
+    MoveWindow(window, 0, hostOptions.itemTop, hostOptions.screenWidth,
+               static_cast<int>(record.cyp), TRUE);
   }
   platform::host::RunUntilIdle();
   return changed;
@@ -207,7 +206,7 @@ bool TodayHost::Poll() {
 
 COLORREF TodayHost::Pixel(int x, int y) const {
   const platform::host::Image screen = platform::host::CaptureScreen();
-  const DWORD p = screen.At(x, y + options_.itemTop);
+  const DWORD p = screen.At(x, y + hostOptions.itemTop);
   return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
 }
 
@@ -216,7 +215,7 @@ RECT TodayHost::DrawnBounds(const RECT& area, COLORREF colour) const {
   RECT box{-1, -1, -1, -1};
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
-      const DWORD p = screen.At(x, y + options_.itemTop);
+      const DWORD p = screen.At(x, y + hostOptions.itemTop);
       if (RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)) ==
           colour) {
         continue;
@@ -236,20 +235,20 @@ RECT TodayHost::DrawnBounds(const RECT& area, COLORREF colour) const {
 platform::host::Image TodayHost::Capture() const {
   const platform::host::Image screen = platform::host::CaptureScreen();
   platform::host::Image item;
-  item.width = options_.screenWidth;
-  item.height = std::max(0, std::min(height(), screen.height - options_.itemTop));
+  item.width = hostOptions.screenWidth;
+  item.height = std::max(0, std::min(Height(), screen.height - hostOptions.itemTop));
   item.pixels.resize(static_cast<std::size_t>(item.width) * item.height);
   DWORD* out = item.pixels.data();
   for (int y = 0; y < item.height; ++y) {
     const DWORD* row =
-        screen.pixels.data() + static_cast<std::size_t>(y + options_.itemTop) * screen.width;
+        screen.pixels.data() + static_cast<std::size_t>(y + hostOptions.itemTop) * screen.width;
     for (int x = 0; x < item.width; ++x) *out++ = row[x] & 0xFFFFFFu;
   }
   return item;
 }
 
 FrameRecorder::FrameRecorder(const TodayHost& host) {
-  platform::host::SetFramePresenter([this, &host] { frames_.push_back(host.Capture()); });
+  platform::host::SetFramePresenter([this, &host] { frames.push_back(host.Capture()); });
 }
 
 FrameRecorder::~FrameRecorder() { platform::host::SetFramePresenter(nullptr); }
@@ -259,64 +258,64 @@ bool TodayHost::AnyPixelOtherThan(const RECT& area, COLORREF colour) const {
 }
 
 void TodayHost::Play(std::deque<std::function<void()>> steps) {
-  steps_ = std::move(steps);
-  idleTurns_ = 0;
+  pendingSteps = std::move(steps);
+  idleTurns = 0;
   platform::host::SetIdleHandler([this] {
-    if (!steps_.empty()) {
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
+    if (!pendingSteps.empty()) {
+      auto step = std::move(pendingSteps.front());
+      pendingSteps.pop_front();
       step();
       return true;
     }
     // A stylus left down is being held: let device time pass, but not
     // forever.
-    if (++idleTurns_ > 2000) return false;
+    if (++idleTurns > 2000) return false;
     platform::host::Wait(10);
     return true;
   });
-  while (!steps_.empty()) {
-    auto step = std::move(steps_.front());
-    steps_.pop_front();
+  while (!pendingSteps.empty()) {
+    auto step = std::move(pendingSteps.front());
+    pendingSteps.pop_front();
     step();
   }
   platform::host::SetIdleHandler(nullptr);
 }
 
 void TodayHost::Tap(int x, int y) {
-  const int sy = y + options_.itemTop;
+  const int sy = y + hostOptions.itemTop;
   Play({[=] { platform::host::StylusDown(x, sy); }, [=] { platform::host::StylusUp(x, sy); }});
 }
 
 void TodayHost::Down(int x, int y) {
-  const int sy = y + options_.itemTop;
+  const int sy = y + hostOptions.itemTop;
   Play({[=] { platform::host::StylusDown(x, sy); }});
 }
 
 void TodayHost::Move(int x, int y) {
-  const int sy = y + options_.itemTop;
+  const int sy = y + hostOptions.itemTop;
   Play({[=] { platform::host::StylusMove(x, sy); }});
 }
 
 void TodayHost::Up(int x, int y) {
-  const int sy = y + options_.itemTop;
+  const int sy = y + hostOptions.itemTop;
   Play({[=] { platform::host::StylusUp(x, sy); }});
 }
 
 void TodayHost::Drag(int x0, int y0, int x1, int y1) {
-  const int top = options_.itemTop;
+  const int top = hostOptions.itemTop;
   Play({[=] { platform::host::StylusDown(x0, y0 + top); },
         [=] { platform::host::StylusMove(x1, y1 + top); },
         [=] { platform::host::StylusUp(x1, y1 + top); }});
 }
 
 void TodayHost::Hold(int x, int y, DWORD ms) {
-  const int sy = y + options_.itemTop;
+  const int sy = y + hostOptions.itemTop;
   Play({[=] { platform::host::StylusDown(x, sy); }, [=] { platform::host::Wait(ms); },
         [=] { platform::host::StylusUp(x, sy); }});
 }
 
 LRESULT TodayHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = SendMessage(window_, message, wParam, lParam);
+  const LRESULT result = SendMessage(window, message, wParam, lParam);
   platform::host::RunUntilIdle();
   return result;
 }

@@ -44,13 +44,13 @@ class TodayHost {
   // and the refresh query places it.
   void RecreateWindow();
 
-  HWND window() const { return window_; }
-  HWND parent() const { return parent_; }
-  TODAYLISTITEM& record() { return record_; }
-  int height() const { return static_cast<int>(record_.cyp); }
+  HWND Window() const { return window; }
+  HWND Parent() const { return parent; }
+  TODAYLISTITEM& Record() { return record; }
+  int Height() const { return static_cast<int>(record.cyp); }
   // How often the Today screen was asked for its wallpaper.
-  int watermarkRequests() const;
-  const TodayHostOptions& options() const { return options_; }
+  int WatermarkRequests() const;
+  const TodayHostOptions& Options() const { return hostOptions; }
 
   // Screen colour (0x00BBGGRR) at item-relative coordinates.
   COLORREF Pixel(int x, int y) const;
@@ -76,23 +76,23 @@ class TodayHost {
   void Steps(std::deque<std::function<void()>> steps) { Play(std::move(steps)); }
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& Root() const { return root; }
 
  private:
   // Input that a nested loop (the tap-and-hold recogniser, a menu) waits
   // for is played from the idle handler, one step per idle turn.
   void Play(std::deque<std::function<void()>> steps);
   void CallEntry();
-  std::deque<std::function<void()>> steps_;
-  int idleTurns_ = 0;
+  std::deque<std::function<void()>> pendingSteps;
+  int idleTurns = 0;
 
-  TodayHostOptions options_;
-  std::filesystem::path root_;
-  HMODULE module_ = nullptr;
-  PFNCUSTOMINITIALIZEITEM entry_ = nullptr;
-  HWND parent_ = nullptr;
-  HWND window_ = nullptr;
-  TODAYLISTITEM record_{};
+  TodayHostOptions hostOptions;
+  std::filesystem::path root;
+  HMODULE module = nullptr;
+  PFNCUSTOMINITIALIZEITEM entry = nullptr;
+  HWND parent = nullptr;
+  HWND window = nullptr;
+  TODAYLISTITEM record{};
 };
 
 // Keeps the item's image of every frame an animation presents, for as long
@@ -103,10 +103,10 @@ class FrameRecorder {
   ~FrameRecorder();
   FrameRecorder(const FrameRecorder&) = delete;
   FrameRecorder& operator=(const FrameRecorder&) = delete;
-  const std::vector<platform::host::Image>& frames() const { return frames_; }
+  const std::vector<platform::host::Image>& Frames() const { return frames; }
 
  private:
-  std::vector<platform::host::Image> frames_;
+  std::vector<platform::host::Image> frames;
 };
 
 // A text file as the device keeps Pelmora.ini: UTF-16 with its byte-order mark.

@@ -28,10 +28,10 @@ TodayHostOptions Vga() {
 
 // The icons go into the device before the file that names them is read.
 void WriteIcons(const TodayHost& host) {
-  std::filesystem::create_directories(host.root() / "Icons");
-  std::ofstream(host.root() / "Icons" / "tab.ico", std::ios::binary)
+  std::filesystem::create_directories(host.Root() / "Icons");
+  std::ofstream(host.Root() / "Icons" / "tab.ico", std::ios::binary)
       << item_test::IcoBytes({{48, 0x00A000}, {64, 0x00A000}, {96, 0x00A000}});
-  std::ofstream(host.root() / "Icons" / "button.ico", std::ios::binary)
+  std::ofstream(host.Root() / "Icons" / "button.ico", std::ios::binary)
       << item_test::IcoBytes({{64, 0xC0C000}, {96, 0x00C0C0}});
 }
 
@@ -83,8 +83,8 @@ TEST_P(VgaHeaders, IconAndTitleStandWhereTheRulePutsThem) {
     if (i == 3) ini += "Title=#1\r\n";
   }
   Reload(host, ini);
-  const COLORREF wallpaper = host.options().wallpaper;
-  const COLORREF grid = host.options().backColor;
+  const COLORREF wallpaper = host.Options().wallpaper;
+  const COLORREF grid = host.Options().backColor;
   const platform::host::Image item = host.Capture();
   const auto pixel = [&](int x, int y) { return ColorAt(item, x, y); };
   const int t = 2, b = 2 + ht, d = (b - iw - t) / 2;

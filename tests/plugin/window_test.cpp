@@ -17,9 +17,9 @@ constexpr char kTwoClosedPages[] = "[IconField]\r\n[IconField]\r\n";
 
 TEST(ItemWindow, ClosedStripIsBlendedOverTheWallpaper) {
   TodayHost host(kTwoClosedPages);
-  const TodayHostOptions& o = host.options();
-  ASSERT_NE(host.window(), nullptr);
-  EXPECT_EQ(host.height(), 10 + 2 * 2);
+  const TodayHostOptions& o = host.Options();
+  ASSERT_NE(host.Window(), nullptr);
+  EXPECT_EQ(host.Height(), 10 + 2 * 2);
   const COLORREF grid = BlendColor(o.backColor, o.wallpaper, kAlphaNormal);
   // Headers at x = 2 and 2 + 236 / 2 = 120; header 0 spans 2..119, rows 2..11.
   struct Probe {
@@ -39,8 +39,8 @@ TEST(ItemWindow, ClosedStripIsBlendedOverTheWallpaper) {
 TEST(ItemWindow, OpenPageHeaderFadesFromItsTopEdge) {
   TodayHost host(
       "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nConstantHeight=40\r\n");
-  const TodayHostOptions& o = host.options();
-  EXPECT_EQ(host.height(), 40);
+  const TodayHostOptions& o = host.Options();
+  EXPECT_EQ(host.Height(), 40);
   // AlphaActive 0: the content is opaque. The gradient covers rows 3..11
   // (h = 9) with opacity 164 * i / 9, i counted from the bottom row.
   for (int row = 3; row <= 11; ++row) {
@@ -56,17 +56,17 @@ TEST(ItemWindow, OpenPageHeaderFadesFromItsTopEdge) {
 TEST(ItemWindow, AlphaSettingsAreRescaledPercentages) {
   TodayHost host(
       "[IconField]\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n[Settings]\r\nAlphaActive=50\r\n");
-  const TodayHostOptions& o = host.options();
+  const TodayHostOptions& o = host.Options();
   // 50 % is 127 of 255; the inactive header's closing line is drawn content.
   EXPECT_EQ(host.Pixel(180, 11), BlendColor(o.backColor, o.wallpaper, 127));
 }
 
 TEST(ItemWindow, RefreshQueryReportsAHeightChangeOnce) {
   TodayHost host("[IconField]\r\n[Settings]\r\nConstantHeight=40\r\n");
-  EXPECT_EQ(host.height(), 40);
+  EXPECT_EQ(host.Height(), 40);
   EXPECT_FALSE(host.Poll());
   RECT r;
-  GetWindowRect(host.window(), &r);
+  GetWindowRect(host.Window(), &r);
   EXPECT_EQ(r.bottom - r.top, 40);
   EXPECT_EQ(r.right - r.left, 240);
 }
@@ -75,17 +75,17 @@ TEST(ItemWindow, DisabledRecordGetsNoWindow) {
   TodayHost host(kTwoClosedPages);
   TODAYLISTITEM disabled{};
   disabled.fEnabled = FALSE;
-  disabled.hinstDLL = host.record().hinstDLL;
+  disabled.hinstDLL = host.Record().hinstDLL;
   // A second entry call through the same export.
   auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-      GetProcAddress(host.record().hinstDLL, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+      GetProcAddress(host.Record().hinstDLL, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
   ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry(&disabled, host.parent()), nullptr);
+  EXPECT_EQ(entry(&disabled, host.Parent()), nullptr);
 }
 
 TEST(ItemWindow, ReloadRequestNeedsCodeOne) {
   TodayHost host(kTwoClosedPages);
-  const TodayHostOptions& o = host.options();
+  const TodayHostOptions& o = host.Options();
   const COLORREF grid = BlendColor(o.backColor, o.wallpaper, kAlphaNormal);
   // Three pages put the shared border of headers 0 and 1 at 2 + 236 / 3 - 1 = 79.
   host.WriteIni("[IconField]\r\n[IconField]\r\n[IconField]\r\n");
@@ -102,11 +102,11 @@ TEST(ItemWindow, ReloadRequestNeedsCodeOne) {
 
 TEST(ItemWindow, EmptyConfigurationSaysSo) {
   TodayHost host("[Settings]\r\nhMargin=3\r\n");
-  EXPECT_EQ(host.height(), 14);
+  EXPECT_EQ(host.Height(), 14);
   // "Pelmora: no content" is drawn centred at the top in the text colour.
-  EXPECT_TRUE(host.AnyPixelOtherThan(RECT{0, 0, 240, 14}, host.options().wallpaper));
+  EXPECT_TRUE(host.AnyPixelOtherThan(RECT{0, 0, 240, 14}, host.Options().wallpaper));
   // Nothing else: no grid or header below the text line.
-  EXPECT_EQ(host.Pixel(2, 12), host.options().wallpaper);
+  EXPECT_EQ(host.Pixel(2, 12), host.Options().wallpaper);
 }
 
 }  // namespace
@@ -115,23 +115,23 @@ namespace {
 
 TEST(ItemWindow, UnchangedSizeOrPositionRequestsNothing) {
   TodayHost host(kTwoClosedPages);
-  const int before = host.watermarkRequests();
+  const int before = host.WatermarkRequests();
   host.Send(WM_SIZE, 0, MAKELPARAM(240, 14));
   host.Send(WM_MOVE, 0, MAKELPARAM(0, 20));
-  EXPECT_EQ(host.watermarkRequests(), before);
+  EXPECT_EQ(host.WatermarkRequests(), before);
   host.Send(WM_MOVE, 0, MAKELPARAM(0, 21));
-  EXPECT_EQ(host.watermarkRequests(), before + 1);
+  EXPECT_EQ(host.WatermarkRequests(), before + 1);
 }
 
 TEST(ItemWindow, HostedChildGetsTheWallpaperFromTheCopy) {
   TodayHost host("[IconField]\r\n[Settings]\r\nConstantHeight=60\r\n");
-  const TodayHostOptions& o = host.options();
+  const TodayHostOptions& o = host.Options();
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = u"HostedChild";
   RegisterClass(&wc);
   HWND child = CreateWindowEx(0, u"HostedChild", nullptr, WS_CHILD | WS_VISIBLE, 10, 20, 30, 10,
-                              host.window(), nullptr, nullptr, nullptr);
+                              host.Window(), nullptr, nullptr, nullptr);
   ASSERT_NE(child, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   BITMAPINFO bi{};
@@ -144,20 +144,20 @@ TEST(ItemWindow, HostedChildGetsTheWallpaperFromTheCopy) {
   HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(dc, bitmap);
   TODAYDRAWWATERMARKINFO info{dc, RECT{0, 0, 30, 10}, child};
-  const int before = host.watermarkRequests();
+  const int before = host.WatermarkRequests();
   // Inside the item: copied from the background copy, the Today screen is
   // not asked.
   EXPECT_EQ(host.Send(TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)), 1);
-  EXPECT_EQ(host.watermarkRequests(), before);
+  EXPECT_EQ(host.WatermarkRequests(), before);
   EXPECT_EQ(GetPixel(dc, 5, 5), o.wallpaper);
   // Above the item's top: the Today screen paints it.
   MoveWindow(child, 10, -5, 30, 10, FALSE);
   EXPECT_EQ(host.Send(TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info)), 1);
-  EXPECT_EQ(host.watermarkRequests(), before + 1);
+  EXPECT_EQ(host.WatermarkRequests(), before + 1);
   // Reaching past the item's bottom: likewise.
   MoveWindow(child, 10, 55, 30, 10, FALSE);
   host.Send(TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
-  EXPECT_EQ(host.watermarkRequests(), before + 2);
+  EXPECT_EQ(host.WatermarkRequests(), before + 2);
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
@@ -172,12 +172,12 @@ TEST(ItemWindow, UncoveringRepaintsTheCachedImage) {
   FillRect(screen, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   ReleaseDC(nullptr, screen);
   ASSERT_NE(host.Pixel(60, 2), grid);
-  const int before = host.watermarkRequests();
-  InvalidateRect(host.window(), nullptr, TRUE);
+  const int before = host.WatermarkRequests();
+  InvalidateRect(host.Window(), nullptr, TRUE);
   host.Send(WM_NULL);
   EXPECT_EQ(host.Pixel(60, 2), grid);
-  EXPECT_EQ(host.Pixel(60, 6), host.options().wallpaper);
-  EXPECT_EQ(host.watermarkRequests(), before);
+  EXPECT_EQ(host.Pixel(60, 6), host.Options().wallpaper);
+  EXPECT_EQ(host.WatermarkRequests(), before);
 }
 
 TEST(ItemWindow, MouseMoveAnswersWhetherASlideWasRecognised) {
@@ -196,7 +196,7 @@ namespace {
 
 TEST(ItemWindow, TheLibraryExportsOnlyItsItemEntryByOrdinal) {
   TodayHost host(kTwoClosedPages);
-  HMODULE module = host.record().hinstDLL;
+  HMODULE module = host.Record().hinstDLL;
   EXPECT_NE(GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)), nullptr);
   EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_CUSTOMITEMOPTIONSDLGPROC)), nullptr);
   for (const char16_t* name : {u"InitializeCustomItem", u"WindowProc", u"Karvel"}) {
@@ -234,7 +234,7 @@ TEST(ItemWindow, ATallItemShowsItsTopBelowTheDate) {
   platform::host::Image fitting[2];
   {
     TodayHost host(TallItem(shown), options);
-    ASSERT_EQ(host.height(), shown);
+    ASSERT_EQ(host.Height(), shown);
     fitting[0] = host.Capture();
     host.Tap(180, 5);
     fitting[1] = host.Capture();
@@ -242,7 +242,7 @@ TEST(ItemWindow, ATallItemShowsItsTopBelowTheDate) {
   ASSERT_NE(fitting[0].pixels, fitting[1].pixels) << "the tap switched the tab";
   for (int height : {16385, 20000, 32767}) {
     TodayHost host(TallItem(height), options);
-    ASSERT_EQ(host.height(), height);
+    ASSERT_EQ(host.Height(), height);
     for (int step = 0; step < 2; ++step) {
       if (step == 1) host.Tap(180, 5);
       const platform::host::Image seen = host.Capture();

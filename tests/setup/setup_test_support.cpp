@@ -16,42 +16,42 @@
 namespace fs = std::filesystem;
 
 SetupDevice::SetupDevice(int screenWidth, int screenHeight) {
-  root_ = fs::temp_directory_path() /
+  root = fs::temp_directory_path() /
           ("pm-setup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(root_);
-  fs::create_directories(root_ / "Windows" / "Start Menu" / "Programs");
-  fs::create_directories(root_ / "Program Files");
-  fs::copy_file(PM_SETUP_MODULE, root_ / "Windows" / "PMSetup.dll");
+  fs::remove_all(root);
+  fs::create_directories(root / "Windows" / "Start Menu" / "Programs");
+  fs::create_directories(root / "Program Files");
+  fs::copy_file(PM_SETUP_MODULE, root / "Windows" / "PMSetup.dll");
 
   platform::host::BootOptions boot;
   boot.screenWidth = screenWidth;
   boot.screenHeight = screenHeight;
   platform::host::Boot(boot);
-  platform::host::SetDeviceRoot(root_);
+  platform::host::SetDeviceRoot(root);
   platform::host::ResetRegistry();
   platform::host::ClearMessageBoxes();
   platform::host::ClearMessageBoxAnswers();
   platform::host::ClearFileFailures();
   platform::host::SetDefaultLanguage(0x0409);
 
-  module_ = LoadLibrary(u"\\Windows\\PMSetup.dll");
-  if (module_ == nullptr) {
+  module = LoadLibrary(u"\\Windows\\PMSetup.dll");
+  if (module == nullptr) {
     ADD_FAILURE() << "setup library did not load, error " << GetLastError();
     return;
   }
-  installInit = reinterpret_cast<PFN_Install_Init>(GetProcAddress(module_, u"Install_Init"));
-  installExit = reinterpret_cast<PFN_Install_Exit>(GetProcAddress(module_, u"Install_Exit"));
-  uninstallInit = reinterpret_cast<PFN_Uninstall_Init>(GetProcAddress(module_, u"Uninstall_Init"));
-  uninstallExit = reinterpret_cast<PFN_Uninstall_Exit>(GetProcAddress(module_, u"Uninstall_Exit"));
+  installInit = reinterpret_cast<PFN_Install_Init>(GetProcAddress(module, u"Install_Init"));
+  installExit = reinterpret_cast<PFN_Install_Exit>(GetProcAddress(module, u"Install_Exit"));
+  uninstallInit = reinterpret_cast<PFN_Uninstall_Init>(GetProcAddress(module, u"Uninstall_Init"));
+  uninstallExit = reinterpret_cast<PFN_Uninstall_Exit>(GetProcAddress(module, u"Uninstall_Exit"));
   EXPECT_TRUE(installInit && installExit && uninstallInit && uninstallExit);
 }
 
 SetupDevice::~SetupDevice() {
-  if (module_) FreeLibrary(module_);
+  if (module) FreeLibrary(module);
   platform::host::ClearMessageBoxAnswers();
   std::error_code ignored;
-  fs::remove_all(root_, ignored);
+  fs::remove_all(root, ignored);
 }
 
 fs::path SetupDevice::Host(const std::u16string& devicePath) const {

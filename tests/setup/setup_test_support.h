@@ -34,8 +34,8 @@ class SetupDevice {
   PFN_Uninstall_Exit uninstallExit = nullptr;
 
  private:
-  std::filesystem::path root_;
-  HINSTANCE module_ = nullptr;
+  std::filesystem::path root;
+  HINSTANCE module = nullptr;
 };
 
 // Lines of a UTF-16 configuration file (checked for its byte-order mark and

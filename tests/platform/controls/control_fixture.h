@@ -88,8 +88,8 @@ inline COLORREF ToColorref(DWORD p) {
 // What the screen shows, read once after the loop has painted.
 class Screen {
  public:
-  Screen() : image_(platform::host::CaptureScreen()) {}
-  COLORREF At(int x, int y) const { return ToColorref(image_.At(x, y)); }
+  Screen() : image(platform::host::CaptureScreen()) {}
+  COLORREF At(int x, int y) const { return ToColorref(image.At(x, y)); }
   // Pixels of `box` (screen coordinates) that have `color`.
   std::set<std::pair<int, int>> With(const RECT& box, COLORREF color) const {
     std::set<std::pair<int, int>> out;
@@ -119,7 +119,7 @@ class Screen {
   }
 
  private:
-  platform::host::Image image_;
+  platform::host::Image image;
 };
 
 // The bounding box of a set of pixels; empty for none.

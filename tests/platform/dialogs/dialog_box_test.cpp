@@ -63,7 +63,7 @@ TEST_F(DialogTest, InitialisationAnsweringFalseKeepsTheFocusWhereTheProcedurePut
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_APPLY));
     platform::host::Key(VK_ESCAPE);
   }});
-  EXPECT_EQ(DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, KeepsFocusProc, 0),
+  EXPECT_EQ(DialogBoxParam(instance, MAKEINTRESOURCE(IDD_FONTED), nullptr, KeepsFocusProc, 0),
             IDCANCEL);
 }
 
@@ -75,7 +75,7 @@ TEST_F(DialogTest, ModalLoopsNestAndEachGivesTheFocusBackToItsOwner) {
       outer = dialog;
       events.push_back("inner starts");
       const INT_PTR inner =
-          DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), dialog, InnerProc, 7);
+          DialogBoxParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), dialog, InnerProc, 7);
       events.push_back("inner ended " + std::to_string(inner));
       return TRUE;
     }
@@ -109,7 +109,7 @@ TEST_F(DialogTest, ModalLoopsNestAndEachGivesTheFocusBackToItsOwner) {
 TEST_F(DialogTest, EndingTheOuterDialogFromAnInnerOneEndsBothInTurn) {
   procs.outer = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_APPLY) {
-      EXPECT_EQ(DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), dialog, InnerProc, 0), 3);
+      EXPECT_EQ(DialogBoxParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), dialog, InnerProc, 0), 3);
       return TRUE;
     }
     return FALSE;
@@ -132,8 +132,8 @@ TEST_F(DialogTest, FailuresAnswerMinusOneWithAReasonAndLeaveNothingBehind) {
   std::string damaged(reinterpret_cast<const char*>(pm_resources.bytes), pm_resources.size);
   const HINSTANCE broken = platform::host::MakeFakeInstance(u"\\Windows\\broken.exe");
   // IDD_FONTED's item count (at 8 in its template) raised past its items.
-  const HRSRC fonted = FindResource(instance_, MAKEINTRESOURCE(IDD_FONTED), RT_DIALOG);
-  const auto* at = static_cast<const unsigned char*>(LockResource(LoadResource(instance_, fonted)));
+  const HRSRC fonted = FindResource(instance, MAKEINTRESOURCE(IDD_FONTED), RT_DIALOG);
+  const auto* at = static_cast<const unsigned char*>(LockResource(LoadResource(instance, fonted)));
   damaged[static_cast<std::size_t>(at - pm_resources.bytes) + 8] = 20;
   platform::host::RegisterResources(broken, damaged.data(), damaged.size());
   struct Case {
@@ -142,9 +142,9 @@ TEST_F(DialogTest, FailuresAnswerMinusOneWithAReasonAndLeaveNothingBehind) {
     DWORD error;
   };
   const Case cases[] = {
-      {instance_, 999, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {instance, 999, ERROR_RESOURCE_NAME_NOT_FOUND},
       {broken, IDD_FONTED, ERROR_INVALID_DATA},
-      {instance_, IDD_UNKNOWN_CLASS, ERROR_CANNOT_FIND_WND_CLASS},
+      {instance, IDD_UNKNOWN_CLASS, ERROR_CANNOT_FIND_WND_CLASS},
   };
   for (const Case& c : cases) {
     SetLastError(0);
@@ -190,7 +190,7 @@ TEST_F(DialogTest, TheProcedureAnswersThroughDwlMsgResultExceptForItsOwnValueMes
     }
   };
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessage(dialog, WM_APP + 1, 0, 0), -5);
   EXPECT_EQ(SendMessage(dialog, WM_APP + 2, 0, 0), 0x123456789ABCLL);
@@ -212,7 +212,7 @@ TEST_F(DialogTest, TheProcedureAnswersThroughDwlMsgResultExceptForItsOwnValueMes
 TEST_F(DialogTest, WithoutAnAnswerToWmCtlColorDlgTheBackgroundIsTheWindowColour) {
   platform::host::SetSysColor(COLOR_WINDOW, RGB(10, 120, 30));
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   platform::host::RunUntilIdle();
   RECT r;
   GetWindowRect(dialog, &r);
@@ -226,8 +226,8 @@ TEST_F(DialogTest, WithoutAnAnswerToWmCtlColorDlgTheBackgroundIsTheWindowColour)
 
 TEST_F(DialogTest, AModelessPageIsMadeHiddenAndBecomesAChildOfAnotherDialog) {
   const HWND main =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
-  const HWND page = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_CHILD), main, OuterProc, 5);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
+  const HWND page = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_CHILD), main, OuterProc, 5);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(GetParent(page), main);
   EXPECT_FALSE(IsWindowVisible(page));  // the template has no WS_VISIBLE
@@ -235,7 +235,7 @@ TEST_F(DialogTest, AModelessPageIsMadeHiddenAndBecomesAChildOfAnotherDialog) {
   EXPECT_THAT(procs.initParams, ElementsAre(0, 5));
   // A popup page made a child of the other, as a tab dialog does with its pages.
   const HWND popup =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
   const DWORD style = static_cast<DWORD>(GetWindowLong(popup, GWL_STYLE));
   SetWindowLong(popup, GWL_STYLE, static_cast<LONG>((style & ~(WS_POPUP | WS_CHILD)) | WS_CHILD));
   SetParent(popup, main);
@@ -273,7 +273,7 @@ TEST_F(DialogTest, ATemplateMayNameADialogClassOfItsOwn) {
     ASSERT_NE(RegisterClass(&wc), 0);
     ownClassMessages = 0;
     const HWND dialog =
-        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_OWN_CLASS), nullptr, OuterProc, 3);
+        CreateDialogParam(instance, MAKEINTRESOURCE(IDD_OWN_CLASS), nullptr, OuterProc, 3);
     ASSERT_NE(dialog, nullptr);
     WCHAR name[16];
     GetClassName(dialog, name, 16);
@@ -293,10 +293,10 @@ TEST_F(DialogTest, ATemplateMayNameADialogClassOfItsOwn) {
 
 TEST_F(DialogTest, DefDlgProcKeepsTheFontAndTheDefaultButton) {
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
   const HWND system =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
   EXPECT_EQ(SendMessage(system, DM_GETDEFID, 0, 0), 0);  // no BS_DEFPUSHBUTTON
   EXPECT_EQ(SendMessage(system, WM_GETFONT, 0, 0),
             reinterpret_cast<LRESULT>(GetStockObject(SYSTEM_FONT)));

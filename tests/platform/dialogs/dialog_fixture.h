@@ -77,15 +77,15 @@ class DialogTest : public ::testing::Test {
     platform::host::Boot(options);
     procs = ProcState{};
     if (standIns) RegisterStandInControls();
-    instance_ = TestInstance();
+    instance = TestInstance();
   }
 
   // Each step runs when the loop that waits has nothing else to do. A loop
   // still waiting after the last step fails the test and ends its dialog.
   void Steps(std::vector<std::function<void()>> steps) {
-    steps_.assign(steps.begin(), steps.end());
+    pendingSteps.assign(steps.begin(), steps.end());
     platform::host::SetIdleHandler([this] {
-      if (steps_.empty()) {
+      if (pendingSteps.empty()) {
         const HWND stuck = platform::host::TopmostDialog();
         ADD_FAILURE() << "a dialog still waits after the last step";
         HWND top = stuck;
@@ -95,19 +95,19 @@ class DialogTest : public ::testing::Test {
         if (top == nullptr || !EndDialog(top, -99)) PostQuitMessage(0);
         return true;
       }
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
+      auto step = std::move(pendingSteps.front());
+      pendingSteps.pop_front();
       step();
       return true;
     });
   }
 
   INT_PTR RunModal(int id, HWND owner = nullptr, LPARAM param = 0) {
-    return DialogBoxParam(instance_, MAKEINTRESOURCE(id), owner, OuterProc, param);
+    return DialogBoxParam(instance, MAKEINTRESOURCE(id), owner, OuterProc, param);
   }
 
-  HINSTANCE instance_ = nullptr;
-  std::deque<std::function<void()>> steps_;
+  HINSTANCE instance = nullptr;
+  std::deque<std::function<void()>> pendingSteps;
 };
 
 }  // namespace dialog_test

@@ -20,13 +20,13 @@ TEST_F(DialogTest, TheObserverSeesDialogsOpenWithTheirTitleAndCloseWithTheirResu
       main = dialog;
       // A page made and shown while its dialog is not up yet opens after it.
       const HWND page =
-          CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_CHILD), dialog, InnerProc, 0);
+          CreateDialogParam(instance, MAKEINTRESOURCE(IDD_CHILD), dialog, InnerProc, 0);
       SetWindowText(page, u"Page");
       ShowWindow(page, SW_SHOW);
       SetWindowText(dialog, u"Renamed");
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_APPLY) {
-      DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), dialog, InnerProc, 0);
+      DialogBoxParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), dialog, InnerProc, 0);
       return TRUE;
     }
     return FALSE;
@@ -44,8 +44,8 @@ TEST_F(DialogTest, TheTopmostDialogIsThePageInUseInsideTheLatestModalDialog) {
   procs.outer = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
     if (message != WM_INITDIALOG) return FALSE;
     main = dialog;
-    first = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_CHILD), dialog, InnerProc, 0);
-    second = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_CHILD), dialog, InnerProc, 0);
+    first = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_CHILD), dialog, InnerProc, 0);
+    second = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_CHILD), dialog, InnerProc, 0);
     ShowWindow(first, SW_SHOW);
     ShowWindow(second, SW_SHOW);
     return FALSE;
@@ -69,7 +69,7 @@ TEST_F(DialogTest, TheTopmostDialogIsThePageInUseInsideTheLatestModalDialog) {
   // A modeless dialog alone is the one in use.
   procs.outer = nullptr;
   const HWND modeless =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   EXPECT_EQ(platform::host::TopmostDialog(), modeless);
 }
 
@@ -88,7 +88,7 @@ TEST_F(DialogTest, TheWaitCursorIsWhatTheProgramSetLast) {
   EXPECT_EQ(SetCursor(nullptr), wait);
   EXPECT_FALSE(platform::host::CursorIsWait());
   // Programs carry no cursors of their own here.
-  EXPECT_EQ(LoadCursor(instance_, IDC_WAIT), nullptr);
+  EXPECT_EQ(LoadCursor(instance, IDC_WAIT), nullptr);
   EXPECT_EQ(LoadCursor(nullptr, MAKEINTRESOURCE(1)), nullptr);
   SetCursor(wait);
   platform::host::Boot();

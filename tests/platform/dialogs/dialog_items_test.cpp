@@ -11,10 +11,10 @@ class DialogItemsTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    dialog_ = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
-    ASSERT_NE(dialog_, nullptr);
+    dialog = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
+    ASSERT_NE(dialog, nullptr);
   }
-  HWND dialog_ = nullptr;
+  HWND dialog = nullptr;
 };
 
 struct NumberCase {
@@ -48,14 +48,14 @@ TEST_F(DialogItemsTest, GetDlgItemIntReadsLeadingDigitsAndSaysWhenThereIsNoNumbe
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(std::string(c.text, c.text + lstrlen(c.text)));
-    SetDlgItemText(dialog_, IDC_NUMBER, c.text);
+    SetDlgItemText(dialog, IDC_NUMBER, c.text);
     BOOL translated = 2;
-    EXPECT_EQ(GetDlgItemInt(dialog_, IDC_NUMBER, &translated, c.isSigned), c.value);
+    EXPECT_EQ(GetDlgItemInt(dialog, IDC_NUMBER, &translated, c.isSigned), c.value);
     EXPECT_EQ(translated, c.translated);
-    EXPECT_EQ(GetDlgItemInt(dialog_, IDC_NUMBER, nullptr, c.isSigned), c.value);
+    EXPECT_EQ(GetDlgItemInt(dialog, IDC_NUMBER, nullptr, c.isSigned), c.value);
   }
   BOOL translated = TRUE;
-  EXPECT_EQ(GetDlgItemInt(dialog_, 4321, &translated, FALSE), 0u);  // no such control
+  EXPECT_EQ(GetDlgItemInt(dialog, 4321, &translated, FALSE), 0u);  // no such control
   EXPECT_FALSE(translated);
 }
 
@@ -71,47 +71,47 @@ TEST_F(DialogItemsTest, SetDlgItemIntWritesSignedOrUnsignedDecimal) {
                         {static_cast<UINT>(-7), FALSE, u"4294967289"},
                         {0x80000000u, TRUE, u"-2147483648"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(SetDlgItemInt(dialog_, IDC_EDIT, c.value, c.isSigned));
+    EXPECT_TRUE(SetDlgItemInt(dialog, IDC_EDIT, c.value, c.isSigned));
     WCHAR text[32];
-    EXPECT_EQ(GetDlgItemText(dialog_, IDC_EDIT, text, 32), static_cast<UINT>(lstrlen(c.text)));
+    EXPECT_EQ(GetDlgItemText(dialog, IDC_EDIT, text, 32), static_cast<UINT>(lstrlen(c.text)));
     EXPECT_EQ(std::u16string(text), c.text);
     // And back.
     BOOL ok = FALSE;
-    EXPECT_EQ(GetDlgItemInt(dialog_, IDC_EDIT, &ok, c.isSigned), c.value);
+    EXPECT_EQ(GetDlgItemInt(dialog, IDC_EDIT, &ok, c.isSigned), c.value);
     EXPECT_TRUE(ok);
   }
-  EXPECT_FALSE(SetDlgItemInt(dialog_, 4321, 1, FALSE));
+  EXPECT_FALSE(SetDlgItemInt(dialog, 4321, 1, FALSE));
 }
 
 TEST_F(DialogItemsTest, TextsAreCutToTheBufferAndMissingControlsGiveNothing) {
-  SetDlgItemText(dialog_, IDC_EDIT, u"Hello world");
+  SetDlgItemText(dialog, IDC_EDIT, u"Hello world");
   WCHAR text[6];
-  EXPECT_EQ(GetDlgItemText(dialog_, IDC_EDIT, text, 6), 5u);
+  EXPECT_EQ(GetDlgItemText(dialog, IDC_EDIT, text, 6), 5u);
   EXPECT_EQ(std::u16string(text), u"Hello");
   text[0] = u'x';
-  EXPECT_EQ(GetDlgItemText(dialog_, 4321, text, 6), 0u);
+  EXPECT_EQ(GetDlgItemText(dialog, 4321, text, 6), 0u);
   EXPECT_EQ(text[0], 0);
-  EXPECT_FALSE(SetDlgItemText(dialog_, 4321, u"x"));
-  EXPECT_EQ(SendDlgItemMessage(dialog_, 4321, WM_GETTEXTLENGTH, 0, 0), 0);
-  EXPECT_EQ(SendDlgItemMessage(dialog_, IDC_EDIT, WM_GETTEXTLENGTH, 0, 0), 11);
+  EXPECT_FALSE(SetDlgItemText(dialog, 4321, u"x"));
+  EXPECT_EQ(SendDlgItemMessage(dialog, 4321, WM_GETTEXTLENGTH, 0, 0), 0);
+  EXPECT_EQ(SendDlgItemMessage(dialog, IDC_EDIT, WM_GETTEXTLENGTH, 0, 0), 11);
 }
 
 TEST_F(DialogItemsTest, CheckMarksGoThroughTheButtonsMessages) {
-  EXPECT_TRUE(CheckDlgButton(dialog_, IDC_CHECK, BST_CHECKED));
-  EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_CHECK), BST_CHECKED);
-  EXPECT_EQ(SendDlgItemMessage(dialog_, IDC_CHECK, BM_GETCHECK, 0, 0), BST_CHECKED);
-  CheckDlgButton(dialog_, IDC_CHECK, BST_UNCHECKED);
-  EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_CHECK), BST_UNCHECKED);
-  EXPECT_FALSE(CheckDlgButton(dialog_, 4321, BST_CHECKED));
-  EXPECT_EQ(IsDlgButtonChecked(dialog_, 4321), 0u);
+  EXPECT_TRUE(CheckDlgButton(dialog, IDC_CHECK, BST_CHECKED));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_CHECK), BST_CHECKED);
+  EXPECT_EQ(SendDlgItemMessage(dialog, IDC_CHECK, BM_GETCHECK, 0, 0), BST_CHECKED);
+  CheckDlgButton(dialog, IDC_CHECK, BST_UNCHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_CHECK), BST_UNCHECKED);
+  EXPECT_FALSE(CheckDlgButton(dialog, 4321, BST_CHECKED));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 4321), 0u);
 
   // Only the ids in the range change: IDC_CHECK (1002) lies below it.
-  CheckDlgButton(dialog_, IDC_CHECK, BST_CHECKED);
+  CheckDlgButton(dialog, IDC_CHECK, BST_CHECKED);
   for (int chosen : {IDC_RADIO3, IDC_RADIO1, IDC_RADIO2}) {
-    EXPECT_TRUE(CheckRadioButton(dialog_, IDC_RADIO1, IDC_RADIO3, chosen));
+    EXPECT_TRUE(CheckRadioButton(dialog, IDC_RADIO1, IDC_RADIO3, chosen));
     for (int radio : {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3})
-      EXPECT_EQ(IsDlgButtonChecked(dialog_, radio), radio == chosen ? BST_CHECKED : BST_UNCHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_CHECK), BST_CHECKED);
+      EXPECT_EQ(IsDlgButtonChecked(dialog, radio), radio == chosen ? BST_CHECKED : BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_CHECK), BST_CHECKED);
   }
 }
 

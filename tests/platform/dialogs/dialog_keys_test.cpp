@@ -181,7 +181,7 @@ TEST_F(DialogKeysTest, TheDefaultLookFollowsTheFocusedPushButton) {
 }
 
 TEST_F(DialogTest, GroupAndTabItemsWrapAndSkipWhatCannotTakeTheFocus) {
-  const HWND d = CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
+  const HWND d = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
   auto item = [&](int id) { return GetDlgItem(d, id); };
   EXPECT_EQ(GetNextDlgGroupItem(d, item(IDC_RADIO3), FALSE), item(IDC_RADIO1));
   EXPECT_EQ(GetNextDlgGroupItem(d, item(IDC_RADIO1), TRUE), item(IDC_RADIO3));

@@ -62,7 +62,7 @@ HFONT WithHeight(LONG height) {
 TEST_P(DialogUnitsTest, TheTemplateFontSetsTheUnits) {
   Start(GetParam().width, GetParam().height);
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
   ASSERT_NE(dialog, nullptr);
   // The template's face, no larger than its 8 points, and drawn at the
   // largest size whose units stay within the device face's.
@@ -104,7 +104,7 @@ TEST_P(DialogUnitsTest, TheTemplateFontSetsTheUnits) {
 TEST_P(DialogUnitsTest, AFaceOtherThanTheDevicesIsDrawnAtItsOwnSize) {
   Start(GetParam().width, GetParam().height);
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
   ASSERT_NE(dialog, nullptr);
   const auto font = reinterpret_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
   LOGFONT lf{};
@@ -137,8 +137,7 @@ TEST_P(DialogUnitsTest, WithoutAFontTheSystemFontSetsTheUnitsAndTheOwnerThePlace
   RegisterClass(&wc);
   const HWND owner = CreateWindowEx(0, u"Owner", nullptr, WS_POPUP | WS_VISIBLE, 3, 5, 100, 100,
                                     nullptr, nullptr, nullptr, nullptr);
-  const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), owner, OuterProc, 0);
+  const HWND dialog = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), owner, OuterProc, 0);
   ASSERT_NE(dialog, nullptr);
   RECT r;
   GetWindowRect(dialog, &r);
@@ -158,7 +157,7 @@ TEST_F(DialogTest, ATemplateTakesTheSameShareOfTheScreenAtVga) {
   for (int i = 0; i < 2; ++i) {
     Start(screens[i].width, screens[i].height);
     const HWND dialog =
-        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
+        CreateDialogParam(instance, MAKEINTRESOURCE(IDD_FONTED), nullptr, OuterProc, 0);
     RECT client;
     GetClientRect(dialog, &client);
     share[i] =

@@ -55,7 +55,7 @@ TEST_P(FullScreenTest, TheProgramsFlagsPutTheDialogBetweenTheBars) {
   };
   for (const Case& c : cases) {
     const HWND dialog =
-        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+        CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
     RECT before;
     GetWindowRect(dialog, &before);
     EXPECT_TRUE(MakeFullScreen(dialog, c.flags));
@@ -84,12 +84,11 @@ TEST_F(DialogTest, TheFlagsGiveTheDialogItsTitleBarButton) {
       {SHIDIF_DONEBUTTON | SHIDIF_CANCELBUTTON, IDOK},
       {SHIDIF_SIZEDLGFULLSCREEN, 0},
   };
-  const HWND again =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+  const HWND again = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   EXPECT_EQ(platform::host::TitleBarButton(again), 0);  // before any SHInitDialog
   for (const Case& c : cases) {
     const HWND dialog =
-        CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+        CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
     EXPECT_TRUE(MakeFullScreen(dialog, c.flags));
     EXPECT_EQ(platform::host::TitleBarButton(dialog), c.button) << c.flags;
     DestroyWindow(dialog);
@@ -106,12 +105,12 @@ TEST_P(FullScreenTest, TheSoftKeyBarLiesOverTheTodayScreensSoftKeysAndLooksLikeT
   Start(width, height);
   const int bar = BarHeight(width);
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_FULLSCREEN), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_FULLSCREEN), nullptr, OuterProc, 0);
   ASSERT_TRUE(MakeFullScreen(dialog, 0xA4));
   // The empty bar the flags asked for: no keys yet.
   EXPECT_THAT(platform::host::SoftKeyLabels(), IsEmpty());
   EXPECT_FALSE(platform::host::PressSoftKey(0));
-  const HWND keys = AddSoftKeys(dialog, instance_, IDM_SOFTKEYS);
+  const HWND keys = AddSoftKeys(dialog, instance, IDM_SOFTKEYS);
   ASSERT_NE(keys, nullptr);
   EXPECT_THAT(platform::host::SoftKeyLabels(), ElementsAre(u"OK", u"Cancel"));
   RECT r;
@@ -216,9 +215,9 @@ TEST_F(DialogTest, TheKeysOfAnEditorCommandTheEditorAndThoseBelowWaitForIt) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_APPLY) {
       // An editor with keys of its own, then a box without.
       log.push_back("editor " +
-                    std::to_string(DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_FULLSCREEN),
-                                                  dialog, EditorProc, 0)));
-      log.push_back("box " + std::to_string(DialogBoxParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM),
+                    std::to_string(DialogBoxParam(instance, MAKEINTRESOURCE(IDD_FULLSCREEN), dialog,
+                                                  EditorProc, 0)));
+      log.push_back("box " + std::to_string(DialogBoxParam(instance, MAKEINTRESOURCE(IDD_SYSTEM),
                                                            dialog, InnerProc, 0)));
       return TRUE;
     }
@@ -270,14 +269,14 @@ TEST_F(DialogTest, APopupKeyOpensItsMenuAndCommandsTheChoice) {
 
 TEST_F(DialogTest, ABarOfOneKeyHasOnlyTheLeftOne) {
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
-  ASSERT_NE(AddSoftKeys(dialog, instance_, IDM_ONE_KEY), nullptr);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+  ASSERT_NE(AddSoftKeys(dialog, instance, IDM_ONE_KEY), nullptr);
   EXPECT_THAT(platform::host::SoftKeyLabels(), ElementsAre(u"Done"));
   EXPECT_FALSE(platform::host::PressSoftKey(1));
   EXPECT_TRUE(platform::host::PressSoftKey(0));
   EXPECT_THAT(procs.commands, ElementsAre(ID_OK_KEY));
   // A second bar for the same window takes the place of the first.
-  const HWND again = AddSoftKeys(dialog, instance_, IDM_SOFTKEYS);
+  const HWND again = AddSoftKeys(dialog, instance, IDM_SOFTKEYS);
   EXPECT_THAT(platform::host::SoftKeyLabels(), ElementsAre(u"OK", u"Cancel"));
   int bars = 0;
   for (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD); top; top = GetWindow(top, GW_HWNDNEXT))
@@ -288,11 +287,11 @@ TEST_F(DialogTest, ABarOfOneKeyHasOnlyTheLeftOne) {
 
 TEST_F(DialogTest, ABarThatCannotBeMadeSaysWhy) {
   const HWND dialog =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EMPTY), nullptr, OuterProc, 0);
   SHMENUBARINFO info{};
   info.cbSize = sizeof info;
   info.hwndParent = dialog;
-  info.hInstRes = instance_;
+  info.hInstRes = instance;
   info.nToolBarId = 999;
   EXPECT_FALSE(SHCreateMenuBar(&info));
   EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -311,10 +310,9 @@ TEST_F(DialogTest, ABarThatCannotBeMadeSaysWhy) {
 
 TEST_F(DialogTest, APagesBarGoesWithThePageWhenItBecameAChild) {
   const HWND main =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
-  const HWND page =
-      CreateDialogParam(instance_, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
-  const HWND keys = AddSoftKeys(page, instance_, IDM_SOFTKEYS);
+      CreateDialogParam(instance, MAKEINTRESOURCE(IDD_EXTENDED), nullptr, OuterProc, 0);
+  const HWND page = CreateDialogParam(instance, MAKEINTRESOURCE(IDD_SYSTEM), nullptr, OuterProc, 0);
+  const HWND keys = AddSoftKeys(page, instance, IDM_SOFTKEYS);
   SetWindowLong(page, GWL_STYLE, static_cast<LONG>(WS_CHILD | WS_VISIBLE));
   SetParent(page, main);
   DestroyWindow(page);

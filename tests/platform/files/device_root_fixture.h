@@ -14,30 +14,30 @@ class DeviceRootTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    base_ = std::filesystem::temp_directory_path() /
-            (std::string("pm-files-") + info->test_suite_name() + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(base_);
-    root_ = base_ / "device";
-    std::filesystem::create_directories(root_);
-    platform::host::SetDeviceRoot(root_);
+    base = std::filesystem::temp_directory_path() /
+           (std::string("pm-files-") + info->test_suite_name() + "-" + info->name() + "-" +
+            std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    root = base / "device";
+    std::filesystem::create_directories(root);
+    platform::host::SetDeviceRoot(root);
     platform::host::ClearFileFailures();
   }
   void TearDown() override {
     platform::host::ClearFileFailures();
-    std::filesystem::remove_all(base_);
+    std::filesystem::remove_all(base);
   }
 
   // Writes a host file below the root (folders made as needed).
   void HostFile(const std::filesystem::path& relative, const std::string& contents = "x") {
-    std::filesystem::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative, std::ios::binary) << contents;
+    std::filesystem::create_directories((root / relative).parent_path());
+    std::ofstream(root / relative, std::ios::binary) << contents;
   }
   std::string HostContents(const std::filesystem::path& relative) {
-    std::ifstream in(root_ / relative, std::ios::binary);
+    std::ifstream in(root / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::filesystem::path base_;  // holds the root and a folder beside it
-  std::filesystem::path root_;
+  std::filesystem::path base;  // holds the root and a folder beside it
+  std::filesystem::path root;
 };

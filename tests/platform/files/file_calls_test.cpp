@@ -161,8 +161,8 @@ TEST_F(FileCallsTest, ReplacingRenameIsAllOrNothing) {
 
   EXPECT_TRUE(MoveFileEx(u"\\Pelmora.tmp", u"\\pelmora.INI", MOVEFILE_REPLACE_EXISTING));
   EXPECT_EQ(HostContents("Pelmora.ini"), "new");
-  EXPECT_FALSE(std::filesystem::exists(root_ / "Pelmora.tmp"));
-  EXPECT_FALSE(std::filesystem::exists(root_ / "pelmora.INI"));  // the existing name was replaced
+  EXPECT_FALSE(std::filesystem::exists(root / "Pelmora.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(root / "pelmora.INI"));  // the existing name was replaced
 }
 
 TEST_F(FileCallsTest, InjectedWriteAndCreateFailuresHitOnlyTheNextCall) {
@@ -206,7 +206,7 @@ TEST_F(FileCallsTest, FoldersAreMadeAndRemovedWithTheirErrors) {
       EXPECT_EQ(GetLastError(), c.error);
     }
   }
-  EXPECT_FALSE(std::filesystem::exists(root_ / "Empty"));
+  EXPECT_FALSE(std::filesystem::exists(root / "Empty"));
   EXPECT_EQ(GetFileAttributes(u"\\full"), FILE_ATTRIBUTE_DIRECTORY);
   EXPECT_EQ(GetFileAttributes(u"\\Full\\FILE.TXT"), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(GetFileAttributes(u"\\Full\\none"), INVALID_FILE_ATTRIBUTES);
@@ -232,12 +232,12 @@ TEST_F(FileCallsTest, TempFileNamesAreFreshFilesInTheGivenFolder) {
   WCHAR name[MAX_PATH];
   EXPECT_EQ(GetTempFileName(u"\\Temp", u"PMINI", 0, name), 1u);
   EXPECT_EQ(std::u16string(name), u"\\Temp\\PMI1.tmp");
-  EXPECT_TRUE(std::filesystem::exists(root_ / "Temp" / "PMI1.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(root / "Temp" / "PMI1.tmp"));
   EXPECT_EQ(GetTempFileName(u"\\Temp\\", u"PMINI", 0, name), 2u);  // the first is taken
   EXPECT_EQ(std::u16string(name), u"\\Temp\\PMI2.tmp");
   EXPECT_EQ(GetTempFileName(u"\\Temp", u"x", 0x1AB, name), 0x1ABu);
   EXPECT_EQ(std::u16string(name), u"\\Temp\\x1AB.tmp");
-  EXPECT_FALSE(std::filesystem::exists(root_ / "Temp" / "x1AB.tmp"));  // only named
+  EXPECT_FALSE(std::filesystem::exists(root / "Temp" / "x1AB.tmp"));  // only named
 }
 
 }  // namespace

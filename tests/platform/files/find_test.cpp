@@ -37,7 +37,7 @@ TEST_F(FindTest, ListsWhatIsThereByPattern) {
   HostFile("Programs/GAMES.LNK", "1");
   HostFile("Programs/notes.exe", "123");
   HostFile("Programs/README", "");
-  std::filesystem::create_directories(root_ / "Programs" / "Accessories");
+  std::filesystem::create_directories(root / "Programs" / "Accessories");
 
   struct Case {
     LPCWSTR pattern;

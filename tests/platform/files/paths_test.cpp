@@ -16,7 +16,7 @@ TEST_F(PathsTest, NoPathReachesOutsideTheRoot) {
       {u"\\\\Windows//Start Menu\\", "Windows/Start Menu"}, {u"..", ""},
   };
   for (const Case& c : cases) {
-    const std::filesystem::path expected = c.host.empty() ? root_ : root_ / c.host;
+    const std::filesystem::path expected = c.host.empty() ? root : root / c.host;
     EXPECT_EQ(platform::host::HostPath(c.device), expected);
   }
   // A file made through a climbing path lands inside the root.
@@ -24,8 +24,8 @@ TEST_F(PathsTest, NoPathReachesOutsideTheRoot) {
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
-  EXPECT_TRUE(std::filesystem::exists(root_ / "outside.txt"));
-  EXPECT_FALSE(std::filesystem::exists(base_ / "outside.txt"));
+  EXPECT_TRUE(std::filesystem::exists(root / "outside.txt"));
+  EXPECT_FALSE(std::filesystem::exists(base / "outside.txt"));
 }
 
 TEST_F(PathsTest, ExistingNamesMatchWithoutRegardToCaseAndNewNamesKeepTheirs) {
@@ -40,27 +40,27 @@ TEST_F(PathsTest, ExistingNamesMatchWithoutRegardToCaseAndNewNamesKeepTheirs) {
   CloseHandle(file);
 
   ASSERT_TRUE(CreateDirectory(u"\\WINDOWS\\New Folder", nullptr));
-  EXPECT_TRUE(std::filesystem::is_directory(root_ / "Windows" / "New Folder"));
-  EXPECT_FALSE(std::filesystem::exists(root_ / "WINDOWS"));
+  EXPECT_TRUE(std::filesystem::is_directory(root / "Windows" / "New Folder"));
+  EXPECT_FALSE(std::filesystem::exists(root / "WINDOWS"));
 }
 
 TEST_F(PathsTest, HostPathsTranslateBackOnlyFromInsideTheRoot) {
   HostFile("Program Files/Pelmora/Pelmora.ini");
-  EXPECT_EQ(platform::host::DevicePath(root_ / "Program Files" / "Pelmora" / "Pelmora.ini"),
+  EXPECT_EQ(platform::host::DevicePath(root / "Program Files" / "Pelmora" / "Pelmora.ini"),
             u"\\Program Files\\Pelmora\\Pelmora.ini");
-  EXPECT_EQ(platform::host::DevicePath(root_), u"\\");
-  EXPECT_EQ(platform::host::DevicePath(base_ / "elsewhere"), std::nullopt);
-  EXPECT_EQ(platform::host::DevicePath(root_ / ".." / "device2"), std::nullopt);
+  EXPECT_EQ(platform::host::DevicePath(root), u"\\");
+  EXPECT_EQ(platform::host::DevicePath(base / "elsewhere"), std::nullopt);
+  EXPECT_EQ(platform::host::DevicePath(root / ".." / "device2"), std::nullopt);
 }
 
 TEST_F(PathsTest, SymbolicLinksAreListedAndRemovedAsLinks) {
   // A folder outside the device that a link inside it points to: removing
   // the link must never reach the folder's contents.
-  std::filesystem::create_directories(base_ / "outside");
-  std::ofstream(base_ / "outside" / "keep.txt") << "keep";
-  std::filesystem::create_directories(root_ / "Install");
-  std::filesystem::create_directory_symlink(base_ / "outside", root_ / "Install" / "folderlink");
-  std::filesystem::create_symlink(base_ / "outside" / "keep.txt", root_ / "Install" / "filelink");
+  std::filesystem::create_directories(base / "outside");
+  std::ofstream(base / "outside" / "keep.txt") << "keep";
+  std::filesystem::create_directories(root / "Install");
+  std::filesystem::create_directory_symlink(base / "outside", root / "Install" / "folderlink");
+  std::filesystem::create_symlink(base / "outside" / "keep.txt", root / "Install" / "filelink");
 
   WIN32_FIND_DATA data;
   const HANDLE find = FindFirstFile(u"\\Install\\*.*", &data);
@@ -87,7 +87,7 @@ TEST_F(PathsTest, SymbolicLinksAreListedAndRemovedAsLinks) {
   EXPECT_TRUE(DeleteFile(u"\\Install\\filelink"));
   EXPECT_TRUE(RemoveDirectory(u"\\Install\\folderlink"));
   EXPECT_TRUE(RemoveDirectory(u"\\Install"));
-  EXPECT_TRUE(std::filesystem::exists(base_ / "outside" / "keep.txt"));
+  EXPECT_TRUE(std::filesystem::exists(base / "outside" / "keep.txt"));
 }
 
 }  // namespace

@@ -14,15 +14,15 @@ using gdi_test::Canvas;
 COLORREF Code(int x, int y) { return RGB(static_cast<BYTE>(10 + x), static_cast<BYTE>(20 + y), 7); }
 
 void Paint(Canvas& c) {
-  for (int y = 0; y < c.height(); ++y) {
-    for (int x = 0; x < c.width(); ++x) c.Set(x, y, Code(x, y));
+  for (int y = 0; y < c.Height(); ++y) {
+    for (int x = 0; x < c.Width(); ++x) c.Set(x, y, Code(x, y));
   }
 }
 
 TEST(Bitmaps, DibSectionIsBottomUpBlueGreenRed) {
   Canvas canvas(3, 2);
-  SetPixel(canvas.dc(), 0, 0, RGB(1, 2, 3));  // top-left of the picture
-  const auto* bytes = reinterpret_cast<const BYTE*>(canvas.bits());
+  SetPixel(canvas.Dc(), 0, 0, RGB(1, 2, 3));  // top-left of the picture
+  const auto* bytes = reinterpret_cast<const BYTE*>(canvas.Bits());
   // The top row is the second row in memory.
   const BYTE* top_left = bytes + 3 * 4;
   EXPECT_EQ(top_left[0], 3);  // blue
@@ -30,12 +30,12 @@ TEST(Bitmaps, DibSectionIsBottomUpBlueGreenRed) {
   EXPECT_EQ(top_left[2], 1);  // red
   EXPECT_EQ(top_left[3], 0);
   BITMAP info;
-  ASSERT_EQ(GetObject(canvas.bitmap(), sizeof info, &info), static_cast<int>(sizeof info));
+  ASSERT_EQ(GetObject(canvas.Bitmap(), sizeof info, &info), static_cast<int>(sizeof info));
   EXPECT_EQ(info.bmWidth, 3);
   EXPECT_EQ(info.bmHeight, 2);
   EXPECT_EQ(info.bmBitsPixel, 32);
   EXPECT_EQ(info.bmWidthBytes, 12);
-  EXPECT_EQ(info.bmBits, canvas.bits());
+  EXPECT_EQ(info.bmBits, canvas.Bits());
 }
 
 TEST(Bitmaps, CompatibleBitmapIsDrawableWithoutPixelAccess) {
@@ -49,7 +49,7 @@ TEST(Bitmaps, CompatibleBitmapIsDrawableWithoutPixelAccess) {
   HGDIOBJ old = SelectObject(dc, bitmap);
   SetPixel(dc, 4, 3, RGB(9, 8, 7));
   Canvas out(5, 4);
-  BitBlt(out.dc(), 0, 0, 5, 4, dc, 0, 0, SRCCOPY);
+  BitBlt(out.Dc(), 0, 0, 5, 4, dc, 0, 0, SRCCOPY);
   EXPECT_EQ(out.At(4, 3), RGB(9, 8, 7));
   EXPECT_EQ(out.At(0, 0), RGB(0, 0, 0));  // starts black
   SelectObject(dc, old);
@@ -80,7 +80,7 @@ TEST(BitBlt, ClipsToBothBitmaps) {
   Paint(source);
   Canvas dest(10, 10, RGB(0, 0, 0));
   // Two columns fit at the right edge; the row above the top is cut.
-  ASSERT_TRUE(BitBlt(dest.dc(), 8, -1, 4, 4, source.dc(), 0, 0, SRCCOPY));
+  ASSERT_TRUE(BitBlt(dest.Dc(), 8, -1, 4, 4, source.Dc(), 0, 0, SRCCOPY));
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
       COLORREF expected = (x >= 8 && y <= 2) ? Code(x - 8, y + 1) : RGB(0, 0, 0);
@@ -89,7 +89,7 @@ TEST(BitBlt, ClipsToBothBitmaps) {
   }
   // A source rectangle partly outside the source leaves those pixels alone.
   dest.Fill(RGB(0, 0, 0));
-  BitBlt(dest.dc(), 0, 0, 4, 4, source.dc(), 2, 2, SRCCOPY);
+  BitBlt(dest.Dc(), 0, 0, 4, 4, source.Dc(), 2, 2, SRCCOPY);
   EXPECT_EQ(dest.At(0, 0), Code(2, 2));
   EXPECT_EQ(dest.At(1, 1), Code(3, 3));
   EXPECT_EQ(dest.At(2, 0), RGB(0, 0, 0));
@@ -104,7 +104,7 @@ TEST(BitBlt, OverlappingCopyWithinOneContext) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     Canvas canvas(8, 8);
     Paint(canvas);
-    ASSERT_TRUE(BitBlt(canvas.dc(), 2 + c.dx, 2 + c.dy, 4, 4, canvas.dc(), 2, 2, SRCCOPY));
+    ASSERT_TRUE(BitBlt(canvas.Dc(), 2 + c.dx, 2 + c.dy, 4, 4, canvas.Dc(), 2, 2, SRCCOPY));
     for (int y = 0; y < 4; ++y) {
       for (int x = 0; x < 4; ++x) {
         ASSERT_EQ(canvas.At(2 + c.dx + x, 2 + c.dy + y), Code(2 + x, 2 + y)) << x << "," << y;
@@ -118,7 +118,7 @@ TEST(StretchBlt, NegativeWidthMirrors) {
   Paint(source);
   Canvas dest(8, 2, RGB(0, 0, 0));
   // Columns [0, 3) of the source land mirrored in [3, 6): x 6, width -3.
-  ASSERT_TRUE(StretchBlt(dest.dc(), 6, 0, -3, 2, source.dc(), 0, 0, 3, 2, SRCCOPY));
+  ASSERT_TRUE(StretchBlt(dest.Dc(), 6, 0, -3, 2, source.Dc(), 0, 0, 3, 2, SRCCOPY));
   for (int y = 0; y < 2; ++y) {
     EXPECT_EQ(dest.At(5, y), Code(0, y));
     EXPECT_EQ(dest.At(4, y), Code(1, y));
@@ -132,7 +132,7 @@ TEST(StretchBlt, ScalesByNearestNeighbour) {
   Canvas source(3, 1);
   Paint(source);
   Canvas dest(6, 2, RGB(0, 0, 0));
-  ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 6, 2, source.dc(), 0, 0, 3, 1, SRCCOPY));
+  ASSERT_TRUE(StretchBlt(dest.Dc(), 0, 0, 6, 2, source.Dc(), 0, 0, 3, 1, SRCCOPY));
   // Step j takes source step (2j + 1) * 3 / 12: 0 0 1 1 2 2.
   const int expected[] = {0, 0, 1, 1, 2, 2};
   for (int y = 0; y < 2; ++y) {
@@ -142,17 +142,17 @@ TEST(StretchBlt, ScalesByNearestNeighbour) {
   Canvas wide(6, 1);
   Paint(wide);
   Canvas half(3, 1);
-  StretchBlt(half.dc(), 0, 0, 3, 1, wide.dc(), 0, 0, 6, 1, SRCCOPY);
+  StretchBlt(half.Dc(), 0, 0, 3, 1, wide.Dc(), 0, 0, 6, 1, SRCCOPY);
   EXPECT_EQ(half.At(0, 0), Code(1, 0));
   EXPECT_EQ(half.At(2, 0), Code(5, 0));
 }
 
 TEST(PatBlt, FillsAndInverts) {
   Canvas canvas(4, 4, RGB(10, 20, 30));
-  PatBlt(canvas.dc(), 0, 0, 2, 2, DSTINVERT);
+  PatBlt(canvas.Dc(), 0, 0, 2, 2, DSTINVERT);
   EXPECT_EQ(canvas.At(1, 1), RGB(245, 235, 225));
   EXPECT_EQ(canvas.At(2, 2), RGB(10, 20, 30));
-  PatBlt(canvas.dc(), 4, 4, -2, -2, BLACKNESS);
+  PatBlt(canvas.Dc(), 4, 4, -2, -2, BLACKNESS);
   EXPECT_EQ(canvas.At(2, 2), RGB(0, 0, 0));
   EXPECT_EQ(canvas.At(3, 3), RGB(0, 0, 0));
   EXPECT_EQ(canvas.At(1, 2), RGB(10, 20, 30));

@@ -24,7 +24,7 @@ TEST(Icons, DrawIconExBlendsByAlpha) {
   HICON icon = platform::gdi::CreateIconFromPixels(4, 1, pixels.data());
   ASSERT_NE(icon, nullptr);
   Canvas canvas(6, 3, RGB(40, 80, 160));
-  ASSERT_TRUE(DrawIconEx(canvas.dc(), 1, 1, icon, 0, 0, 0, nullptr, DI_NORMAL));
+  ASSERT_TRUE(DrawIconEx(canvas.Dc(), 1, 1, icon, 0, 0, 0, nullptr, DI_NORMAL));
   EXPECT_EQ(canvas.At(1, 1), RGB(200, 10, 20));
   EXPECT_EQ(canvas.At(2, 1), RGB(Mix(0, 40, 128), Mix(255, 80, 128), Mix(0, 160, 128)));
   EXPECT_EQ(canvas.At(3, 1), RGB(40, 80, 160));
@@ -32,7 +32,7 @@ TEST(Icons, DrawIconExBlendsByAlpha) {
   EXPECT_EQ(canvas.Marked(RGB(40, 80, 160)).size(), 3u);
   EXPECT_TRUE(DestroyIcon(icon));
   EXPECT_FALSE(DestroyIcon(icon));
-  EXPECT_FALSE(DrawIconEx(canvas.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+  EXPECT_FALSE(DrawIconEx(canvas.Dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
 }
 
 TEST(Icons, DrawsScaledByNearestNeighbourAndClipped) {
@@ -41,7 +41,7 @@ TEST(Icons, DrawsScaledByNearestNeighbourAndClipped) {
   HICON icon = platform::gdi::CreateIconFromPixels(2, 2, pixels.data());
   Canvas canvas(5, 5, RGB(0, 0, 9));
   // Twice the size, placed one pixel past the top-left corner.
-  DrawIconEx(canvas.dc(), -1, -1, icon, 4, 4, 0, nullptr, DI_NORMAL);
+  DrawIconEx(canvas.Dc(), -1, -1, icon, 4, 4, 0, nullptr, DI_NORMAL);
   const BYTE expected[3][3] = {{1, 2, 2}, {3, 4, 4}, {3, 4, 4}};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.At(x, y), RGB(expected[y][x], 0, 0)) << x << y;
@@ -58,7 +58,7 @@ TEST(Icons, ColourWithMaskAndGetIconInfo) {
   const BYTE maskBits[2] = {0x40, 0};
   HBITMAP mask = CreateBitmap(2, 1, 1, 1, maskBits);
   ICONINFO info;
-  info.hbmColor = color.bitmap();
+  info.hbmColor = color.Bitmap();
   info.hbmMask = mask;
   HICON icon = CreateIconIndirect(&info);
   ASSERT_NE(icon, nullptr);

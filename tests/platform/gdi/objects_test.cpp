@@ -16,15 +16,15 @@ TEST(Objects, SelectReturnsThePreviousObjectOfItsKind) {
   Canvas canvas(2, 2);
   HPEN pen = CreatePen(PS_SOLID, 2, RGB(1, 2, 3));
   HBRUSH brush = CreateSolidBrush(RGB(4, 5, 6));
-  EXPECT_EQ(SelectObject(canvas.dc(), pen), GetStockObject(BLACK_PEN));
-  EXPECT_EQ(SelectObject(canvas.dc(), brush), GetStockObject(WHITE_BRUSH));
-  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), pen);
-  EXPECT_EQ(SelectObject(canvas.dc(), GetStockObject(NULL_PEN)), pen);
+  EXPECT_EQ(SelectObject(canvas.Dc(), pen), GetStockObject(BLACK_PEN));
+  EXPECT_EQ(SelectObject(canvas.Dc(), brush), GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), pen);
+  EXPECT_EQ(SelectObject(canvas.Dc(), GetStockObject(NULL_PEN)), pen);
   LOGPEN record;
   ASSERT_EQ(GetObject(pen, sizeof record, &record), static_cast<int>(sizeof record));
   EXPECT_EQ(record.lopnWidth.x, 2);
   EXPECT_EQ(record.lopnColor, RGB(1, 2, 3));
-  SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
+  SelectObject(canvas.Dc(), GetStockObject(WHITE_BRUSH));
   EXPECT_TRUE(DeleteObject(pen));
   EXPECT_TRUE(DeleteObject(brush));
 }
@@ -32,13 +32,13 @@ TEST(Objects, SelectReturnsThePreviousObjectOfItsKind) {
 TEST(Objects, SelectedObjectsAreNotDeletedAndDeadHandlesFail) {
   Canvas canvas(2, 2);
   HPEN pen = CreatePen(PS_SOLID, 1, 0);
-  HGDIOBJ old = SelectObject(canvas.dc(), pen);
+  HGDIOBJ old = SelectObject(canvas.Dc(), pen);
   EXPECT_FALSE(DeleteObject(pen));
-  EXPECT_TRUE(LineTo(canvas.dc(), 1, 1));  // still usable
-  SelectObject(canvas.dc(), old);
+  EXPECT_TRUE(LineTo(canvas.Dc(), 1, 1));  // still usable
+  SelectObject(canvas.Dc(), old);
   EXPECT_TRUE(DeleteObject(pen));
   EXPECT_FALSE(DeleteObject(pen));
-  EXPECT_EQ(SelectObject(canvas.dc(), pen), nullptr);
+  EXPECT_EQ(SelectObject(canvas.Dc(), pen), nullptr);
   EXPECT_EQ(GetObject(pen, 0, nullptr), 0);
   // Stock objects survive deletion.
   EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN)));
@@ -48,7 +48,7 @@ TEST(Objects, SelectedObjectsAreNotDeletedAndDeadHandlesFail) {
 TEST(Objects, BitmapLivesInOneMemoryContextAtATime) {
   Canvas canvas(2, 2);
   HDC other = CreateCompatibleDC(nullptr);
-  EXPECT_EQ(SelectObject(other, canvas.bitmap()), nullptr);
+  EXPECT_EQ(SelectObject(other, canvas.Bitmap()), nullptr);
   HBITMAP free_bitmap = CreateCompatibleBitmap(nullptr, 2, 2);
   HGDIOBJ initial = SelectObject(other, free_bitmap);
   ASSERT_NE(initial, nullptr);
@@ -62,28 +62,28 @@ TEST(Objects, BitmapLivesInOneMemoryContextAtATime) {
 TEST(Objects, RestoreDCReturnsToTheSavedState) {
   Canvas canvas(2, 2);
   HPEN pen = CreatePen(PS_SOLID, 1, 0);
-  int saved = SaveDC(canvas.dc());
+  int saved = SaveDC(canvas.Dc());
   ASSERT_EQ(saved, 1);
-  HGDIOBJ before = SelectObject(canvas.dc(), pen);
-  SetTextColor(canvas.dc(), RGB(9, 9, 9));
-  SetBkMode(canvas.dc(), TRANSPARENT);
-  ASSERT_TRUE(RestoreDC(canvas.dc(), -1));
-  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), before);
-  EXPECT_EQ(GetTextColor(canvas.dc()), RGB(0, 0, 0));
-  EXPECT_EQ(GetBkMode(canvas.dc()), OPAQUE);
-  EXPECT_FALSE(RestoreDC(canvas.dc(), 1));  // nothing saved any more
+  HGDIOBJ before = SelectObject(canvas.Dc(), pen);
+  SetTextColor(canvas.Dc(), RGB(9, 9, 9));
+  SetBkMode(canvas.Dc(), TRANSPARENT);
+  ASSERT_TRUE(RestoreDC(canvas.Dc(), -1));
+  EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), before);
+  EXPECT_EQ(GetTextColor(canvas.Dc()), RGB(0, 0, 0));
+  EXPECT_EQ(GetBkMode(canvas.Dc()), OPAQUE);
+  EXPECT_FALSE(RestoreDC(canvas.Dc(), 1));  // nothing saved any more
   EXPECT_TRUE(DeleteObject(pen));
 }
 
 TEST(Objects, ColoursAndModesReturnTheirPreviousValues) {
   Canvas canvas(1, 1);
-  EXPECT_EQ(SetTextColor(canvas.dc(), RGB(1, 1, 1)), RGB(0, 0, 0));
-  EXPECT_EQ(SetTextColor(canvas.dc(), RGB(2, 2, 2)), RGB(1, 1, 1));
-  EXPECT_EQ(SetBkColor(canvas.dc(), RGB(3, 3, 3)), RGB(255, 255, 255));
-  EXPECT_EQ(GetBkColor(canvas.dc()), RGB(3, 3, 3));
-  EXPECT_EQ(SetBkMode(canvas.dc(), TRANSPARENT), OPAQUE);
-  EXPECT_EQ(SetBkMode(canvas.dc(), 7), 0);
-  EXPECT_EQ(GetBkMode(canvas.dc()), TRANSPARENT);
+  EXPECT_EQ(SetTextColor(canvas.Dc(), RGB(1, 1, 1)), RGB(0, 0, 0));
+  EXPECT_EQ(SetTextColor(canvas.Dc(), RGB(2, 2, 2)), RGB(1, 1, 1));
+  EXPECT_EQ(SetBkColor(canvas.Dc(), RGB(3, 3, 3)), RGB(255, 255, 255));
+  EXPECT_EQ(GetBkColor(canvas.Dc()), RGB(3, 3, 3));
+  EXPECT_EQ(SetBkMode(canvas.Dc(), TRANSPARENT), OPAQUE);
+  EXPECT_EQ(SetBkMode(canvas.Dc(), 7), 0);
+  EXPECT_EQ(GetBkMode(canvas.Dc()), TRANSPARENT);
 }
 
 TEST(ScreenContexts, DrawWithTheirOriginInsideTheirClip) {
@@ -103,8 +103,8 @@ TEST(ScreenContexts, DrawWithTheirOriginInsideTheirClip) {
   EXPECT_EQ(box, (RECT{0, 0, 20, 20}));
   // A screen context cannot take a bitmap; it reads as a BitBlt source.
   Canvas canvas(4, 4, RGB(0, 0, 0));
-  EXPECT_EQ(SelectObject(dc, canvas.bitmap()), nullptr);
-  BitBlt(canvas.dc(), 0, 0, 4, 4, dc, 18, 18, SRCCOPY);
+  EXPECT_EQ(SelectObject(dc, canvas.Bitmap()), nullptr);
+  BitBlt(canvas.Dc(), 0, 0, 4, 4, dc, 18, 18, SRCCOPY);
   EXPECT_EQ(canvas.At(1, 1), RGB(255, 255, 255));
   EXPECT_EQ(canvas.At(2, 2), RGB(0, 0, 0));
   EXPECT_TRUE(DeleteDC(dc));
@@ -123,7 +123,7 @@ TEST(ScreenContexts, OnlyDrawingThatReachesTheScreenCountsAsAFrame) {
   const Case cases[] = {
       {"screen", screen, 5, true},
       {"outside the clip", screen, 150, false},
-      {"memory", canvas.dc(), 1, false},
+      {"memory", canvas.Dc(), 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +160,7 @@ TEST(System, ColoursCanBeOverriddenAndBrushesFollow) {
   EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT | SYS_COLOR_INDEX_FLAG), RGB(1, 2, 3));
   Canvas canvas(2, 2);
   RECT r{0, 0, 2, 2};
-  FillRect(canvas.dc(), &r, brush);
+  FillRect(canvas.Dc(), &r, brush);
   EXPECT_EQ(canvas.At(0, 0), RGB(1, 2, 3));
   EXPECT_TRUE(DeleteObject(brush));  // a stock brush: nothing happens
   EXPECT_EQ(GetObjectType(brush), OBJ_BRUSH);

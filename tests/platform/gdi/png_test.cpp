@@ -18,11 +18,11 @@ using platform::host::Image;
 class PngTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pm_gdi_png_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir = fs::temp_directory_path() / ("pm_gdi_png_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
 };
 
 TEST_F(PngTest, ScreenshotReadsBackIdentical) {
@@ -35,7 +35,7 @@ TEST_F(PngTest, ScreenshotReadsBackIdentical) {
   DeleteObject(brush);
   DeleteDC(dc);
 
-  const fs::path file = dir_ / "shot.png";
+  const fs::path file = dir / "shot.png";
   ASSERT_TRUE(platform::host::WriteScreenPng(file));
   Image read;
   ASSERT_TRUE(platform::host::ReadPng(file, &read));
@@ -51,7 +51,7 @@ TEST_F(PngTest, AlphaSurvivesAndWallpapersLoadBottomUp) {
   image.width = 2;
   image.height = 2;
   image.pixels = {0x80FF0000, 0xFF00FF00, 0x000000FF, 0xFF123456};
-  const fs::path file = dir_ / "alpha.png";
+  const fs::path file = dir / "alpha.png";
   ASSERT_TRUE(platform::host::WritePng(file, image));
   Image read;
   ASSERT_TRUE(platform::host::ReadPng(file, &read));
@@ -71,13 +71,13 @@ TEST_F(PngTest, AlphaSurvivesAndWallpapersLoadBottomUp) {
 
 TEST_F(PngTest, UnreadableFilesFail) {
   Image read;
-  EXPECT_FALSE(platform::host::ReadPng(dir_ / "missing.png", &read));
-  const fs::path junk = dir_ / "junk.png";
+  EXPECT_FALSE(platform::host::ReadPng(dir / "missing.png", &read));
+  const fs::path junk = dir / "junk.png";
   std::ofstream(junk) << "not a png at all";
   EXPECT_FALSE(platform::host::ReadPng(junk, &read));
   EXPECT_EQ(read.width, 0);
   EXPECT_EQ(platform::host::LoadPngBitmap(junk), nullptr);
-  EXPECT_FALSE(platform::host::WritePng(dir_ / "no" / "such" / "dir.png", Image{}));
+  EXPECT_FALSE(platform::host::WritePng(dir / "no" / "such" / "dir.png", Image{}));
 }
 
 }  // namespace

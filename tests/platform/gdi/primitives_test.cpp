@@ -67,22 +67,22 @@ TEST(Lines, FollowTheStepRuleWithoutTheEndPoint) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas canvas(20, 12);
-    Selected pen(canvas.dc(), CreatePen(c.style, c.width, kBlack));
+    Selected pen(canvas.Dc(), CreatePen(c.style, c.width, kBlack));
     POINT previous{-1, -1};
-    ASSERT_TRUE(MoveToEx(canvas.dc(), c.from.x, c.from.y, &previous));
-    ASSERT_TRUE(LineTo(canvas.dc(), c.to.x, c.to.y));
+    ASSERT_TRUE(MoveToEx(canvas.Dc(), c.from.x, c.from.y, &previous));
+    ASSERT_TRUE(LineTo(canvas.Dc(), c.to.x, c.to.y));
     EXPECT_EQ(canvas.Marked(), c.expected);
     // The end point becomes the current position.
-    MoveToEx(canvas.dc(), 0, 0, &previous);
+    MoveToEx(canvas.Dc(), 0, 0, &previous);
     EXPECT_EQ(previous, c.to);
   }
 }
 
 TEST(Lines, PolylineJoinsSegmentsAndCarriesTheDash) {
   Canvas canvas(12, 12);
-  Selected pen(canvas.dc(), CreatePen(PS_DASH, 1, kBlack));
+  Selected pen(canvas.Dc(), CreatePen(PS_DASH, 1, kBlack));
   const POINT points[] = {{0, 0}, {3, 0}, {3, 8}};
-  ASSERT_TRUE(Polyline(canvas.dc(), points, 3));
+  ASSERT_TRUE(Polyline(canvas.Dc(), points, 3));
   // Steps: (0,0) (1,0) (2,0) | (3,0) (3,1) (3,2) (3,3) (3,4) (3,5) (3,6) (3,7);
   // step numbers 0..10, drawn when n mod 6 < 4.
   Pixels expected{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 3}, {3, 4}, {3, 5}, {3, 6}};
@@ -131,10 +131,10 @@ TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas canvas(20, 16);
-    Selected pen(canvas.dc(), c.pen ? static_cast<HGDIOBJ>(CreatePen(PS_SOLID, c.width, kRed))
+    Selected pen(canvas.Dc(), c.pen ? static_cast<HGDIOBJ>(CreatePen(PS_SOLID, c.width, kRed))
                                     : GetStockObject(NULL_PEN));
-    Selected brush(canvas.dc(), c.hollow ? GetStockObject(NULL_BRUSH) : CreateSolidBrush(kBlue));
-    ASSERT_TRUE(Rectangle(canvas.dc(), c.box.left, c.box.top, c.box.right, c.box.bottom));
+    Selected brush(canvas.Dc(), c.hollow ? GetStockObject(NULL_BRUSH) : CreateSolidBrush(kBlue));
+    ASSERT_TRUE(Rectangle(canvas.Dc(), c.box.left, c.box.top, c.box.right, c.box.bottom));
     EXPECT_EQ(canvas.Marked(), [&] {
       Pixels all = c.pen_pixels;
       all.insert(c.brush_pixels.begin(), c.brush_pixels.end());
@@ -147,9 +147,9 @@ TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
 
 TEST(Shapes, DashedRectangleCountsAlongTheBorder) {
   Canvas canvas(16, 16);
-  Selected pen(canvas.dc(), CreatePen(PS_DASH, 1, kBlack));
-  Selected brush(canvas.dc(), GetStockObject(NULL_BRUSH));
-  Rectangle(canvas.dc(), 0, 0, 8, 5);
+  Selected pen(canvas.Dc(), CreatePen(PS_DASH, 1, kBlack));
+  Selected brush(canvas.Dc(), GetStockObject(NULL_BRUSH));
+  Rectangle(canvas.Dc(), 0, 0, 8, 5);
   // p runs clockwise from (0,0) along the outer border; drawn where p mod 6 < 4.
   Pixels expected;
   for (int x = 0; x < 8; ++x)
@@ -165,9 +165,9 @@ TEST(Shapes, DashedRectangleCountsAlongTheBorder) {
 
 TEST(Shapes, EllipseFitsItsBoxSymmetrically) {
   Canvas canvas(20, 14);
-  Selected pen(canvas.dc(), CreatePen(PS_SOLID, 1, kRed));
-  Selected brush(canvas.dc(), CreateSolidBrush(kBlue));
-  ASSERT_TRUE(Ellipse(canvas.dc(), 2, 3, 12, 9));
+  Selected pen(canvas.Dc(), CreatePen(PS_SOLID, 1, kRed));
+  Selected brush(canvas.Dc(), CreateSolidBrush(kBlue));
+  ASSERT_TRUE(Ellipse(canvas.Dc(), 2, 3, 12, 9));
   EXPECT_EQ(canvas.InkBox(), (RECT{2, 3, 12, 9}));
   for (int y = 3; y < 9; ++y) {
     for (int x = 2; x < 12; ++x) {
@@ -185,9 +185,9 @@ TEST(Shapes, EllipseFitsItsBoxSymmetrically) {
 
 TEST(Shapes, EllipseWithoutPenFillsTheSmallerBox) {
   Canvas canvas(8, 8);
-  Selected pen(canvas.dc(), GetStockObject(NULL_PEN));
-  Selected brush(canvas.dc(), GetStockObject(BLACK_BRUSH));
-  Ellipse(canvas.dc(), 0, 0, 5, 5);
+  Selected pen(canvas.Dc(), GetStockObject(NULL_PEN));
+  Selected brush(canvas.Dc(), GetStockObject(BLACK_BRUSH));
+  Ellipse(canvas.Dc(), 0, 0, 5, 5);
   // The box shrinks to [0,4) x [0,4); pixel centres at offsets -3,-1,1,3
   // (doubled) are inside when x^2 + y^2 <= 16: all but the four corners.
   EXPECT_EQ(canvas.Marked(), Minus(Box(0, 0, 4, 4), {{0, 0}, {3, 0}, {0, 3}, {3, 3}}));
@@ -195,9 +195,9 @@ TEST(Shapes, EllipseWithoutPenFillsTheSmallerBox) {
 
 TEST(Shapes, RoundRectCutsItsCorners) {
   Canvas canvas(16, 12);
-  Selected pen(canvas.dc(), CreatePen(PS_SOLID, 1, kBlack));
-  Selected brush(canvas.dc(), GetStockObject(NULL_BRUSH));
-  ASSERT_TRUE(RoundRect(canvas.dc(), 1, 1, 11, 9, 4, 4));
+  Selected pen(canvas.Dc(), CreatePen(PS_SOLID, 1, kBlack));
+  Selected brush(canvas.Dc(), GetStockObject(NULL_BRUSH));
+  ASSERT_TRUE(RoundRect(canvas.Dc(), 1, 1, 11, 9, 4, 4));
   EXPECT_EQ(canvas.InkBox(), (RECT{1, 1, 11, 9}));
   // A 4x4 corner ellipse excludes only the corner pixel itself.
   for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {10, 1}, {1, 8}, {10, 8}}) {
@@ -211,8 +211,8 @@ TEST(Shapes, RoundRectCutsItsCorners) {
 
 TEST(Shapes, RoundRectWithoutCornersIsARectangle) {
   Canvas a(12, 12), b(12, 12);
-  Rectangle(a.dc(), 1, 2, 9, 10);
-  RoundRect(b.dc(), 1, 2, 9, 10, 0, 0);
+  Rectangle(a.Dc(), 1, 2, 9, 10);
+  RoundRect(b.Dc(), 1, 2, 9, 10, 0, 0);
   EXPECT_EQ(a.Marked(RGB(1, 2, 3)), b.Marked(RGB(1, 2, 3)));
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 12; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y));
@@ -223,11 +223,11 @@ TEST(Shapes, FillRectTakesBrushesAndSystemColourIndices) {
   Canvas canvas(6, 6, kBlack);
   RECT r{1, 1, 4, 3};
   HBRUSH brush = CreateSolidBrush(kRed);
-  ASSERT_NE(FillRect(canvas.dc(), &r, brush), 0);
+  ASSERT_NE(FillRect(canvas.Dc(), &r, brush), 0);
   EXPECT_EQ(canvas.Marked(kBlack), Box(1, 1, 4, 3));
   EXPECT_EQ(canvas.At(1, 1), kRed);
   RECT all{0, 0, 6, 6};
-  FillRect(canvas.dc(), &all,
+  FillRect(canvas.Dc(), &all,
            reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1)));
   EXPECT_EQ(canvas.At(5, 5), GetSysColor(COLOR_WINDOW));
   DeleteObject(brush);
@@ -235,15 +235,15 @@ TEST(Shapes, FillRectTakesBrushesAndSystemColourIndices) {
 
 TEST(Pixels, SetAndGetHonourBoundsAndClip) {
   Canvas canvas(4, 4);
-  EXPECT_EQ(SetPixel(canvas.dc(), 1, 2, RGB(1, 2, 3)), RGB(1, 2, 3));
-  EXPECT_EQ(GetPixel(canvas.dc(), 1, 2), RGB(1, 2, 3));
-  EXPECT_EQ(SetPixel(canvas.dc(), 4, 0, kBlack), CLR_INVALID);
-  EXPECT_EQ(GetPixel(canvas.dc(), -1, 0), CLR_INVALID);
-  IntersectClipRect(canvas.dc(), 0, 0, 2, 2);
-  EXPECT_EQ(SetPixel(canvas.dc(), 3, 3, kBlack), CLR_INVALID);
+  EXPECT_EQ(SetPixel(canvas.Dc(), 1, 2, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(canvas.Dc(), 1, 2), RGB(1, 2, 3));
+  EXPECT_EQ(SetPixel(canvas.Dc(), 4, 0, kBlack), CLR_INVALID);
+  EXPECT_EQ(GetPixel(canvas.Dc(), -1, 0), CLR_INVALID);
+  IntersectClipRect(canvas.Dc(), 0, 0, 2, 2);
+  EXPECT_EQ(SetPixel(canvas.Dc(), 3, 3, kBlack), CLR_INVALID);
   EXPECT_EQ(canvas.At(3, 3), kWhite);
   RECT clip;
-  EXPECT_EQ(GetClipBox(canvas.dc(), &clip), SIMPLEREGION);
+  EXPECT_EQ(GetClipBox(canvas.Dc(), &clip), SIMPLEREGION);
   EXPECT_EQ(clip, (RECT{0, 0, 2, 2}));
 }
 

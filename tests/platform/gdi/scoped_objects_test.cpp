@@ -46,16 +46,16 @@ TEST(ScopedObjects, AMovedOwnerLeavesTheObjectToTheNewOne) {
 
 TEST(ScopedObjects, ASelectionPutsThePreviousObjectBack) {
   Canvas canvas(2, 2);
-  const HGDIOBJ before = GetCurrentObject(canvas.dc(), OBJ_PEN);
+  const HGDIOBJ before = GetCurrentObject(canvas.Dc(), OBJ_PEN);
   const OwnedPen first(CreatePen(PS_SOLID, 1, RGB(1, 0, 0)));
   const OwnedPen second(CreatePen(PS_SOLID, 1, RGB(0, 1, 0)));
   {
-    SelectedObject pen(canvas.dc(), first);
-    EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), first.Get());
+    SelectedObject pen(canvas.Dc(), first);
+    EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), first.Get());
     pen.Select(second);
-    EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), second.Get());
+    EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), second.Get());
   }
-  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), before);
+  EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), before);
 }
 
 TEST(ScopedObjects, AnOwnerDeclaredBeforeItsSelectionOutlivesIt) {
@@ -66,7 +66,7 @@ TEST(ScopedObjects, AnOwnerDeclaredBeforeItsSelectionOutlivesIt) {
     lf.lfHeight = -11;
     const OwnedFont owner(CreateFontIndirect(&lf));
     font = owner;
-    SelectedObject selection(canvas.dc(), owner);
+    SelectedObject selection(canvas.Dc(), owner);
     // Still selected: the platform refuses to delete it now.
     EXPECT_FALSE(DeleteObject(font));
   }
@@ -75,9 +75,9 @@ TEST(ScopedObjects, AnOwnerDeclaredBeforeItsSelectionOutlivesIt) {
 
 TEST(ScopedObjects, ANullObjectSelectsNothing) {
   Canvas canvas(2, 2);
-  const HGDIOBJ before = GetCurrentObject(canvas.dc(), OBJ_FONT);
-  { SelectedObject nothing(canvas.dc(), nullptr); }
-  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_FONT), before);
+  const HGDIOBJ before = GetCurrentObject(canvas.Dc(), OBJ_FONT);
+  { SelectedObject nothing(canvas.Dc(), nullptr); }
+  EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_FONT), before);
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ class TextTest : public testing::Test {
   // The ink of `text` drawn with its cell at (0, 0).
   RECT ReferenceInk(const char16_t* text, HFONT font) {
     Canvas canvas(200, 60);
-    SelectObject(canvas.dc(), font);
-    SetBkMode(canvas.dc(), TRANSPARENT);
-    TextOut(canvas.dc(), 0, 0, text, static_cast<int>(std::u16string(text).size()));
-    SelectObject(canvas.dc(), GetStockObject(SYSTEM_FONT));
+    SelectObject(canvas.Dc(), font);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    TextOut(canvas.Dc(), 0, 0, text, static_cast<int>(std::u16string(text).size()));
+    SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
     return canvas.InkBox();
   }
   SIZE Extent(HDC dc, const char16_t* text) {
@@ -79,27 +79,27 @@ TEST_F(TextTest, AlignmentPlacesTheCellByTheRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas canvas(140, 80);
-    HGDIOBJ previous = SelectObject(canvas.dc(), font);
-    SetBkMode(canvas.dc(), TRANSPARENT);
-    const SIZE size = Extent(canvas.dc(), text);
+    HGDIOBJ previous = SelectObject(canvas.Dc(), font);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    const SIZE size = Extent(canvas.Dc(), text);
     RECT r = rect;
-    DrawText(canvas.dc(), text, -1, &r, c.format);
+    DrawText(canvas.Dc(), text, -1, &r, c.format);
     EXPECT_EQ(canvas.InkBox(), Moved(ink, c.x(rect, size), c.y(rect, size)));
-    SelectObject(canvas.dc(), previous);
+    SelectObject(canvas.Dc(), previous);
   }
   DeleteObject(font);
 }
 
 TEST_F(TextTest, CentredInkIsCentredHorizontallyWithinOnePixel) {
   Canvas canvas(120, 40);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
   RECT r{0, 0, 120, 40};
-  DrawText(canvas.dc(), u"HOH", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawText(canvas.Dc(), u"HOH", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   RECT ink = canvas.InkBox();
   // Symmetric letters: equal margins left and right, give or take a pixel.
   EXPECT_LE(std::abs(static_cast<int>(ink.left) - (120 - static_cast<int>(ink.right))), 1);
   TEXTMETRIC tm;
-  GetTextMetrics(canvas.dc(), &tm);
+  GetTextMetrics(canvas.Dc(), &tm);
   const int cellTop = (40 - tm.tmHeight) / 2;
   EXPECT_GE(ink.top, cellTop);
   EXPECT_LE(ink.bottom, cellTop + tm.tmHeight);
@@ -107,11 +107,11 @@ TEST_F(TextTest, CentredInkIsCentredHorizontallyWithinOnePixel) {
 
 TEST_F(TextTest, BottomAlignedTextRestsOnTheBottomEdge) {
   Canvas canvas(100, 60);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
   TEXTMETRIC tm;
-  ASSERT_TRUE(GetTextMetrics(canvas.dc(), &tm));
+  ASSERT_TRUE(GetTextMetrics(canvas.Dc(), &tm));
   RECT r{0, 0, 100, 50};
-  int height = DrawText(canvas.dc(), u"gjpqy", -1, &r, DT_BOTTOM | DT_SINGLELINE);
+  int height = DrawText(canvas.Dc(), u"gjpqy", -1, &r, DT_BOTTOM | DT_SINGLELINE);
   EXPECT_EQ(height, 50);  // the bottom of the text, from the top
   RECT ink = canvas.InkBox();
   // Descenders reach into the cell's descent, never past the edge.
@@ -121,7 +121,7 @@ TEST_F(TextTest, BottomAlignedTextRestsOnTheBottomEdge) {
 
 TEST_F(TextTest, ExtentsAgreeWithWhatIsDrawn) {
   Canvas whole(200, 30), pieces(200, 30);
-  HDC a = whole.dc(), b = pieces.dc();
+  HDC a = whole.Dc(), b = pieces.Dc();
   Selected fa(a, MakeFont(-12, NONANTIALIASED_QUALITY));
   Selected fb(b, MakeFont(-12, NONANTIALIASED_QUALITY));
   SetBkMode(a, TRANSPARENT);
@@ -170,10 +170,10 @@ TEST_F(TextTest, SmoothingDecidesBetweenTwoColoursAndGreyLevels) {
     SCOPED_TRACE(testing::Message() << int(c.quality) << " system " << c.system);
     platform::host::SetFontSmoothing(c.system);
     Canvas canvas(120, 30, RGB(0, 0, 255));
-    Selected font(canvas.dc(), MakeFont(-14, c.quality));
-    SetTextColor(canvas.dc(), RGB(255, 0, 0));
-    SetBkMode(canvas.dc(), TRANSPARENT);
-    TextOut(canvas.dc(), 2, 2, u"Wavy 0Ag", 8);
+    Selected font(canvas.Dc(), MakeFont(-14, c.quality));
+    SetTextColor(canvas.Dc(), RGB(255, 0, 0));
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    TextOut(canvas.Dc(), 2, 2, u"Wavy 0Ag", 8);
     std::set<COLORREF> colors = canvas.Colors();
     if (c.smooth) {
       EXPECT_GT(colors.size(), 2u);
@@ -186,104 +186,104 @@ TEST_F(TextTest, SmoothingDecidesBetweenTwoColoursAndGreyLevels) {
 
 TEST_F(TextTest, OpaqueBackgroundFillsTheCell) {
   Canvas canvas(100, 30, kWhite);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  SetBkColor(canvas.dc(), RGB(0, 255, 0));
-  SetBkMode(canvas.dc(), OPAQUE);
-  TextOut(canvas.dc(), 5, 3, u"ab", 2);
-  const SIZE size = Extent(canvas.dc(), u"ab");
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  SetBkColor(canvas.Dc(), RGB(0, 255, 0));
+  SetBkMode(canvas.Dc(), OPAQUE);
+  TextOut(canvas.Dc(), 5, 3, u"ab", 2);
+  const SIZE size = Extent(canvas.Dc(), u"ab");
   EXPECT_EQ(canvas.InkBox(), (RECT{5, 3, 5 + size.cx, 3 + size.cy}));
   EXPECT_EQ(canvas.At(5, 3), RGB(0, 255, 0));
 }
 
 TEST_F(TextTest, PrefixesUnderlineUnlessSwitchedOff) {
   Canvas canvas(100, 30);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  SetBkMode(canvas.dc(), TRANSPARENT);
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  SetBkMode(canvas.Dc(), TRANSPARENT);
   TEXTMETRIC tm;
-  GetTextMetrics(canvas.dc(), &tm);
+  GetTextMetrics(canvas.Dc(), &tm);
   RECT calc{0, 0, 0, 0};
-  DrawText(canvas.dc(), u"&File", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
-  EXPECT_EQ(calc.right, Extent(canvas.dc(), u"File").cx);
+  DrawText(canvas.Dc(), u"&File", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(calc.right, Extent(canvas.Dc(), u"File").cx);
   calc = RECT{};
-  DrawText(canvas.dc(), u"&File", -1, &calc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  EXPECT_EQ(calc.right, Extent(canvas.dc(), u"&File").cx);
+  DrawText(canvas.Dc(), u"&File", -1, &calc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_EQ(calc.right, Extent(canvas.Dc(), u"&File").cx);
   calc = RECT{};
-  DrawText(canvas.dc(), u"a&&b", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
-  EXPECT_EQ(calc.right, Extent(canvas.dc(), u"a&b").cx);
+  DrawText(canvas.Dc(), u"a&&b", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(calc.right, Extent(canvas.Dc(), u"a&b").cx);
 
   RECT r{0, 0, 100, 30};
-  DrawText(canvas.dc(), u"&File", -1, &r, DT_SINGLELINE);
+  DrawText(canvas.Dc(), u"&File", -1, &r, DT_SINGLELINE);
   // The underline: the row below the baseline, across the advance of "F".
   const int row = tm.tmAscent + 1;
-  const int width = Extent(canvas.dc(), u"F").cx;
+  const int width = Extent(canvas.Dc(), u"F").cx;
   for (int x = 0; x < width; ++x) EXPECT_EQ(canvas.At(x, row), kBlack) << x;
   EXPECT_EQ(canvas.At(width + 1, row), kWhite);
 }
 
 TEST_F(TextTest, LinesBreakAtLineEndsUnlessSingleLine) {
   Canvas canvas(100, 60);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  SetBkMode(canvas.dc(), TRANSPARENT);
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  SetBkMode(canvas.Dc(), TRANSPARENT);
   TEXTMETRIC tm;
-  GetTextMetrics(canvas.dc(), &tm);
-  const SIZE ab = Extent(canvas.dc(), u"AB"), c = Extent(canvas.dc(), u"Cwide");
+  GetTextMetrics(canvas.Dc(), &tm);
+  const SIZE ab = Extent(canvas.Dc(), u"AB"), c = Extent(canvas.Dc(), u"Cwide");
   RECT r{0, 0, 0, 0};
-  EXPECT_EQ(DrawText(canvas.dc(), u"AB\r\nCwide", -1, &r, DT_CALCRECT), 2 * tm.tmHeight);
+  EXPECT_EQ(DrawText(canvas.Dc(), u"AB\r\nCwide", -1, &r, DT_CALCRECT), 2 * tm.tmHeight);
   EXPECT_EQ(r, (RECT{0, 0, std::max(ab.cx, c.cx), 2 * tm.tmHeight}));
   r = RECT{};
-  EXPECT_EQ(DrawText(canvas.dc(), u"AB\r\nCwide", -1, &r, DT_CALCRECT | DT_SINGLELINE),
+  EXPECT_EQ(DrawText(canvas.Dc(), u"AB\r\nCwide", -1, &r, DT_CALCRECT | DT_SINGLELINE),
             tm.tmHeight);
-  EXPECT_EQ(r.right, Extent(canvas.dc(), u"ABCwide").cx);
+  EXPECT_EQ(r.right, Extent(canvas.Dc(), u"ABCwide").cx);
 
   // The second line is the same drawing one cell lower, each line centred.
   Canvas reference(100, 60);
-  Selected rfont(reference.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  SetBkMode(reference.dc(), TRANSPARENT);
-  TextOut(reference.dc(), (100 - ab.cx) / 2, 0, u"AB", 2);
-  TextOut(reference.dc(), (100 - c.cx) / 2, tm.tmHeight, u"Cwide", 5);
+  Selected rfont(reference.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  SetBkMode(reference.Dc(), TRANSPARENT);
+  TextOut(reference.Dc(), (100 - ab.cx) / 2, 0, u"AB", 2);
+  TextOut(reference.Dc(), (100 - c.cx) / 2, tm.tmHeight, u"Cwide", 5);
   RECT box{0, 0, 100, 60};
-  DrawText(canvas.dc(), u"AB\nCwide", -1, &box, DT_CENTER);
+  DrawText(canvas.Dc(), u"AB\nCwide", -1, &box, DT_CENTER);
   EXPECT_EQ(canvas.Marked(), reference.Marked());
 }
 
 TEST_F(TextTest, WordBreakWrapsAtSpaces) {
   Canvas canvas(60, 80);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
   TEXTMETRIC tm;
-  GetTextMetrics(canvas.dc(), &tm);
-  const int width = Extent(canvas.dc(), u"one two").cx;
+  GetTextMetrics(canvas.Dc(), &tm);
+  const int width = Extent(canvas.Dc(), u"one two").cx;
   RECT r{0, 0, width, 0};
-  EXPECT_EQ(DrawText(canvas.dc(), u"one two three", -1, &r, DT_CALCRECT | DT_WORDBREAK),
+  EXPECT_EQ(DrawText(canvas.Dc(), u"one two three", -1, &r, DT_CALCRECT | DT_WORDBREAK),
             2 * tm.tmHeight);
   EXPECT_EQ(r.right, width);
 }
 
 TEST_F(TextTest, ClipsToTheRectangleUnlessNoClip) {
   Canvas canvas(100, 30);
-  Selected font(canvas.dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  SetBkMode(canvas.dc(), TRANSPARENT);
+  Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
+  SetBkMode(canvas.Dc(), TRANSPARENT);
   RECT r{0, 0, 10, 30};
-  DrawText(canvas.dc(), u"MMMMMM", -1, &r, DT_SINGLELINE);
+  DrawText(canvas.Dc(), u"MMMMMM", -1, &r, DT_SINGLELINE);
   EXPECT_LE(canvas.InkBox().right, 10);
-  DrawText(canvas.dc(), u"MMMMMM", -1, &r, DT_SINGLELINE | DT_NOCLIP);
+  DrawText(canvas.Dc(), u"MMMMMM", -1, &r, DT_SINGLELINE | DT_NOCLIP);
   EXPECT_GT(canvas.InkBox().right, 10);
 }
 
 TEST_F(TextTest, FacesFallBackToTheStandIn) {
   Canvas a(120, 30), b(120, 30);
-  Selected fa(a.dc(), MakeFont(-12, NONANTIALIASED_QUALITY, u"No Such Face Anywhere"));
-  Selected fb(b.dc(), MakeFont(-12, NONANTIALIASED_QUALITY, u"Tahoma"));
-  TextOut(a.dc(), 0, 0, u"Fallback", 8);
-  TextOut(b.dc(), 0, 0, u"Fallback", 8);
+  Selected fa(a.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY, u"No Such Face Anywhere"));
+  Selected fb(b.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY, u"Tahoma"));
+  TextOut(a.Dc(), 0, 0, u"Fallback", 8);
+  TextOut(b.Dc(), 0, 0, u"Fallback", 8);
   EXPECT_EQ(a.Marked(), b.Marked());
   EXPECT_FALSE(a.Marked().empty());
   WCHAR face[LF_FACESIZE];
-  EXPECT_EQ(GetTextFace(a.dc(), LF_FACESIZE, face), 22);
+  EXPECT_EQ(GetTextFace(a.Dc(), LF_FACESIZE, face), 22);
   EXPECT_EQ(std::u16string(face), u"No Such Face Anywhere");
 
   // Bold is its own, wider face.
-  Selected bold(b.dc(), MakeFont(-12, NONANTIALIASED_QUALITY, u"Tahoma", FW_BOLD));
-  EXPECT_GT(Extent(b.dc(), u"Fallback").cx, Extent(a.dc(), u"Fallback").cx);
+  Selected bold(b.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY, u"Tahoma", FW_BOLD));
+  EXPECT_GT(Extent(b.Dc(), u"Fallback").cx, Extent(a.Dc(), u"Fallback").cx);
 }
 
 TEST_F(TextTest, HeightsFollowTheFontRecord) {
@@ -296,13 +296,13 @@ TEST_F(TextTest, HeightsFollowTheFontRecord) {
   DeleteObject(large);
   // Positive heights are the cell's (ascent plus descent), each part rounded up.
   Canvas canvas(10, 10);
-  Selected font(canvas.dc(), MakeFont(24, DEFAULT_QUALITY));
+  Selected font(canvas.Dc(), MakeFont(24, DEFAULT_QUALITY));
   TEXTMETRIC cell;
-  GetTextMetrics(canvas.dc(), &cell);
+  GetTextMetrics(canvas.Dc(), &cell);
   EXPECT_EQ(cell.tmHeight, cell.tmAscent + cell.tmDescent);
   EXPECT_NEAR(cell.tmHeight, 24, 1);
   SIZE size;
-  GetTextExtentPoint32(canvas.dc(), u"x", 1, &size);
+  GetTextExtentPoint32(canvas.Dc(), u"x", 1, &size);
   EXPECT_EQ(size.cy, cell.tmHeight);
 }
 

@@ -13,9 +13,9 @@ class ModulesTest : public DeviceRootTest {
  protected:
   void SetUp() override {
     DeviceRootTest::SetUp();
-    std::filesystem::create_directories(root_ / "Program Files" / "Test");
+    std::filesystem::create_directories(root / "Program Files" / "Test");
     std::filesystem::copy_file(PM_TEST_MODULE_PATH,
-                               root_ / "Program Files" / "Test" / "TestItem.dll");
+                               root / "Program Files" / "Test" / "TestItem.dll");
     platform::host::ClearMessageBoxes();
   }
 
@@ -95,7 +95,7 @@ TEST_F(ModulesTest, DetachesAndUnloadsAtTheLastRelease) {
 
 TEST_F(ModulesTest, LoadFailuresSayWhy) {
   HostFile("Windows/notes.exe", "not a module");
-  std::filesystem::copy_file(PM_TEST_MODULE_PATH, root_ / "Program Files" / "Test" / "Refuse.dll");
+  std::filesystem::copy_file(PM_TEST_MODULE_PATH, root / "Program Files" / "Test" / "Refuse.dll");
   struct Case {
     LPCWSTR path;
     DWORD error;

@@ -20,23 +20,24 @@ class PowerTest : public ::testing::Test {
   void SetUp() override { platform::host::ResetPowerStatus(); }
   void TearDown() override {
     platform::host::ResetPowerStatus();
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    if (!suppliesFolder.empty()) std::filesystem::remove_all(suppliesFolder);
   }
 
   // A fake sysfs power-supply folder: entry name -> (file -> content).
   std::string MakeSupplies(const std::map<std::string, std::map<std::string, std::string>>& e) {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("pm_power_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
+    suppliesFolder = std::filesystem::temp_directory_path() /
+                     ("pm_power_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(suppliesFolder);
     for (const auto& [name, files] : e) {
-      std::filesystem::create_directories(folder_ / name);
-      for (const auto& [file, content] : files) std::ofstream(folder_ / name / file) << content;
+      std::filesystem::create_directories(suppliesFolder / name);
+      for (const auto& [file, content] : files)
+        std::ofstream(suppliesFolder / name / file) << content;
     }
-    return folder_.string();
+    return suppliesFolder.string();
   }
 
-  std::filesystem::path folder_;
+  std::filesystem::path suppliesFolder;
 };
 
 TEST_F(PowerTest, RecordHasTheDeviceLayout) {

@@ -98,7 +98,7 @@ TEST_F(RegistryTest, AFailedSaveLeavesThePreviousFileAndUndoesTheChange) {
     EXPECT_EQ(GetDword(key, u"Enabled"), 1u);
     EXPECT_EQ(HostContents(platform::host::kRegistryFileName), saved);
     EXPECT_FALSE(
-        std::filesystem::exists(root_ / (std::string(platform::host::kRegistryFileName) + ".tmp")));
+        std::filesystem::exists(root / (std::string(platform::host::kRegistryFileName) + ".tmp")));
   }
   HKEY none = nullptr;
   platform::host::FailNextFileOperation(FileOperation::kWrite);

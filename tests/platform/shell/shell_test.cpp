@@ -53,12 +53,12 @@ std::string IcoBytes(const std::vector<std::pair<int, DWORD>>& images) {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
+    root = std::filesystem::temp_directory_path() /
             ("pm_shell_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "Windows" / "Start Menu" / "Programs");
-    platform::host::SetDeviceRoot(root_);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Windows" / "Start Menu" / "Programs");
+    platform::host::SetDeviceRoot(root);
     platform::gdi::ResetScreen(240, 320);
     platform::host::SetShellStartHandler({});
     platform::host::ClearShellStarts();
@@ -67,11 +67,11 @@ class ShellTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::host::SetShellStartHandler({});
-    std::filesystem::remove_all(root_);
+    std::filesystem::remove_all(root);
   }
 
   void Write(const std::string& devicePath, const std::string& bytes) {
-    std::filesystem::path p = root_;
+    std::filesystem::path p = root;
     std::string rel = devicePath;
     for (char& c : rel) c = c == '\\' ? '/' : c;
     p /= rel.substr(1);
@@ -84,7 +84,7 @@ class ShellTest : public ::testing::Test {
                           {platform::text::FromUtf8(name), platform::text::FromUtf8(icon)}));
   }
 
-  std::filesystem::path root_;
+  std::filesystem::path root;
 };
 
 BOOL Start(const WCHAR* file, const WCHAR* parameters = nullptr, ULONG mask = 0,

@@ -29,11 +29,11 @@ class ColorChooserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::host::Boot();
-    for (int i = 0; i < kCustomCount; ++i) custom_[i] = RGB(16 * i, 255 - 16 * i, 100);
-    caller_ = custom_;
-    cc_.lStructSize = sizeof(CHOOSECOLOR);
-    cc_.lpCustColors = custom_.data();
-    cc_.Flags = CC_ANYCOLOR;
+    for (int i = 0; i < kCustomCount; ++i) custom[i] = RGB(16 * i, 255 - 16 * i, 100);
+    caller = custom;
+    cc.lStructSize = sizeof(CHOOSECOLOR);
+    cc.lpCustColors = custom.data();
+    cc.Flags = CC_ANYCOLOR;
   }
   void TearDown() override {
     platform::host::SetIdleHandler(nullptr);
@@ -43,26 +43,26 @@ class ColorChooserTest : public ::testing::Test {
   // Each step runs when the dialog's loop has nothing else to do; a dialog
   // still open after the last one fails the test and is cancelled.
   BOOL Run(std::vector<std::function<void()>> steps) {
-    steps_.assign(steps.begin(), steps.end());
+    pendingSteps.assign(steps.begin(), steps.end());
     platform::host::SetIdleHandler([this] {
       const HWND dialog = platform::host::TopmostDialog();
-      if (steps_.empty()) {
+      if (pendingSteps.empty()) {
         ADD_FAILURE() << "the dialog still waits after the last step";
         if (dialog == nullptr || !EndDialog(dialog, IDCANCEL)) PostQuitMessage(0);
         return true;
       }
-      dialog_ = dialog;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
+      shownDialog = dialog;
+      auto step = std::move(pendingSteps.front());
+      pendingSteps.pop_front();
       step();
       return true;
     });
-    const BOOL result = ChooseColor(&cc_);
+    const BOOL result = ChooseColor(&cc);
     platform::host::SetIdleHandler(nullptr);
     return result;
   }
 
-  HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+  HWND Item(int id) const { return GetDlgItem(shownDialog, id); }
   // A point of a control's client area on the screen.
   POINT OnScreen(int id, int x, int y) const {
     POINT p{x, y};
@@ -86,17 +86,17 @@ class ColorChooserTest : public ::testing::Test {
   }
   std::u16string Text(int id) const {
     WCHAR buffer[32] = {};
-    GetDlgItemText(dialog_, id, buffer, 32);
+    GetDlgItemText(shownDialog, id, buffer, 32);
     return buffer;
   }
   static void Ok() { ASSERT_TRUE(platform::host::PressSoftKey(0)); }
   static void Cancel() { ASSERT_TRUE(platform::host::PressSoftKey(1)); }
 
-  CHOOSECOLOR cc_{};
-  std::array<COLORREF, kCustomCount> custom_{};
-  std::array<COLORREF, kCustomCount> caller_{};  // what the caller gave
-  HWND dialog_ = nullptr;
-  std::deque<std::function<void()>> steps_;
+  CHOOSECOLOR cc{};
+  std::array<COLORREF, kCustomCount> custom{};
+  std::array<COLORREF, kCustomCount> caller{};  // what the caller gave
+  HWND shownDialog = nullptr;
+  std::deque<std::function<void()>> pendingSteps;
 };
 
 // The centre of swatch `index` of a control's grid.
@@ -106,8 +106,8 @@ POINT SwatchCentre(const RECT& client, int columns, int rows, int index) {
 }
 
 TEST_F(ColorChooserTest, StartsAtRgbResultWithRgbInitAndEndsWithOk) {
-  cc_.Flags |= CC_RGBINIT;
-  cc_.rgbResult = RGB(10, 200, 30);
+  cc.Flags |= CC_RGBINIT;
+  cc.rgbResult = RGB(10, 200, 30);
   const Hsl hsl = RgbToHsl(RGB(10, 200, 30));
   EXPECT_TRUE(Run(
       {[&] {
@@ -115,37 +115,39 @@ TEST_F(ColorChooserTest, StartsAtRgbResultWithRgbInitAndEndsWithOk) {
          EXPECT_EQ(Text(COLOR_GREEN), u"200");
          EXPECT_EQ(Text(COLOR_BLUE), u"30");
          EXPECT_EQ(At(COLOR_CURRENT, 10, 10), RGB(10, 200, 30));
-         const Hsl field = UnpackHsl(SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
+         const Hsl field =
+             UnpackHsl(SendDlgItemMessage(shownDialog, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
          EXPECT_EQ(field.hue, hsl.hue);
          EXPECT_EQ(field.saturation, hsl.saturation);
-         EXPECT_EQ(UnpackHsl(SendDlgItemMessage(dialog_, COLOR_LUMSCROLL, CPM_GETHSL, 0, 0)), hsl);
+         EXPECT_EQ(UnpackHsl(SendDlgItemMessage(shownDialog, COLOR_LUMSCROLL, CPM_GETHSL, 0, 0)),
+                   hsl);
          // The shell's full-screen dialog with OK and Cancel on the soft keys.
          RECT r;
-         GetWindowRect(dialog_, &r);
+         GetWindowRect(shownDialog, &r);
          EXPECT_EQ(r.right - r.left, 240);
          EXPECT_EQ(platform::host::SoftKeyLabels(),
                    (std::vector<std::u16string>{u"OK", u"Cancel"}));
        },
        Ok}));
-  EXPECT_EQ(cc_.rgbResult, RGB(10, 200, 30));
-  EXPECT_EQ(custom_, caller_);
+  EXPECT_EQ(cc.rgbResult, RGB(10, 200, 30));
+  EXPECT_EQ(custom, caller);
   EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
 TEST_F(ColorChooserTest, WithoutRgbInitItStartsAtBlackAndCancelKeepsTheRecord) {
-  cc_.rgbResult = RGB(1, 2, 3);
+  cc.rgbResult = RGB(1, 2, 3);
   EXPECT_FALSE(Run({[&] {
                       EXPECT_EQ(Text(COLOR_RED), u"0");
                       EXPECT_EQ(Text(COLOR_GREEN), u"0");
                       EXPECT_EQ(Text(COLOR_BLUE), u"0");
                       EXPECT_EQ(At(COLOR_CURRENT, 10, 10), RGB(0, 0, 0));
                       // Black is a basic colour: its swatch is marked.
-                      EXPECT_EQ(SendDlgItemMessage(dialog_, COLOR_BOX1, CPM_GETMARK, 0, 0),
+                      EXPECT_EQ(SendDlgItemMessage(shownDialog, COLOR_BOX1, CPM_GETMARK, 0, 0),
                                 BasicIndexOf(RGB(0, 0, 0)));
                       Tap(COLOR_BOX1, 3, 3);
                     },
                     Cancel}));
-  EXPECT_EQ(cc_.rgbResult, RGB(1, 2, 3));
+  EXPECT_EQ(cc.rgbResult, RGB(1, 2, 3));
   EXPECT_EQ(CommDlgExtendedError(), 0u);  // a cancel is no failure
 }
 
@@ -184,7 +186,7 @@ TEST_F(ColorChooserTest, BadRecordsFailWithoutADialog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CHOOSECOLOR record = cc_;
+    CHOOSECOLOR record = cc;
     record.Flags |= CC_RGBINIT;
     record.rgbResult = RGB(4, 5, 6);
     c.spoil(record);
@@ -195,7 +197,7 @@ TEST_F(ColorChooserTest, BadRecordsFailWithoutADialog) {
   EXPECT_FALSE(ChooseColor(nullptr));
   EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
   EXPECT_EQ(opened, 0);
-  EXPECT_EQ(custom_, caller_);
+  EXPECT_EQ(custom, caller);
   platform::host::SetDialogObserver({});
 }
 
@@ -218,51 +220,52 @@ class CustomColoursTest : public ColorChooserTest {
               // The custom grid shows the new colours (and the next slot) at once.
               const RECT client = Client(COLOR_CUSTOM1);
               for (const auto& [slot, color] :
-                   {std::pair{0, kBasicColors[17]}, {1, kBasicColors[40]}, {2, caller_[2]}}) {
+                   {std::pair{0, kBasicColors[17]}, {1, kBasicColors[40]}, {2, caller[2]}}) {
                 const POINT p = SwatchCentre(client, kCustomCount, 1, slot);
                 EXPECT_EQ(At(COLOR_CUSTOM1, p.x, p.y), color) << slot;
               }
-              EXPECT_EQ(SendDlgItemMessage(dialog_, COLOR_CUSTOM1, CPM_GETMARK, 0, 0), 2);
-              EXPECT_EQ(custom_, caller_);  // nothing reaches the caller yet
+              EXPECT_EQ(SendDlgItemMessage(shownDialog, COLOR_CUSTOM1, CPM_GETMARK, 0, 0), 2);
+              EXPECT_EQ(custom, caller);  // nothing reaches the caller yet
             },
             end};
   }
 };
 
 TEST_F(CustomColoursTest, CancelLeavesTheCallersCustomColoursAlone) {
-  cc_.Flags |= CC_RGBINIT;
-  cc_.rgbResult = RGB(4, 5, 6);
+  cc.Flags |= CC_RGBINIT;
+  cc.rgbResult = RGB(4, 5, 6);
   EXPECT_FALSE(Run(AddTwo(Cancel)));
-  EXPECT_EQ(custom_, caller_);
-  EXPECT_EQ(cc_.rgbResult, RGB(4, 5, 6));
+  EXPECT_EQ(custom, caller);
+  EXPECT_EQ(cc.rgbResult, RGB(4, 5, 6));
 }
 
 TEST_F(CustomColoursTest, OkWritesThemBack) {
   EXPECT_TRUE(Run(AddTwo(Ok)));
-  auto expected = caller_;
+  auto expected = caller;
   expected[0] = kBasicColors[17];
   expected[1] = kBasicColors[40];
-  EXPECT_EQ(custom_, expected);
-  EXPECT_EQ(cc_.rgbResult, kBasicColors[40]);
+  EXPECT_EQ(custom, expected);
+  EXPECT_EQ(cc.rgbResult, kBasicColors[40]);
 }
 
 TEST_F(ColorChooserTest, AddWritesTheCustomColourPickedLastAfterItIsChanged) {
-  cc_.Flags |= CC_RGBINIT;
-  cc_.rgbResult = caller_[9];  // starts on slot 9
+  cc.Flags |= CC_RGBINIT;
+  cc.rgbResult = caller[9];  // starts on slot 9
   EXPECT_TRUE(Run({[&] {
-                     EXPECT_EQ(SendDlgItemMessage(dialog_, COLOR_CUSTOM1, CPM_GETMARK, 0, 0), 9);
+                     EXPECT_EQ(SendDlgItemMessage(shownDialog, COLOR_CUSTOM1, CPM_GETMARK, 0, 0),
+                               9);
                      const POINT p = SwatchCentre(Client(COLOR_CUSTOM1), kCustomCount, 1, 4);
                      Tap(COLOR_CUSTOM1, p.x, p.y);
                    },
                    [&] {
                      EXPECT_EQ(Text(COLOR_RED), std::u16string(u"64"));  // slot 4 is (64, 191, 100)
-                     SetDlgItemText(dialog_, COLOR_BLUE, u"7");
+                     SetDlgItemText(shownDialog, COLOR_BLUE, u"7");
                    },
-                   [&] { SendDlgItemMessage(dialog_, COLOR_ADD, BM_CLICK, 0, 0); }, Ok}));
-  auto expected = caller_;
+                   [&] { SendDlgItemMessage(shownDialog, COLOR_ADD, BM_CLICK, 0, 0); }, Ok}));
+  auto expected = caller;
   expected[4] = RGB(64, 191, 7);
-  EXPECT_EQ(custom_, expected);
-  EXPECT_EQ(cc_.rgbResult, RGB(64, 191, 7));
+  EXPECT_EQ(custom, expected);
+  EXPECT_EQ(cc.rgbResult, RGB(64, 191, 7));
 }
 
 struct Screen {
@@ -296,8 +299,8 @@ class ColorPickTest : public ColorChooserTest, public ::testing::WithParamInterf
 };
 
 TEST_P(ColorPickTest, TheStylusPicksOnThePaletteTheFieldAndTheBar) {
-  cc_.Flags |= CC_RGBINIT;
-  cc_.rgbResult = RGB(0, 0, 255);  // lightness 120
+  cc.Flags |= CC_RGBINIT;
+  cc.rgbResult = RGB(0, 0, 255);  // lightness 120
   Hsl picked;
   EXPECT_TRUE(Run({
       [&] {
@@ -316,7 +319,8 @@ TEST_P(ColorPickTest, TheStylusPicksOnThePaletteTheFieldAndTheBar) {
       [&] {
         ExpectShown(HslToRgb(picked));
         // The field keeps its mark: same hue and saturation.
-        const Hsl field = UnpackHsl(SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
+        const Hsl field =
+            UnpackHsl(SendDlgItemMessage(shownDialog, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
         EXPECT_EQ(field.hue, picked.hue);
         EXPECT_EQ(field.saturation, picked.saturation);
         const POINT p = SwatchCentre(Client(COLOR_BOX1), kBasicColumns, kBasicRows, 35);
@@ -324,22 +328,22 @@ TEST_P(ColorPickTest, TheStylusPicksOnThePaletteTheFieldAndTheBar) {
       },
       [&] {
         ExpectShown(kBasicColors[35]);
-        EXPECT_EQ(SendDlgItemMessage(dialog_, COLOR_BOX1, CPM_GETMARK, 0, 0), 35);
+        EXPECT_EQ(SendDlgItemMessage(shownDialog, COLOR_BOX1, CPM_GETMARK, 0, 0), 35);
         const POINT p = SwatchCentre(Client(COLOR_CUSTOM1), kCustomCount, 1, 12);
         Tap(COLOR_CUSTOM1, p.x, p.y);
       },
       [&] {
-        ExpectShown(caller_[12]);
-        EXPECT_EQ(SendDlgItemMessage(dialog_, COLOR_BOX1, CPM_GETMARK, 0, 0), -1);
+        ExpectShown(caller[12]);
+        EXPECT_EQ(SendDlgItemMessage(shownDialog, COLOR_BOX1, CPM_GETMARK, 0, 0), -1);
       },
       Ok,
   }));
-  EXPECT_EQ(cc_.rgbResult, caller_[12]);
+  EXPECT_EQ(cc.rgbResult, caller[12]);
 }
 
 TEST_P(ColorPickTest, AFieldPickFromBlackShowsTheColourAtTheMiddleLightness) {
-  cc_.Flags |= CC_RGBINIT;
-  cc_.rgbResult = RGB(0, 0, 0);
+  cc.Flags |= CC_RGBINIT;
+  cc.rgbResult = RGB(0, 0, 0);
   Hsl picked;
   EXPECT_TRUE(Run({[&] {
                      const RECT field = Client(COLOR_RAINBOW);
@@ -347,17 +351,17 @@ TEST_P(ColorPickTest, AFieldPickFromBlackShowsTheColourAtTheMiddleLightness) {
                      Tap(COLOR_RAINBOW, 5, 2);
                    },
                    [&] { ExpectShown(HslToRgb(picked)); }, Ok}));
-  EXPECT_EQ(cc_.rgbResult, HslToRgb(picked));
+  EXPECT_EQ(cc.rgbResult, HslToRgb(picked));
 }
 
 TEST_P(ColorPickTest, TypedValuesAreHeldToTheirRange) {
   EXPECT_TRUE(Run({
       [&] {
-        SetDlgItemText(dialog_, COLOR_RED, u"300");  // as a script sets a control's text
-        SetDlgItemText(dialog_, COLOR_GREEN, u"-4");
+        SetDlgItemText(shownDialog, COLOR_RED, u"300");  // as a script sets a control's text
+        SetDlgItemText(shownDialog, COLOR_GREEN, u"-4");
         // Typed by a person: into the blue field, after selecting its text.
         SetFocus(Item(COLOR_BLUE));
-        SendDlgItemMessage(dialog_, COLOR_BLUE, EM_SETSEL, 0, -1);
+        SendDlgItemMessage(shownDialog, COLOR_BLUE, EM_SETSEL, 0, -1);
         platform::host::Text(u"99");
       },
       [&] {
@@ -366,7 +370,8 @@ TEST_P(ColorPickTest, TypedValuesAreHeldToTheirRange) {
         EXPECT_EQ(Text(COLOR_BLUE), u"99");
         ExpectShown(RGB(255, 0, 99));
         const Hsl hsl = RgbToHsl(RGB(255, 0, 99));
-        const Hsl field = UnpackHsl(SendDlgItemMessage(dialog_, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
+        const Hsl field =
+            UnpackHsl(SendDlgItemMessage(shownDialog, COLOR_RAINBOW, CPM_GETHSL, 0, 0));
         EXPECT_EQ(field.hue, hsl.hue);
         EXPECT_EQ(field.saturation, hsl.saturation);
         // The green up-down's upper half steps it up by one.
@@ -375,7 +380,7 @@ TEST_P(ColorPickTest, TypedValuesAreHeldToTheirRange) {
       },
       [&] {
         EXPECT_EQ(Text(COLOR_GREEN), u"1");
-        SetDlgItemText(dialog_, COLOR_BLUE, u"");  // emptied to type anew: 0, left empty
+        SetDlgItemText(shownDialog, COLOR_BLUE, u"");  // emptied to type anew: 0, left empty
       },
       [&] {
         EXPECT_EQ(Text(COLOR_BLUE), u"");
@@ -385,7 +390,7 @@ TEST_P(ColorPickTest, TypedValuesAreHeldToTheirRange) {
       },
       Ok,
   }));
-  EXPECT_EQ(cc_.rgbResult, RGB(255, 1, 0));
+  EXPECT_EQ(cc.rgbResult, RGB(255, 1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ColorPickTest,
@@ -406,8 +411,8 @@ COLORREF SwatchPixel(const RECT& client, int columns, int rows, const COLORREF* 
 }
 
 TEST_F(ColorChooserTest, SwatchesAndPreviewShowTheirColours) {
-  cc_.Flags |= CC_RGBINIT;
-  cc_.rgbResult = kBasicColors[20];
+  cc.Flags |= CC_RGBINIT;
+  cc.rgbResult = kBasicColors[20];
   EXPECT_FALSE(Run({[&] {
                       struct Grid {
                         int id, columns, rows;
@@ -416,7 +421,7 @@ TEST_F(ColorChooserTest, SwatchesAndPreviewShowTheirColours) {
                       };
                       const Grid grids[] = {
                           {COLOR_BOX1, kBasicColumns, kBasicRows, kBasicColors, kBasicCount, 20},
-                          {COLOR_CUSTOM1, kCustomCount, 1, caller_.data(), kCustomCount, 0},
+                          {COLOR_CUSTOM1, kCustomCount, 1, caller.data(), kCustomCount, 0},
                           {COLOR_CURRENT, 1, 1, &kBasicColors[20], 1, -1},
                       };
                       // The dialog gave the basic colours the focus, as the first tab stop.
@@ -460,19 +465,19 @@ UINT_PTR CALLBACK RecordingHook(HWND, UINT message, WPARAM wParam, LPARAM lParam
 
 TEST_F(ColorChooserTest, TheHookSeesTheRecordAndCanKeepACommandFromTheDialog) {
   hookLog = {};
-  cc_.Flags |= CC_ENABLEHOOK | CC_RGBINIT;
-  cc_.lpfnHook = RecordingHook;
-  cc_.lCustData = 4711;
-  cc_.rgbResult = RGB(9, 8, 7);
-  EXPECT_TRUE(Run({Ok, [&] { EXPECT_TRUE(IsWindow(dialog_)); }, Ok}));
-  EXPECT_EQ(hookLog.initParam, reinterpret_cast<LPARAM>(&cc_));
+  cc.Flags |= CC_ENABLEHOOK | CC_RGBINIT;
+  cc.lpfnHook = RecordingHook;
+  cc.lCustData = 4711;
+  cc.rgbResult = RGB(9, 8, 7);
+  EXPECT_TRUE(Run({Ok, [&] { EXPECT_TRUE(IsWindow(shownDialog)); }, Ok}));
+  EXPECT_EQ(hookLog.initParam, reinterpret_cast<LPARAM>(&cc));
   EXPECT_EQ(hookLog.custData, 4711);
   EXPECT_EQ(hookLog.oks, 2);
-  EXPECT_EQ(cc_.rgbResult, RGB(9, 8, 7));
+  EXPECT_EQ(cc.rgbResult, RGB(9, 8, 7));
 }
 
 TEST_F(ColorChooserTest, PreventFullOpenLeavesOnlyTheSwatches) {
-  cc_.Flags |= CC_PREVENTFULLOPEN;
+  cc.Flags |= CC_PREVENTFULLOPEN;
   EXPECT_TRUE(Run({[&] {
                      for (int id : {COLOR_RAINBOW, COLOR_LUMSCROLL, COLOR_ADD, COLOR_RED,
                                     COLOR_GREEN, COLOR_BLUE, COLOR_REDSPIN}) {
@@ -484,16 +489,16 @@ TEST_F(ColorChooserTest, PreventFullOpenLeavesOnlyTheSwatches) {
                      Tap(COLOR_BOX1, p.x, p.y);
                    },
                    Ok}));
-  EXPECT_EQ(cc_.rgbResult, kBasicColors[1]);
+  EXPECT_EQ(cc.rgbResult, kBasicColors[1]);
 }
 
 TEST_F(ColorChooserTest, ATemplateOfTheCallersOwnModuleRunsTheSameWay) {
-  cc_.Flags |= CC_ENABLETEMPLATE | CC_RGBINIT;
-  cc_.hInstance = reinterpret_cast<HWND>(ColorChooserInstance());
-  cc_.lpTemplateName = MAKEINTRESOURCE(IDD_CHOOSECOLOR);
-  cc_.rgbResult = RGB(1, 1, 1);
-  EXPECT_TRUE(Run({[&] { SetDlgItemText(dialog_, COLOR_RED, u"200"); }, Ok}));
-  EXPECT_EQ(cc_.rgbResult, RGB(200, 1, 1));
+  cc.Flags |= CC_ENABLETEMPLATE | CC_RGBINIT;
+  cc.hInstance = reinterpret_cast<HWND>(ColorChooserInstance());
+  cc.lpTemplateName = MAKEINTRESOURCE(IDD_CHOOSECOLOR);
+  cc.rgbResult = RGB(1, 1, 1);
+  EXPECT_TRUE(Run({[&] { SetDlgItemText(shownDialog, COLOR_RED, u"200"); }, Ok}));
+  EXPECT_EQ(cc.rgbResult, RGB(200, 1, 1));
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ class ColorPartsTest : public ::testing::Test {
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"PartsParent";
     ASSERT_NE(RegisterClass(&wc), 0);
-    parent_ = CreateWindowEx(0, u"PartsParent", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 240, 320,
-                             nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(parent_, nullptr);
+    parent = CreateWindowEx(0, u"PartsParent", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 240, 320,
+                            nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
   }
   void TearDown() override {
     platform::host::Boot();
@@ -67,29 +67,30 @@ class ColorPartsTest : public ::testing::Test {
 
   // A part with its client's top left corner at `origin` on the screen.
   HWND Part(LPCWSTR cls, POINT origin, int width, int height) {
-    origin_ = origin;
+    partOrigin = origin;
     const HWND part = CreateWindowEx(
         0, cls, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, origin.x, origin.y, width, height,
-        parent_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPartId)), nullptr, nullptr);
+        parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPartId)), nullptr, nullptr);
     EXPECT_NE(part, nullptr);
     platform::host::RunUntilIdle();
     return part;
   }
   // A pixel of the part's client area as the screen holds it.
   COLORREF At(int x, int y) const {
-    const DWORD p = platform::gdi::ScreenPixels()[(origin_.y + y) * platform::gdi::ScreenWidth() +
-                                                  origin_.x + x];
+    const DWORD p =
+        platform::gdi::ScreenPixels()[(partOrigin.y + y) * platform::gdi::ScreenWidth() +
+                                      partOrigin.x + x];
     return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
   }
   void Tap(int x, int y) {
-    platform::host::StylusDown(origin_.x + x, origin_.y + y);
-    platform::host::StylusUp(origin_.x + x, origin_.y + y);
+    platform::host::StylusDown(partOrigin.x + x, partOrigin.y + y);
+    platform::host::StylusUp(partOrigin.x + x, partOrigin.y + y);
   }
 
   void CheckSwatchPixels(int ringWidth);
 
-  HWND parent_ = nullptr;
-  POINT origin_;
+  HWND parent = nullptr;
+  POINT partOrigin;
 };
 
 TEST_F(ColorPartsTest, SwatchPixelsFollowTheGridFramesAndMark) {
@@ -191,7 +192,7 @@ TEST_F(ColorPartsTest, APartWithTheFocusShowsTheFocusFrameOnItsOutline) {
   const HWND part = Part(kSwatchesClass, {3, 4}, width, height);
   SendMessage(part, CPM_SETCOLORS, 1, reinterpret_cast<LPARAM>(&red));
   for (const bool focused : {true, false}) {
-    SetFocus(focused ? part : parent_);
+    SetFocus(focused ? part : parent);
     platform::host::RunUntilIdle();
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
