@@ -38,11 +38,10 @@ class AnalogClockItem : public virtual CommandFieldItem, public AttributesUser {
   void Draw(int pushed, Surface& surface, const RECT& rect) override;
   std::uint32_t GetUpdateInterval() override { return static_cast<std::uint32_t>(Interval); }
   bool Update() override { return true; }
+  // The drawing objects Measure makes; null until then.
+  const OwnedPen& HourPen() const { return hourPen; }
+  const OwnedBrush& DotBrush() const { return dotBrush; }
 
-  OwnedPen hourPen;
-  OwnedPen minutePen;
-  OwnedPen secondPen;
-  OwnedBrush dotBrush;
   std::int32_t HourLengthPercent = 60;
   std::int32_t MinuteLengthPercent = 80;
   std::int32_t SecondLengthPercent = 80;  // 0 hides the second hand
@@ -63,6 +62,10 @@ class AnalogClockItem : public virtual CommandFieldItem, public AttributesUser {
 
  protected:
   std::unique_ptr<WCHAR[]> backgroundPath;
+  OwnedPen hourPen;
+  OwnedPen minutePen;
+  OwnedPen secondPen;
+  OwnedBrush dotBrush;
 
  private:
   std::uint32_t CellSize() const;

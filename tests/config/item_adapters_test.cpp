@@ -163,12 +163,12 @@ TEST_F(ItemAdaptersTest, ClockDrawingObjectsAreMadeAnewAfterAChange) {
   CommandFieldAdapter& field = Load(u"[IconField]\r\n[AnalogClock]\r\n");
   AnalogClockAdapter& clock =
       dynamic_cast<AnalogClockCommandAdapter&>(*field.Items()[0]).ClockPart();
-  ASSERT_NE(clock.hourPen, nullptr);
+  ASSERT_NE(clock.HourPen(), nullptr);
   clock.DropDrawingObjects();
-  EXPECT_EQ(clock.hourPen, nullptr);
-  EXPECT_EQ(clock.dotBrush, nullptr);
+  EXPECT_EQ(clock.HourPen(), nullptr);
+  EXPECT_EQ(clock.DotBrush(), nullptr);
   clock.Measure();
-  EXPECT_NE(clock.hourPen, nullptr);
+  EXPECT_NE(clock.HourPen(), nullptr);
 }
 
 }  // namespace
