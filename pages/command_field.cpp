@@ -155,8 +155,8 @@ void CommandField::LayOut() {
 }
 
 RECT CommandField::ItemRect(const CommandFieldItem& item) const {
-  const LONG left = originX + item.x;
-  const LONG top = originY + item.y;
+  const LONG left = OriginX() + item.x;
+  const LONG top = OriginY() + item.y;
   return RECT{left, top, left + static_cast<LONG>(item.width),
               top + static_cast<LONG>(item.height)};
 }

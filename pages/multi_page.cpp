@@ -96,8 +96,7 @@ void MultiPage::SetWidth(int width) {
 void MultiPage::OnMove() {
   int y = vMargin;
   for (auto& sub : subPages) {
-    sub->originX = originX + hMargin;
-    sub->originY = originY + y;
+    sub->SetOrigin(OriginX() + hMargin, OriginY() + y);
     sub->OnMove();
     y += sub->GetHeight();
   }
@@ -144,10 +143,10 @@ void MultiPage::OnClearCache() {
 }
 
 bool MultiPage::OnTapDown(int x, int y) {
-  const int absoluteY = y + originY;
+  const int absoluteY = y + OriginY();
   for (auto it = subPages.rbegin(); it != subPages.rend(); ++it) {
     TitlePage& sub = **it;
-    if (sub.originY > absoluteY) continue;
+    if (sub.OriginY() > absoluteY) continue;
     pressedSub = &sub;
     return sub.OnTapDown(SubX(sub, x), SubY(sub, y));
   }

@@ -64,8 +64,8 @@ class MultiPage : public TitlePageHost, public virtual TitlePage {
 
  protected:
   // The point (x, y) of this page in the coordinates of `sub`.
-  int SubX(const TitlePage& sub, int x) const { return x + originX - sub.originX; }
-  int SubY(const TitlePage& sub, int y) const { return y + originY - sub.originY; }
+  int SubX(const TitlePage& sub, int x) const { return x + OriginX() - sub.OriginX(); }
+  int SubY(const TitlePage& sub, int y) const { return y + OriginY() - sub.OriginY(); }
   bool MoveSelectionUp();
   bool MoveSelectionDown();
 

@@ -71,8 +71,14 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
   const WCHAR* GestureCommand(int direction) const;
   TitlePageHost& Host() const { return host; }
 
-  std::int32_t originX = 0;
-  std::int32_t originY = 0;
+  // Where the page's point (0, 0) is in the item's window.
+  std::int32_t OriginX() const { return originX; }
+  std::int32_t OriginY() const { return originY; }
+  void SetOrigin(std::int32_t x, std::int32_t y) {
+    originX = x;
+    originY = y;
+  }
+
   std::int32_t hMargin = 0;
   std::int32_t vMargin = 0;
   // Some Active key of this page said yes. The start page is the last such
@@ -85,6 +91,10 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
   std::unique_ptr<WCHAR[]> title;
   std::unique_ptr<WCHAR[]> gestureCommands[kGestureCount];
   TitlePageHost& host;
+
+ private:
+  std::int32_t originX = 0;
+  std::int32_t originY = 0;
 };
 
 // A fresh copy of a value of valueLength characters (ending early at a NUL).

@@ -73,8 +73,8 @@ class TodayPlugInPage : public virtual TitlePage {
   // configuration program's) keeps the name here.
   void KeepPlugInName(const WCHAR* name);
   // Where the hosted window sits in the plug-in's window.
-  int HostedX() const { return originX + hMargin; }
-  int HostedY() const { return originY + vMargin; }
+  int HostedX() const { return OriginX() + hMargin; }
+  int HostedY() const { return OriginY() + vMargin; }
   UINT_PTR TimerId() const { return reinterpret_cast<UINT_PTR>(this); }
   void StartRefreshTimer();
   void KillRefreshTimer();

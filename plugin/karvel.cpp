@@ -34,8 +34,7 @@ void Karvel::SetPageWidths() {
 void Karvel::SetPageOrigins(int x, int y) {
   for (auto& page : pages) {
     if (TitlePage* p = page->AsTitlePage()) {
-      p->originX = x;
-      p->originY = y;
+      p->SetOrigin(x, y);
     }
   }
 }

@@ -382,8 +382,7 @@ TEST_P(HiddenImage, StandsInForTheItem) {
   auto* page = dynamic_cast<TodayPlugInPage*>(model.pages.at(0)->AsTitlePage());
   ASSERT_NE(page, nullptr);
   page->Prepare();
-  page->originX = 2;
-  page->originY = 12;
+  page->SetOrigin(2, 12);
   page->SetWidth(236);
   Surface surface;
   ASSERT_TRUE(surface.Create(240, 80, true));

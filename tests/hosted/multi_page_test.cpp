@@ -96,8 +96,7 @@ class Stack : public testing::Test {
     page.probes[1]->height = 20;
     page.probes[2]->height = 40;
     page.Prepare();
-    page.originX = 2;
-    page.originY = 12;
+    page.SetOrigin(2, 12);
     page.SetWidth(236);
   }
   ProbePage& P(int i) { return *page.probes[static_cast<std::size_t>(i)]; }
@@ -111,8 +110,8 @@ TEST_F(Stack, StacksTheSubPagesInsideTheMarginsWithoutGaps) {
   EXPECT_EQ(page.LoadSection(u"IconField", 9), 0);  // a fourth is a tab of its own
   const int tops[] = {12 + 2, 12 + 2 + 30, 12 + 2 + 30 + 20};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(P(i).originX, 2 + 5);
-    EXPECT_EQ(P(i).originY, tops[i]);
+    EXPECT_EQ(P(i).OriginX(), 2 + 5);
+    EXPECT_EQ(P(i).OriginY(), tops[i]);
     EXPECT_GE(P(i).moves, 1);
   }
   EXPECT_EQ(page.GetHeight(), 2 + 30 + 20 + 40 + 2);
@@ -289,15 +288,14 @@ TEST_F(CombinedFile, ThePageMarginsOfTheCombinedPageInsetItsSubPages) {
        kHosted);
   auto* multi = dynamic_cast<MultiPage*>(model.pages.at(0)->AsTitlePage());
   ASSERT_NE(multi, nullptr);
-  multi->originX = 2;
-  multi->originY = 12;
+  multi->SetOrigin(2, 12);
   multi->SetWidth(236);
   auto* field = dynamic_cast<CommandField*>(multi->SubPages()[0].get());
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->originX, 7);
-  EXPECT_EQ(field->originY, 15);
+  EXPECT_EQ(field->OriginX(), 7);
+  EXPECT_EQ(field->OriginY(), 15);
   TitlePage& hosted = *multi->SubPages()[1];
-  EXPECT_EQ(hosted.originY, 15 + field->GetHeight());
+  EXPECT_EQ(hosted.OriginY(), 15 + field->GetHeight());
   // The hosted item has no window before it is painted: no height yet.
   EXPECT_EQ(multi->GetHeight(), 3 + field->GetHeight() + hosted.GetHeight() + 3);
 }

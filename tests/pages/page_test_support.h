@@ -18,8 +18,7 @@ inline void LoadAndLayOut(item_test::RecordingModel& model, std::u16string_view 
   PreparePages(model);
   for (auto& page : model.pages) {
     TitlePage* p = page->AsTitlePage();
-    p->originX = 0;
-    p->originY = originY;
+    p->SetOrigin(0, originY);
     p->SetWidth(width);
   }
   model.begins.clear();
