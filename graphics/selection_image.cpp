@@ -1,6 +1,6 @@
 #include "graphics/selection_image.h"
 
 std::unique_ptr<XPIcon> LoadSelectionImage(LPCWSTR path, UINT size) {
-  if (path == nullptr || path[0] == u'\0') return nullptr;
+  if (path == nullptr || path[0] == TEXT('\0')) return nullptr;
   return LoadXPIcon(path, size, size);
 }

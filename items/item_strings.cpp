@@ -6,21 +6,21 @@
 namespace {
 
 constexpr PmString kGerman[] = {
-    {IDS_MISSING_QUOTE, u"Fehlendes \" im Command:"},
-    {IDS_BATTERY_ERROR, u"Fehler %d"},
-    {IDS_BATTERY_PERCENT, u"%d%%"},
-    {IDS_BATTERY_TEMPERATURE, u"%d,%d\u00B0C"},
-    {IDS_BATTERY_CURRENT, u"%dmA"},
-    {IDS_BATTERY_VOLTAGE, u"%dmV"},
+    {IDS_MISSING_QUOTE, TEXT("Fehlendes \" im Command:")},
+    {IDS_BATTERY_ERROR, TEXT("Fehler %d")},
+    {IDS_BATTERY_PERCENT, TEXT("%d%%")},
+    {IDS_BATTERY_TEMPERATURE, TEXT("%d,%d\u00B0C")},
+    {IDS_BATTERY_CURRENT, TEXT("%dmA")},
+    {IDS_BATTERY_VOLTAGE, TEXT("%dmV")},
 };
 
 constexpr PmString kEnglish[] = {
-    {IDS_MISSING_QUOTE, u"Missing \" in command:"},
-    {IDS_BATTERY_ERROR, u"Error %d"},
-    {IDS_BATTERY_PERCENT, u"%d%%"},
-    {IDS_BATTERY_TEMPERATURE, u"%d,%d\u00B0C"},
-    {IDS_BATTERY_CURRENT, u"%dmA"},
-    {IDS_BATTERY_VOLTAGE, u"%dmV"},
+    {IDS_MISSING_QUOTE, TEXT("Missing \" in command:")},
+    {IDS_BATTERY_ERROR, TEXT("Error %d")},
+    {IDS_BATTERY_PERCENT, TEXT("%d%%")},
+    {IDS_BATTERY_TEMPERATURE, TEXT("%d,%d\u00B0C")},
+    {IDS_BATTERY_CURRENT, TEXT("%dmA")},
+    {IDS_BATTERY_VOLTAGE, TEXT("%dmV")},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 bool StaticTextItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                                 int valueLength) {
-  if (!NameEquals(u"Text", key, keyLength)) return false;
+  if (!NameEquals(TEXT("Text"), key, keyLength)) return false;
   buffer = std::make_unique<WCHAR[]>(static_cast<std::size_t>(valueLength) + 1);
   CopyString(value, buffer.get(), valueLength + 1);
   return true;

@@ -24,9 +24,13 @@ class FileSource : public ByteSource {
   HANDLE file_;
 };
 
-bool IsLineBlank(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsLineBlank(WCHAR c) {
+  return c == TEXT(' ') || c == TEXT('\t') || c == TEXT('\r') || c == TEXT('\n');
+}
 
-bool IsComment(WCHAR c) { return c == u'#' || c == u'\'' || c == u'(' || c == u'/' || c == u';'; }
+bool IsComment(WCHAR c) {
+  return c == TEXT('#') || c == TEXT('\'') || c == TEXT('(') || c == TEXT('/') || c == TEXT(';');
+}
 
 }  // namespace
 
@@ -69,7 +73,7 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
     if (start == length || IsComment(line[start])) continue;
     WCHAR* text = line + start;
     const int textLength = length - start;
-    if (text[0] == u'[') {
+    if (text[0] == TEXT('[')) {
       // The last character is taken to be the closing bracket unchecked; a
       // lone '[' has no room for one and gives an empty name.
       const int nameLength = textLength >= 2 ? textLength - 2 : 0;
@@ -93,7 +97,7 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
     if (!OnKeyValue(token, key, span.keyLength, value, span.valueLength)) {
       // Shown as the key, a blank and the rest of the line up to the end of
       // the value.
-      key[span.keyLength] = u' ';
+      key[span.keyLength] = TEXT(' ');
       report(IDS_UNKNOWN_KEY, text);
     }
   }

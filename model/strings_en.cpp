@@ -4,14 +4,14 @@
 namespace {
 
 constexpr PmString kEnglish[] = {
-    {IDS_FILE_NOT_FOUND, u"File not found:"},
-    {IDS_NOT_UNICODE, u"The file is empty or not in unicode format:\n"},
-    {IDS_PARSER_ERROR, u"IniParser - Error"},
-    {IDS_UNKNOWN_SECTION, u"IniParser - Ignoring unknown section:"},
-    {IDS_SYNTAX_ERROR, u"IniParser - Ignoring error:"},
-    {IDS_UNKNOWN_KEY, u"InitParser - Ignoring unknown attribute:"},
-    {IDS_SECTIONLESS_KEY, u"IniParser - Ignoring sectionless attribute:"},
-    {IDS_LINE_FORMAT, u"Line %u:\n\"%s\""},
+    {IDS_FILE_NOT_FOUND, TEXT("File not found:")},
+    {IDS_NOT_UNICODE, TEXT("The file is empty or not in unicode format:\n")},
+    {IDS_PARSER_ERROR, TEXT("IniParser - Error")},
+    {IDS_UNKNOWN_SECTION, TEXT("IniParser - Ignoring unknown section:")},
+    {IDS_SYNTAX_ERROR, TEXT("IniParser - Ignoring error:")},
+    {IDS_UNKNOWN_KEY, TEXT("InitParser - Ignoring unknown attribute:")},
+    {IDS_SECTIONLESS_KEY, TEXT("IniParser - Ignoring sectionless attribute:")},
+    {IDS_LINE_FORMAT, TEXT("Line %u:\n\"%s\"")},
 };
 
 }  // namespace

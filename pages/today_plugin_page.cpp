@@ -12,7 +12,7 @@
 namespace {
 
 inline constexpr int kTodayPlugInToken = 2;
-inline constexpr WCHAR kTodayItemsPath[] = u"Software\\Microsoft\\Today\\Items\\";
+inline constexpr WCHAR kTodayItemsPath[] = TEXT("Software\\Microsoft\\Today\\Items\\");
 // What the Today screen assumes of an item whose key has no Type.
 inline constexpr DWORD kDefaultItemType = 7;
 // szName is 32 characters on the device, whatever the record's size here.
@@ -130,14 +130,14 @@ bool TodayPlugInPage::ReadTodayItem(const WCHAR* name) {
   CopyString(name, path + prefix, MAX_PATH - prefix);
   HKEY key = nullptr;
   if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, 0, &key) != ERROR_SUCCESS) return false;
-  const bool found = ReadPath(key, u"DLL", item.szDLLPath, MAX_PATH);
+  const bool found = ReadPath(key, TEXT("DLL"), item.szDLLPath, MAX_PATH);
   if (found) {
-    item.tlit = static_cast<TODAYLISTITEMTYPE>(ReadDword(key, u"Type", kDefaultItemType));
-    item.dwOrder = ReadDword(key, u"Order", 0);
-    item.fOptions = static_cast<BOOL>(ReadDword(key, u"Options", 0));
-    item.grfFlags = ReadDword(key, u"Flags", 0);
-    item.fEnabled = static_cast<BOOL>(ReadDword(key, u"Enabled", 0));
-    selectable = ReadDword(key, u"Selectability", 0) != 0;
+    item.tlit = static_cast<TODAYLISTITEMTYPE>(ReadDword(key, TEXT("Type"), kDefaultItemType));
+    item.dwOrder = ReadDword(key, TEXT("Order"), 0);
+    item.fOptions = static_cast<BOOL>(ReadDword(key, TEXT("Options"), 0));
+    item.grfFlags = ReadDword(key, TEXT("Flags"), 0);
+    item.fEnabled = static_cast<BOOL>(ReadDword(key, TEXT("Enabled"), 0));
+    selectable = ReadDword(key, TEXT("Selectability"), 0) != 0;
   }
   RegCloseKey(key);
   return found;
@@ -162,15 +162,15 @@ bool TodayPlugInPage::LoadKey(int token, const WCHAR* key, int keyLength, const 
                               int valueLength) {
   if (token != kTodayPlugInToken)
     return TitlePage::LoadKey(token, key, keyLength, value, valueLength);
-  if (NameEquals(u"PlugIn", key, keyLength)) {
+  if (NameEquals(TEXT("PlugIn"), key, keyLength)) {
     SetPlugIn(CopyValue(value, valueLength).get());
-  } else if (NameEquals(u"DisableSlide", key, keyLength)) {
+  } else if (NameEquals(TEXT("DisableSlide"), key, keyLength)) {
     subclassInput = !ParseBool(value);
-  } else if (NameEquals(u"InputDelay", key, keyLength)) {
+  } else if (NameEquals(TEXT("InputDelay"), key, keyLength)) {
     inputDelay = static_cast<DWORD>(ParseInt(value));
-  } else if (NameEquals(u"Preload", key, keyLength)) {
+  } else if (NameEquals(TEXT("Preload"), key, keyLength)) {
     preload = ParseBool(value);
-  } else if (NameEquals(u"Unload", key, keyLength)) {
+  } else if (NameEquals(TEXT("Unload"), key, keyLength)) {
     unload = ParseBool(value);
   } else {
     return false;

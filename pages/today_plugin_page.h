@@ -15,7 +15,7 @@
 #include "platform/window/window.h"
 
 // The property of a subclassed hosted window that leads back to its page.
-inline constexpr WCHAR kHostedPageProperty[] = u"pm_this";
+inline constexpr WCHAR kHostedPageProperty[] = TEXT("pm_this");
 inline constexpr UINT kHostedRefreshInterval = 2000;  // ms between height queries
 // The height of the row an error text is drawn in.
 inline constexpr DWORD kErrorRowHeight = 16;

@@ -15,7 +15,7 @@ namespace {
 
 // The controller first: the screen attaches to it when constructed.
 Karvel karvel;
-TodayScreen todayScreen(karvel, u"Pelmora.Class");
+TodayScreen todayScreen(karvel, TEXT("Pelmora.Class"));
 
 const std::vector<PmString>& StringTable() {
   static const std::vector<PmString> table = [] {

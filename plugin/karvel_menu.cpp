@@ -37,7 +37,7 @@ void AppendString(HMENU menu, UINT flags, UINT_PTR command, UINT stringId) {
 
 void StartSettingsProgram(HINSTANCE module) {
   WCHAR path[kPathCapacity] = {};
-  if (ModuleFilePath(module, u"PelmoraConfig.exe", path) == 0) return;
+  if (ModuleFilePath(module, TEXT("PelmoraConfig.exe"), path) == 0) return;
   SHELLEXECUTEINFO info;
   info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
   info.fMask = SEE_MASK_NOCLOSEPROCESS;

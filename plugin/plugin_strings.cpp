@@ -3,19 +3,19 @@
 namespace {
 
 constexpr PmString kPluginStrings[] = {
-    {101, u"Entrypoint doesn't exist."},
-    {102, u"DLL couldn't be loaded."},
-    {103, u"No plugin selected."},
-    {104, u"The plugin is already active."},
-    {105, u"No path to DLL found."},
-    {106, u"Error during plugin initialisation."},
-    {IDS_MENU_SETTINGS, u"Settings..."},
-    {IDS_MENU_RELOAD, u"Reload ini"},
-    {IDS_MENU_MINIMIZE, u"Minimize height"},
-    {IDS_MENU_ABOUT, u"About..."},
-    {IDS_ABOUT_TEXT, u"A tabbed launcher for the Today screen."},
-    {IDS_ABOUT_CAPTION, u"Pelmora 1.2"},
-    {IDS_NO_CONTENT, u"Pelmora: no content"},
+    {101, TEXT("Entrypoint doesn't exist.")},
+    {102, TEXT("DLL couldn't be loaded.")},
+    {103, TEXT("No plugin selected.")},
+    {104, TEXT("The plugin is already active.")},
+    {105, TEXT("No path to DLL found.")},
+    {106, TEXT("Error during plugin initialisation.")},
+    {IDS_MENU_SETTINGS, TEXT("Settings...")},
+    {IDS_MENU_RELOAD, TEXT("Reload ini")},
+    {IDS_MENU_MINIMIZE, TEXT("Minimize height")},
+    {IDS_MENU_ABOUT, TEXT("About...")},
+    {IDS_ABOUT_TEXT, TEXT("A tabbed launcher for the Today screen.")},
+    {IDS_ABOUT_CAPTION, TEXT("Pelmora 1.2")},
+    {IDS_NO_CONTENT, TEXT("Pelmora: no content")},
 };
 
 }  // namespace
