@@ -5,8 +5,9 @@
 #
 #   pm_module_resources(TARGET script.rc [SYMBOL name])
 #
-# TARGET is the module, program or test the resources belong to (not a
-# static library: nothing would pull the bytes out of it). Without SYMBOL
+# TARGET is the module, program or test the resources belong to; a static
+# library only with SYMBOL (nothing would pull an unnamed `pm_resources` out
+# of it). Without SYMBOL
 # the bytes become the exported `pm_resources` the loader finds in a loaded
 # module; a test or tool that links them registers them itself with
 # platform::host::RegisterResources(instance, pm_resources). With SYMBOL they
@@ -28,7 +29,8 @@ set(PM_EMBED_RESOURCES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake)
 function(pm_module_resources target rc_file)
   cmake_parse_arguments(R "" "SYMBOL" "" ${ARGN})
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY")
+  if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY"
+     OR (type STREQUAL "STATIC_LIBRARY" AND NOT R_SYMBOL))
     message(FATAL_ERROR "pm_module_resources: ${target} is a ${type}; give the module or program instead")
   endif()
   get_filename_component(rc_path ${rc_file} ABSOLUTE)

@@ -1,14 +1,9 @@
 // The library Pelmora.dll: its two long-lived objects, its attach and
-// detach, the Today item entry and its string table.
-#include <vector>
-
-#include "items/item_strings.h"
+// detach and the Today item entry. Its texts are in Pelmora.rc.
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "platform/modules/exports.h"
 #include "plugin/karvel.h"
 #include "pages/page_makers.h"
-#include "plugin/plugin_strings.h"
 #include "plugin/today_screen.h"
 
 namespace {
@@ -17,18 +12,7 @@ namespace {
 Karvel karvel;
 TodayScreen todayScreen(karvel, TEXT("Pelmora.Class"));
 
-const std::vector<PmString>& StringTable() {
-  static const std::vector<PmString> table = [] {
-    std::vector<PmString> all;
-    for (auto part : {PluginStrings(), GermanItemStrings(), GermanParserStrings()}) {
-      all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-  }();
-  return table;
-}
-
-HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
+HWND CALLBACK InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
   return todayScreen.CreateItemWindow(record, parent);
 }
 
@@ -36,9 +20,7 @@ HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
 
 PM_EXPORT_ORDINAL(240, InitializeCustomItem);
 
-PM_EXPORT const PmStringTable pm_string_table = {StringTable().data(), StringTable().size()};
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+PM_EXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       SetStringModule(instance);

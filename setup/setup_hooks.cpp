@@ -62,10 +62,7 @@ void SetDword(HKEY key, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// The table is defined beside the texts, so this is PM_STRING_TABLE spelled out.
-PM_EXPORT const PmStringTable pm_string_table = {kSetupStrings, kSetupStringCount};
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+PM_EXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) SetSetupInstance(instance);
   return TRUE;
 }

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "pages/page_dump.h"
 #include "platform/files/host.h"
 #include "platform/locale/host.h"
 #include "platform/ui/host.h"
 #include "setup/pm_ini_writer.h"
 #include "tests/config/config_test_support.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include "graphics/surface.h"
 #include "model/string_module.h"
-#include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "pages/today_plugin_page.h"
 #include "platform/files/files.h"
@@ -22,6 +21,9 @@
 #include "platform/text/utf8.h"
 #include "platform/window/window.h"
 #include "plugin/plugin_strings.h"
+#include "tools/pelmora-lint/page_dump.h"
+
+extern const PmResources pm_pelmora_resources;
 #include "tests/hosted/hosted_test_support.h"
 
 namespace {
@@ -41,7 +43,7 @@ class HostedPageModel : public testing::Test {
     PrepareHostedDevice(root_);
     CreateDirectory(u"\\Program Files\\Pelmora", nullptr);
     HINSTANCE module = host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
-    host::RegisterStringTable(module, PluginStrings().data(), PluginStrings().size());
+    host::RegisterResources(module, pm_pelmora_resources);
     SetStringModule(module);
     RegisterPageMakers(model_);
   }

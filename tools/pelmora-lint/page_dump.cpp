@@ -1,4 +1,4 @@
-#include "pages/page_dump.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 #include <string>
 
