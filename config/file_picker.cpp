@@ -192,8 +192,8 @@ void OnCancel(HWND dialog, Picker& picker) {
 }
 
 INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWL_USER, lParam);
-  auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtr(dialog, DWL_USER));
+  if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWLP_USER, lParam);
+  auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtr(dialog, DWLP_USER));
   if (picker == nullptr) return FALSE;
   switch (message) {
     case WM_INITDIALOG:

@@ -60,7 +60,7 @@ void Command::ParseCommand(const WCHAR* value, int valueLength) {
 
 void Command::Execute() {
   SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
   info.lpFile = file.get();
   info.lpParameters = parameters.get();

@@ -62,7 +62,7 @@ bool TitlePage::ExecuteGesture(int direction) {
   // The whole text is the file: gesture commands are not split into a
   // program and its parameters.
   SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
   info.lpFile = gestureCommands[direction].get();
   info.nShow = SW_SHOW;

@@ -11,6 +11,15 @@
 
 namespace {
 
+// An export as the function type it has. FARPROC is of no particular type;
+// the cast goes through void (*)(), the one from which the compiler lets any
+// function pointer be made without a warning.
+template <typename Entry>
+Entry EntryAt(HMODULE library, int ordinal) {
+  return reinterpret_cast<Entry>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, MAKEINTRESOURCE(ordinal))));
+}
+
 inline constexpr int kTodayPlugInToken = 2;
 inline constexpr WCHAR kTodayItemsPath[] = TEXT("Software\\Microsoft\\Today\\Items\\");
 // What the Today screen assumes of an item whose key has no Type.
@@ -106,8 +115,8 @@ void TodayPlugInPage::SetPlugIn(const WCHAR* name) {
     SetError(IDS_PLUGIN_ACTIVE);
   } else if (!(library = LoadLibrary(item.szDLLPath))) {
     SetError(IDS_DLL_NOT_LOADED);
-  } else if (!(initEntry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-                   GetProcAddress(library, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))))) {
+  } else if (!(initEntry =
+                   EntryAt<PFNCUSTOMINITIALIZEITEM>(library, ORDINAL_INITIALIZECUSTOMITEM))) {
     FreeLibrary(library);
     library = nullptr;
     SetError(IDS_NO_ENTRYPOINT);
@@ -201,7 +210,7 @@ void TodayPlugInPage::CreateHostedWindow() {
     pressSeen = false;
     if (SetProp(window, kHostedPageProperty, reinterpret_cast<HANDLE>(this))) {
       previousWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
-          window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&TodayPlugInPage::HostedInputProc)));
+          window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TodayPlugInPage::HostedInputProc)));
     }
   }
 }
@@ -258,7 +267,7 @@ void TodayPlugInPage::KillRefreshTimer() {
   timerWindow = nullptr;
 }
 
-void TodayPlugInPage::RefreshTimer(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK TodayPlugInPage::RefreshTimer(HWND, UINT, UINT_PTR id, DWORD) {
   auto* page = reinterpret_cast<TodayPlugInPage*>(id);
   HWND window = page->item.hwndCustom;
   if (!window) return;

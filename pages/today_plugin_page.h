@@ -91,8 +91,8 @@ class TodayPlugInPage : public virtual TitlePage {
   // Gives the held-back press to the hosted window.
   void DeliverPendingPress(HWND window);
 
-  static void RefreshTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
-  static LRESULT HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK RefreshTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+  static LRESULT CALLBACK HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnHostedInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   WNDPROC previousWindowProc = nullptr;

@@ -92,7 +92,7 @@ class Karvel : public KarvelData, public TodayItem {
   bool blurBackground = false;
 
  private:
-  static void OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
+  static void CALLBACK OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
   void ClampFirstVisibleHeader();
   void StepSelectedHeader(int step);
   unsigned OpenIndex() const;

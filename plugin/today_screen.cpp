@@ -137,7 +137,7 @@ void TodayScreen::InvalidatePartial() {
   if (window) InvalidateRect(window, nullptr, FALSE);
 }
 
-LRESULT TodayScreen::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TodayScreen::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
     SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(create->lpCreateParams));

@@ -37,7 +37,7 @@ class TodayScreen {
   void InvalidateFull();
   void InvalidatePartial();
 
-  static LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   LPCWSTR className;
   TodayItem* item;
