@@ -105,7 +105,7 @@ void TodayShell::LoadItems() {
     item->selectability = entry.selectability;
     item->module = module;
     TODAYLISTITEM& r = item->record;
-    lstrcpyn(r.szName, entry.name.c_str(), MAX_PATH);
+    lstrcpyn(r.szName, entry.name.c_str(), MAX_ITEMNAME);
     r.tlit = static_cast<TODAYLISTITEMTYPE>(entry.type);
     r.dwOrder = entry.order;
     r.fEnabled = TRUE;

@@ -24,8 +24,6 @@ inline constexpr int kTodayPlugInToken = 2;
 inline constexpr WCHAR kTodayItemsPath[] = TEXT("Software\\Microsoft\\Today\\Items\\");
 // What the Today screen assumes of an item whose key has no Type.
 inline constexpr DWORD kDefaultItemType = 7;
-// szName is 32 characters on the device, whatever the record's size here.
-inline constexpr int kItemNameCapacity = 32;
 
 DWORD ReadDword(HKEY key, const WCHAR* name, DWORD fallback) {
   DWORD value = 0;
@@ -121,7 +119,7 @@ void TodayPlugInPage::SetPlugIn(const WCHAR* name) {
     library = nullptr;
     SetError(IDS_NO_ENTRYPOINT);
   } else {
-    CopyString(name, item.szName, kItemNameCapacity);
+    CopyString(name, item.szName, MAX_ITEMNAME);
     item.hinstDLL = library;
     item.cyp = 0;
     item.fEnabled = TRUE;

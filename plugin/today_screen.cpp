@@ -19,7 +19,7 @@ TodayScreen::TodayScreen(TodayItem& controller, LPCWSTR windowClassName)
 TodayScreen::~TodayScreen() { FreeSurfaces(); }
 
 bool TodayScreen::RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = &TodayScreen::WindowProc;
   wc.cbClsExtra = 0;

@@ -166,7 +166,7 @@ void BM_FullRepaintBlur4(benchmark::State& state) {
   WriteIni(root / "Program Files" / "Pelmora" / "Pelmora.ini", ini);
   HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
 
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = u"BenchToday";
   RegisterClass(&wc);

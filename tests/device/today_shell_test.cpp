@@ -133,6 +133,27 @@ class TodayShellTest : public testing::Test {
   std::unique_ptr<TodayShell> shell_;
 };
 
+// The record's name field holds 31 characters and its terminator, as on the
+// device; a longer key name is cut there and the fields after it stay whole.
+TEST_F(TodayShellTest, GivesAnItemTheFirst31CharactersOfALongName) {
+  const std::u16string longName = u"An item whose key name is forty long!!!!";
+  ASSERT_EQ(longName.size(), 40u);
+  Register({longName.c_str(), 0, 30});
+  StartShell();
+
+  int entries = 0;
+  for (const TestItemEvent& e : *journal_) {
+    if (e.message != kTestItemEntry) continue;
+    ++entries;
+    auto* record = reinterpret_cast<const TODAYLISTITEM*>(e.lParam);
+    EXPECT_EQ(sizeof(record->szName) / sizeof(record->szName[0]), 32u);
+    EXPECT_EQ(std::u16string(record->szName), longName.substr(0, 31));
+    EXPECT_EQ(std::u16string(record->szDLLPath), kTestItemPath);
+    EXPECT_EQ(record->tlit, tlitCustom);
+  }
+  EXPECT_EQ(entries, 1);
+}
+
 TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
   Register({u"Zeta", 0, 30});
   Register({u"alpha", 1, 20});

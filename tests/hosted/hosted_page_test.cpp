@@ -318,7 +318,7 @@ class HiddenImage : public HostedPageModel, public testing::WithParamInterface<I
 // While the page is hidden (as during a page animation) its paint copies
 // the item's last image, at the item's place and size.
 TEST_P(HiddenImage, StandsInForTheItem) {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = PlainTodayScreen;
   wc.lpszClassName = u"PlainTodayScreen";
   RegisterClass(&wc);

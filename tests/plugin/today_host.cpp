@@ -130,7 +130,7 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
                              root_ / "Program Files" / "Pelmora" / "Pelmora.dll");
   WriteIni(ini);
 
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = kParentClass;
   RegisterClass(&wc);

@@ -126,7 +126,7 @@ TEST(ItemWindow, UnchangedSizeOrPositionRequestsNothing) {
 TEST(ItemWindow, HostedChildGetsTheWallpaperFromTheCopy) {
   TodayHost host("[IconField]\r\n[Settings]\r\nConstantHeight=60\r\n");
   const TodayHostOptions& o = host.options();
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = u"HostedChild";
   RegisterClass(&wc);
