@@ -52,5 +52,7 @@ HMODULE GetModuleHandle(LPCWSTR moduleName);
 // Copies string `id` of the instance's table into `buffer`, cut to
 // bufferMax - 1 characters and terminated; returns the length copied, 0 when
 // there is no such string. With bufferMax 0 the buffer receives a pointer to
-// the read-only text itself (terminated) instead of a copy.
+// the read-only text itself instead of a copy, and the result is its length:
+// a string-table resource is then not terminated (the next text's count
+// follows it), so the length is the only end there is.
 int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);

@@ -125,7 +125,7 @@ TEST_F(ModulesTest, LoadStringCopiesCutsOrPointsAtTheModulesText) {
   EXPECT_EQ(buffer[0], u'\0');
   LPCWSTR direct = nullptr;
   EXPECT_EQ(LoadString(module, 101, reinterpret_cast<LPWSTR>(&direct), 0), 25);
-  EXPECT_EQ(std::u16string(direct), u"Entrypoint doesn't exist.");
+  EXPECT_EQ(std::u16string(direct, 25), u"Entrypoint doesn't exist.");
   FreeLibrary(module);
 }
 
