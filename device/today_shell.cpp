@@ -93,8 +93,8 @@ void TodayShell::LoadItems() {
       Note(entry.name, "its library does not load");
       continue;
     }
-    auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-        GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+    auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(reinterpret_cast<void (*)()>(
+        GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))));
     if (!initialize) {
       Note(entry.name, "its library has no entry at ordinal 240");
       FreeLibrary(module);

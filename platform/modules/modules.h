@@ -12,10 +12,11 @@
 #include "platform/base/error.h"
 #include "platform/base/types.h"
 
-// A function of no particular type: callers cast it to the export's own
-// type. `void (*)()` is the one type compilers let convert to any other
-// function pointer without a warning.
-using FARPROC = void (*)();
+// A function of no particular type, of the type Win32 gives it: callers cast
+// it to the export's own type through `void (*)()`, the one type compilers
+// let convert to any other function pointer without a warning (a direct
+// cast is a -Wcast-function-type error, as against the real headers).
+using FARPROC = INT_PTR(WINAPI*)();
 
 inline constexpr DWORD DLL_PROCESS_DETACH = 0;
 inline constexpr DWORD DLL_PROCESS_ATTACH = 1;

@@ -10,8 +10,8 @@
 #include "platform/window/messages.h"
 
 using HCURSOR = HICON;
-using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
-using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+using TIMERPROC = void(CALLBACK*)(HWND, UINT, UINT_PTR, DWORD);
+using WNDENUMPROC = BOOL(CALLBACK*)(HWND, LPARAM);
 
 struct WNDCLASS {
   UINT style;

@@ -87,7 +87,8 @@ class TodayShellTest : public testing::Test {
                        root_ / "Windows" / "TestItem.dll");
     module_ = LoadLibrary(kTestItemPath);
     ASSERT_NE(module_, nullptr) << "the test item library is missing";
-    journal_ = reinterpret_cast<TestItemJournalFn>(GetProcAddress(module_, u"TestItem_Journal"))();
+    journal_ = reinterpret_cast<TestItemJournalFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(module_, u"TestItem_Journal")))();
     journal_->clear();
     platform::host::Image image{240, 320, std::vector<DWORD>(240 * 320)};
     for (int y = 0; y < 320; ++y)

@@ -142,8 +142,8 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
     ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();
     return;
   }
-  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-      GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(reinterpret_cast<void (*)()>(
+      GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))));
   if (!entry) {
     ADD_FAILURE() << "no entry at ordinal 240";
     return;
