@@ -1,9 +1,9 @@
 // The library Pelmora.dll: its two long-lived objects, its attach and
 // detach and the Today item entry. Its texts are in Pelmora.rc.
 #include "model/string_module.h"
+#include "pages/page_makers.h"
 #include "platform/modules/exports.h"
 #include "plugin/karvel.h"
-#include "pages/page_makers.h"
 #include "plugin/today_screen.h"
 
 namespace {
@@ -12,11 +12,12 @@ namespace {
 Karvel karvel;
 TodayScreen todayScreen(karvel, TEXT("Pelmora.Class"));
 
-HWND CALLBACK InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
+}  // namespace
+
+// A C name, so that Pelmora.def can give it its ordinal on Windows.
+extern "C" HWND CALLBACK InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
   return todayScreen.CreateItemWindow(record, parent);
 }
-
-}  // namespace
 
 PM_EXPORT_ORDINAL(240, InitializeCustomItem);
 
