@@ -3,6 +3,7 @@
 // the prefix rule) and never look past a terminator.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/base/types.h"
