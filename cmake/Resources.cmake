@@ -7,12 +7,11 @@
 #
 # TARGET is the module, program or test the resources belong to; a static
 # library only with SYMBOL (nothing would pull an unnamed `pm_resources` out
-# of it). Without SYMBOL
-# the bytes become the exported `pm_resources` the loader finds in a loaded
-# module; a test or tool that links them registers them itself with
-# platform::host::RegisterResources(instance, pm_resources). With SYMBOL they
-# are an ordinary `extern const PmResources name` instead, for a target that
-# carries more than one script.
+# of it). Without SYMBOL the bytes become the exported `pm_resources` the
+# loader finds in a loaded module; a test or tool that links them registers
+# them itself with platform::host::RegisterResources(instance, pm_resources).
+# With SYMBOL they are an ordinary `extern const PmResources name` instead,
+# for a target that carries more than one script or a library of texts.
 #
 # Scripts are UTF-8; write texts as plain "..." strings (L"..." strings are
 # not converted). They are run through the host's C preprocessor with

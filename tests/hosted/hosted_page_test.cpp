@@ -21,10 +21,11 @@
 #include "platform/text/utf8.h"
 #include "platform/window/window.h"
 #include "plugin/plugin_strings.h"
+#include "tests/hosted/hosted_test_support.h"
 #include "tools/pelmora-lint/page_dump.h"
 
+// Pelmora.rc, compiled for this test (CMakeLists.txt).
 extern const PmResources pm_pelmora_resources;
-#include "tests/hosted/hosted_test_support.h"
 
 namespace {
 
