@@ -163,7 +163,8 @@ class SetupLibrary {
   bool Loaded() const { return module != nullptr; }
   template <typename F>
   F Hook(const char16_t* name) const {
-    return module ? reinterpret_cast<F>(GetProcAddress(module, name)) : nullptr;
+    return module ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+                  : nullptr;
   }
 
  private:

@@ -182,14 +182,14 @@ std::string TwoTabs(int items, const std::string& settings) {
 class Launcher {
  public:
   // Without `ini`, the configuration the device holds already.
-  Launcher(int w, int h, const std::optional<std::string>& ini) {
+  Launcher(int w, int h, const std::optional<std::string>& ini) : width_(w) {
     Boot(w, h);
     root_ = BenchRoot();
     std::filesystem::create_directories(root_ / "Program Files" / "Pelmora");
     platform::host::SetDeviceRoot(root_);
     if (ini) WriteIni(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", *ini);
     instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"BenchToday";
     RegisterClass(&wc);
@@ -218,7 +218,7 @@ class Launcher {
   void Poll() {
     if (SendMessage(item, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&record_),
                     0)) {
-      MoveWindow(item, 0, 0, static_cast<int>(screen->width), static_cast<int>(record_.cyp), TRUE);
+      MoveWindow(item, 0, 0, width_, static_cast<int>(record_.cyp), TRUE);
     }
   }
   int Height() const { return static_cast<int>(record_.cyp); }
@@ -234,6 +234,7 @@ class Launcher {
   HWND item = nullptr;
 
  private:
+  int width_;
   std::filesystem::path root_;
   HINSTANCE instance_ = nullptr;
   HWND parent_ = nullptr;
@@ -257,8 +258,10 @@ void BM_TabSwitch(benchmark::State& state) {
                                        KindName(kind) + "\r\n"));
   Karvel& k = launcher.karvel;
   for (auto _ : state) {
-    TitlePage* next = k.PageAt(k.IndexOfPage(k.currentPage) == 0 ? 1 : 0);
-    k.SwitchPage(next, kind, 1);
+    // A slide across the page area opens the other tab with SlideAnimation.
+    k.OnLButtonDown(100, 50);
+    k.OnMouseMove(148, 50);
+    k.OnLButtonUp(148, 50);
     launcher.Poll();
     platform::host::RunUntilIdle();
   }

@@ -129,7 +129,7 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : hostOptio
   std::filesystem::copy_file(PM_PELMORA_MODULE, root / "Program Files" / "Pelmora" / "Pelmora.dll");
   WriteIni(ini);
 
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = kParentClass;
   RegisterClass(&wc);
@@ -141,8 +141,8 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : hostOptio
     ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();
     return;
   }
-  entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-      GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(reinterpret_cast<void (*)()>(
+      GetProcAddress(module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))));
   if (!entry) {
     ADD_FAILURE() << "no entry at ordinal 240";
     return;
