@@ -184,6 +184,7 @@ class Launcher {
   // Without `ini`, the configuration the device holds already.
   Launcher(int w, int h, const std::optional<std::string>& ini) {
     Boot(w, h);
+    width_ = w;
     root_ = BenchRoot();
     std::filesystem::create_directories(root_ / "Program Files" / "Pelmora");
     platform::host::SetDeviceRoot(root_);
@@ -218,10 +219,17 @@ class Launcher {
   void Poll() {
     if (SendMessage(item, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&record_),
                     0)) {
-      MoveWindow(item, 0, 0, static_cast<int>(screen->width), static_cast<int>(record_.cyp), TRUE);
+      MoveWindow(item, 0, 0, width_, static_cast<int>(record_.cyp), TRUE);
     }
   }
   int Height() const { return static_cast<int>(record_.cyp); }
+  // A slide across the page to the next tab, as the stylus makes it.
+  void SlideToNextTab() {
+    const int y = Height() / 2;
+    karvel.OnLButtonDown(4, y);
+    karvel.OnMouseMove(width_ - 4, y);
+    karvel.OnLButtonUp(width_ - 4, y);
+  }
   // Rows of the item on the screen.
   int Shown() const {
     RECT client;
@@ -237,6 +245,7 @@ class Launcher {
   std::filesystem::path root_;
   HINSTANCE instance_ = nullptr;
   HWND parent_ = nullptr;
+  int width_ = 0;
   TODAYLISTITEM record_{};
 };
 
@@ -255,10 +264,8 @@ void BM_TabSwitch(benchmark::State& state) {
   Launcher launcher(240, 320,
                     TwoTabs(items, std::string("AnimationDuration=500\r\nSlideAnimation=") +
                                        KindName(kind) + "\r\n"));
-  Karvel& k = launcher.karvel;
   for (auto _ : state) {
-    TitlePage* next = k.PageAt(k.IndexOfPage(k.currentPage) == 0 ? 1 : 0);
-    k.SwitchPage(next, kind, 1);
+    launcher.SlideToNextTab();
     launcher.Poll();
     platform::host::RunUntilIdle();
   }
