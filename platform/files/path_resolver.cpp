@@ -158,24 +158,32 @@ std::optional<std::string> ReadExistingFile(std::u16string_view devicePath, std:
     fd = ::open(path.host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
   }
+  // Most files read here (shortcuts, stand-in programs) are a few dozen
+  // bytes: a first read into the stack finds their end without asking for
+  // the size; a folder refuses to be read.
+  char first[4096];
+  std::optional<std::string> bytes;
+  ssize_t n;
+  do {
+    n = ::read(fd, first, std::min(sizeof first, limit));
+  } while (n < 0 && errno == EINTR);
+  if (n >= 0) bytes.emplace(first, static_cast<std::size_t>(n));
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  // The file's size, not the limit: an icon of a few kilobytes must not cost
-  // a megabyte of zeroed memory.
-  const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
-  std::string bytes(std::min(size, limit), '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    filled += static_cast<std::size_t>(n);
+  if (bytes && bytes->size() == sizeof first && bytes->size() < limit && ::fstat(fd, &st) == 0) {
+    // The rest, in the file's size rather than the limit: an icon of a few
+    // kilobytes must not cost a megabyte of zeroed memory.
+    const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    std::size_t filled = bytes->size();
+    bytes->resize(std::max(filled, std::min(size, limit)));
+    while (filled < bytes->size()) {
+      n = ::read(fd, bytes->data() + filled, bytes->size() - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      filled += static_cast<std::size_t>(n);
+    }
+    bytes->resize(filled);
   }
   ::close(fd);
-  bytes.resize(filled);
   return bytes;
 }
 
