@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
   libgtest-dev libgmock-dev libbenchmark-dev \
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libsdl2-dev \
   libinih-dev libpixman-1-dev xvfb xauth xdotool \
-  binutils-mingw-w64-x86-64
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 clang-format
 
 .PHONY: run test deps build build-sanitize bench fuzz fuzz-replay ci clean
 

@@ -5,13 +5,13 @@
 #
 #   pm_module_resources(TARGET script.rc [SYMBOL name])
 #
-# TARGET is the module, program or test the resources belong to (not a
-# static library: nothing would pull the bytes out of it). Without SYMBOL
-# the bytes become the exported `pm_resources` the loader finds in a loaded
-# module; a test or tool that links them registers them itself with
-# platform::host::RegisterResources(instance, pm_resources). With SYMBOL they
-# are an ordinary `extern const PmResources name` instead, for a target that
-# carries more than one script.
+# TARGET is the module, program or test the resources belong to; a static
+# library only with SYMBOL (nothing would pull an unnamed `pm_resources` out
+# of it). Without SYMBOL the bytes become the exported `pm_resources` the
+# loader finds in a loaded module; a test or tool that links them registers
+# them itself with platform::host::RegisterResources(instance, pm_resources).
+# With SYMBOL they are an ordinary `extern const PmResources name` instead,
+# for a target that carries more than one script or a library of texts.
 #
 # Scripts are UTF-8; write texts as plain "..." strings (L"..." strings are
 # not converted). They are run through the host's C preprocessor with
@@ -28,7 +28,8 @@ set(PM_EMBED_RESOURCES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake)
 function(pm_module_resources target rc_file)
   cmake_parse_arguments(R "" "SYMBOL" "" ${ARGN})
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY")
+  if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY"
+     OR (type STREQUAL "STATIC_LIBRARY" AND NOT R_SYMBOL))
     message(FATAL_ERROR "pm_module_resources: ${target} is a ${type}; give the module or program instead")
   endif()
   get_filename_component(rc_path ${rc_file} ABSOLUTE)

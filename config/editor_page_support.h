@@ -24,18 +24,18 @@ HWND EnclosingDialog(HWND page);
 // that no page outlives what it points at, and two pages never share one.
 template <typename State>
 State* PageState(HWND page) {
-  return reinterpret_cast<State*>(GetWindowLongPtr(page, DWL_USER));
+  return reinterpret_cast<State*>(GetWindowLongPtr(page, DWLP_USER));
 }
 template <typename State>
 State& AttachPageState(HWND page, std::unique_ptr<State> state) {
   State& attached = *state;
-  SetWindowLongPtr(page, DWL_USER, reinterpret_cast<LONG_PTR>(state.release()));
+  SetWindowLongPtr(page, DWLP_USER, reinterpret_cast<LONG_PTR>(state.release()));
   return attached;
 }
 template <typename State>
 std::unique_ptr<State> DetachPageState(HWND page) {
   State* state = PageState<State>(page);
-  SetWindowLongPtr(page, DWL_USER, 0);
+  SetWindowLongPtr(page, DWLP_USER, 0);
   return std::unique_ptr<State>(state);
 }
 

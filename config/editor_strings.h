@@ -2,46 +2,44 @@
 // config_strings.cpp, in a block of their own).
 #pragma once
 
-#include "platform/base/types.h"
-
 // Tab editors.
-inline constexpr UINT IDS_PAGE_TODAY_PLUGIN = 300;
-inline constexpr UINT IDS_NO_ICON = 301;
-inline constexpr UINT IDS_PAGE_TAB = 302;
-inline constexpr UINT IDS_PAGE_GESTURES = 303;
-inline constexpr UINT IDS_PAGE_CHOOSE_APPLICATION = 304;
-inline constexpr UINT IDS_PAGE_TEXT = 305;
-inline constexpr UINT IDS_COMBINE = 306;
-inline constexpr UINT IDS_REPLACE_START_TAB = 307;
-inline constexpr UINT IDS_REPLACE_START_TAB_CAPTION = 308;
-inline constexpr UINT IDS_SELECT_TAB = 309;
-inline constexpr UINT IDS_SELECT_TAB_CAPTION = 310;
-inline constexpr UINT IDS_PAGE_NEW_TAB = 311;
-inline constexpr UINT IDS_DELETE_TAB = 312;
-inline constexpr UINT IDS_DELETE_TAB_CAPTION = 313;
-inline constexpr UINT IDS_COMBINE_TAB = 314;
-inline constexpr UINT IDS_TRANSFORM_CAPTION = 315;
-inline constexpr UINT IDS_ALREADY_COMBINED = 316;
-inline constexpr UINT IDS_ALREADY_COMBINED_CAPTION = 317;
-inline constexpr UINT IDS_UNHINGE = 345;
-inline constexpr UINT IDS_MANAGE_COMBINED_TABS = 346;
-inline constexpr UINT IDS_UNHINGE_TAB = 347;
+#define IDS_PAGE_TODAY_PLUGIN 300
+#define IDS_NO_ICON 301
+#define IDS_PAGE_TAB 302
+#define IDS_PAGE_GESTURES 303
+#define IDS_PAGE_CHOOSE_APPLICATION 304
+#define IDS_PAGE_TEXT 305
+#define IDS_COMBINE 306
+#define IDS_REPLACE_START_TAB 307
+#define IDS_REPLACE_START_TAB_CAPTION 308
+#define IDS_SELECT_TAB 309
+#define IDS_SELECT_TAB_CAPTION 310
+#define IDS_PAGE_NEW_TAB 311
+#define IDS_DELETE_TAB 312
+#define IDS_DELETE_TAB_CAPTION 313
+#define IDS_COMBINE_TAB 314
+#define IDS_TRANSFORM_CAPTION 315
+#define IDS_ALREADY_COMBINED 316
+#define IDS_ALREADY_COMBINED_CAPTION 317
+#define IDS_UNHINGE 345
+#define IDS_MANAGE_COMBINED_TABS 346
+#define IDS_UNHINGE_TAB 347
 
 // Item editors.
-inline constexpr UINT IDS_INVALID_ICON = 348;
-inline constexpr UINT IDS_PAGE_ICON_XP = 349;
-inline constexpr UINT IDS_PAGE_SEPARATOR = 350;
-inline constexpr UINT IDS_PAGE_ICON = 351;
-inline constexpr UINT IDS_PAGE_MARGIN = 354;
-inline constexpr UINT IDS_NO_BACKGROUND = 355;
-inline constexpr UINT IDS_PAGE_NEW_ITEM = 357;
-inline constexpr UINT IDS_ITEM_NOT_SUPPORTED = 358;
-inline constexpr UINT IDS_ITEM_NOT_SUPPORTED_CAPTION = 359;
-inline constexpr UINT IDS_DELETE_ITEM = 360;
-inline constexpr UINT IDS_DELETE_ITEM_CAPTION = 361;
-inline constexpr UINT IDS_ALIGN_LEFT = 362;
-inline constexpr UINT IDS_ALIGN_CENTER = 363;
-inline constexpr UINT IDS_ALIGN_RIGHT = 364;
-inline constexpr UINT IDS_PAGE_ITEMS = 365;
-inline constexpr UINT IDS_PAGE_COMMAND = 366;
-inline constexpr UINT IDS_PAGE_BATTERY = 367;
+#define IDS_INVALID_ICON 348
+#define IDS_PAGE_ICON_XP 349
+#define IDS_PAGE_SEPARATOR 350
+#define IDS_PAGE_ICON 351
+#define IDS_PAGE_MARGIN 354
+#define IDS_NO_BACKGROUND 355
+#define IDS_PAGE_NEW_ITEM 357
+#define IDS_ITEM_NOT_SUPPORTED 358
+#define IDS_ITEM_NOT_SUPPORTED_CAPTION 359
+#define IDS_DELETE_ITEM 360
+#define IDS_DELETE_ITEM_CAPTION 361
+#define IDS_ALIGN_LEFT 362
+#define IDS_ALIGN_CENTER 363
+#define IDS_ALIGN_RIGHT 364
+#define IDS_PAGE_ITEMS 365
+#define IDS_PAGE_COMMAND 366
+#define IDS_PAGE_BATTERY 367

@@ -21,7 +21,9 @@ struct Picker {
   WCHAR folder[kPathCapacity];
 };
 
-WCHAR Lower(WCHAR c) { return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c - u'A' + u'a') : c; }
+WCHAR Lower(WCHAR c) {
+  return c >= TEXT('A') && c <= TEXT('Z') ? static_cast<WCHAR>(c - TEXT('A') + TEXT('a')) : c;
+}
 
 bool Append(WCHAR* path, const WCHAR* text) {
   const int length = TextLength(path);
@@ -198,8 +200,8 @@ bool FolderUnderTheFocus(HWND dialog) {
 }
 
 INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWL_USER, lParam);
-  auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtr(dialog, DWL_USER));
+  if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWLP_USER, lParam);
+  auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtr(dialog, DWLP_USER));
   if (picker == nullptr) return FALSE;
   switch (message) {
     case WM_INITDIALOG:
@@ -246,10 +248,10 @@ INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 bool PassesFilter(const WCHAR* name, const WCHAR* filter) {
   if (filter == nullptr || TextLength(filter) < 2) return true;
   const WCHAR* wanted = filter + 2;
-  if (wanted[0] == u'*' && wanted[1] == 0) return true;
+  if (wanted[0] == TEXT('*') && wanted[1] == 0) return true;
   const WCHAR* extension = name;
   for (const WCHAR* c = name; *c != 0; ++c) {
-    if (*c == u'.') extension = c + 1;
+    if (*c == TEXT('.')) extension = c + 1;
   }
   for (; *wanted != 0; ++wanted, ++extension) {
     if (*extension == 0 || Lower(*extension) != Lower(*wanted)) return false;

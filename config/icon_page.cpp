@@ -39,14 +39,14 @@ void Paint(HWND page, IconAdapter& icon) {
 
 INT_PTR CALLBACK IconPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    SetWindowLongPtr(page, DWL_USER, lParam);
+    SetWindowLongPtr(page, DWLP_USER, lParam);
     auto& icon = *reinterpret_cast<IconAdapter*>(lParam);
     icon.ForgetPreviousPath();
     iconPicker.Prepare(page, PageInstance(page), nullptr);
     if (icon.ExePath() != nullptr) SetDlgItemText(page, IDC_ICON_FILE, icon.ExePath());
     return TRUE;
   }
-  auto* icon = reinterpret_cast<IconAdapter*>(GetWindowLongPtr(page, DWL_USER));
+  auto* icon = reinterpret_cast<IconAdapter*>(GetWindowLongPtr(page, DWLP_USER));
   if (icon == nullptr) return FALSE;
   switch (message) {
     case WM_PAINT:
@@ -70,7 +70,7 @@ INT_PTR CALLBACK IconPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
       icon->RestorePreviousPath();
       return TRUE;
     case WM_DESTROY:
-      SetWindowLongPtr(page, DWL_USER, 0);
+      SetWindowLongPtr(page, DWLP_USER, 0);
       return FALSE;
     default:
       return FALSE;

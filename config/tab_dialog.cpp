@@ -70,8 +70,8 @@ void TabDialog::SendToPages(UINT message) {
 
 INT_PTR CALLBACK TabDialog::StaticDialogProc(HWND dialog, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWL_USER, lParam);
-  auto* self = reinterpret_cast<TabDialog*>(GetWindowLongPtr(dialog, DWL_USER));
+  if (message == WM_INITDIALOG) SetWindowLongPtr(dialog, DWLP_USER, lParam);
+  auto* self = reinterpret_cast<TabDialog*>(GetWindowLongPtr(dialog, DWLP_USER));
   if (self == nullptr) return 0;
   return self->DialogProc(dialog, message, wParam, lParam);
 }

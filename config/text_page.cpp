@@ -12,12 +12,12 @@ INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       auto& text = *reinterpret_cast<StaticTextAdapter*>(lParam);
-      SetWindowLongPtr(page, DWL_USER, lParam);
+      SetWindowLongPtr(page, DWLP_USER, lParam);
       if (text.Buffer() != nullptr) SetDlgItemText(page, IDC_TEXT_TEXT, text.Buffer());
       return TRUE;
     }
     case WM_PAGE_APPLY: {
-      auto* text = reinterpret_cast<StaticTextAdapter*>(GetWindowLongPtr(page, DWL_USER));
+      auto* text = reinterpret_cast<StaticTextAdapter*>(GetWindowLongPtr(page, DWLP_USER));
       if (text == nullptr) return FALSE;
       const EditText typed(page, IDC_TEXT_TEXT);
       text->SetText(typed.text);

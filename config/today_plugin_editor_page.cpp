@@ -58,7 +58,7 @@ void FillItemList(HWND page, const WCHAR* chosen) {
     if (ItemType(items, name) < kFirstCustomType || lstrcmp(name, kOwnItem) == 0) continue;
     WCHAR shown[MAX_PATH] = {};
     LPARAM data = 0;
-    if (name[0] == u'"') {
+    if (name[0] == TEXT('"')) {
       const int count = TextLength(name);
       CopyString(name + 1, shown, count >= 2 ? count - 1 : 1);
       data = kQuotedName;

@@ -163,7 +163,9 @@ class SetupLibrary {
   bool loaded() const { return module_ != nullptr; }
   template <typename F>
   F Hook(const char16_t* name) const {
-    return module_ ? reinterpret_cast<F>(GetProcAddress(module_, name)) : nullptr;
+    return module_
+               ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(module_, name)))
+               : nullptr;
   }
 
  private:

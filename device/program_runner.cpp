@@ -104,7 +104,8 @@ void ProgramRunner::ShowStandIn(const std::u16string& name) {
 void ProgramRunner::RunModule(const std::u16string& path, const std::u16string& parameters) {
   HMODULE module = LoadLibrary(path.c_str());
   if (!module) return;
-  if (auto entry = reinterpret_cast<ProgramEntry>(GetProcAddress(module, kProgramEntryName))) {
+  if (auto entry = reinterpret_cast<ProgramEntry>(
+          reinterpret_cast<void (*)()>(GetProcAddress(module, kProgramEntryName)))) {
     std::u16string commandLine = parameters;
     entry(module, nullptr, commandLine.data(), SW_SHOW);
   }

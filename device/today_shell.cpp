@@ -127,8 +127,8 @@ void TodayShell::LoadItems(const std::vector<TodayItemEntry>& entries,
       item = std::make_unique<Item>();
       item->module = module;
     }
-    auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-        GetProcAddress(item->module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+    auto initialize = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(reinterpret_cast<void (*)()>(
+        GetProcAddress(item->module, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))));
     if (!initialize) {
       Note(entry.name, "its library has no entry at ordinal 240");
       FreeLibrary(item->module);
@@ -142,7 +142,7 @@ void TodayShell::LoadItems(const std::vector<TodayItemEntry>& entries,
     // staying item keeps the address of its old one.
     TODAYLISTITEM& r = item->record;
     r = TODAYLISTITEM{};
-    lstrcpyn(r.szName, entry.name.c_str(), MAX_PATH);
+    lstrcpyn(r.szName, entry.name.c_str(), MAX_ITEMNAME);
     r.tlit = static_cast<TODAYLISTITEMTYPE>(entry.type);
     r.dwOrder = entry.order;
     r.fEnabled = TRUE;

@@ -44,7 +44,7 @@ void AnalogClockItem::LoadBackground(const WCHAR* path) {
 
 bool AnalogClockItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                                  int /*valueLength*/) {
-  if (NameEquals(u"BackgroundIcon", key, keyLength)) {
+  if (NameEquals(TEXT("BackgroundIcon"), key, keyLength)) {
     LoadBackground(value);
     return true;
   }
@@ -53,16 +53,16 @@ bool AnalogClockItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* v
     std::int32_t AnalogClockItem::*field;
   };
   static constexpr IntKey kIntKeys[] = {
-      {u"HourLengthPercent", &AnalogClockItem::HourLengthPercent},
-      {u"MinuteLengthPercent", &AnalogClockItem::MinuteLengthPercent},
-      {u"SecondLengthPercent", &AnalogClockItem::SecondLengthPercent},
-      {u"HourWidth", &AnalogClockItem::HourWidth},
-      {u"MinuteWidth", &AnalogClockItem::MinuteWidth},
-      {u"SecondWidth", &AnalogClockItem::SecondWidth},
-      {u"Interval", &AnalogClockItem::Interval},
-      {u"DotRadius", &AnalogClockItem::DotRadius},
-      {u"Width", &AnalogClockItem::Width},
-      {u"Height", &AnalogClockItem::Height},
+      {TEXT("HourLengthPercent"), &AnalogClockItem::HourLengthPercent},
+      {TEXT("MinuteLengthPercent"), &AnalogClockItem::MinuteLengthPercent},
+      {TEXT("SecondLengthPercent"), &AnalogClockItem::SecondLengthPercent},
+      {TEXT("HourWidth"), &AnalogClockItem::HourWidth},
+      {TEXT("MinuteWidth"), &AnalogClockItem::MinuteWidth},
+      {TEXT("SecondWidth"), &AnalogClockItem::SecondWidth},
+      {TEXT("Interval"), &AnalogClockItem::Interval},
+      {TEXT("DotRadius"), &AnalogClockItem::DotRadius},
+      {TEXT("Width"), &AnalogClockItem::Width},
+      {TEXT("Height"), &AnalogClockItem::Height},
   };
   for (const IntKey& k : kIntKeys) {
     if (NameEquals(k.name, key, keyLength)) {
@@ -75,10 +75,10 @@ bool AnalogClockItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* v
     COLORREF AnalogClockItem::*field;
   };
   static constexpr ColorKey kColorKeys[] = {
-      {u"HourColor", &AnalogClockItem::HourColor},
-      {u"MinuteColor", &AnalogClockItem::MinuteColor},
-      {u"SecondColor", &AnalogClockItem::SecondColor},
-      {u"DotColor", &AnalogClockItem::DotColor},
+      {TEXT("HourColor"), &AnalogClockItem::HourColor},
+      {TEXT("MinuteColor"), &AnalogClockItem::MinuteColor},
+      {TEXT("SecondColor"), &AnalogClockItem::SecondColor},
+      {TEXT("DotColor"), &AnalogClockItem::DotColor},
   };
   for (const ColorKey& k : kColorKeys) {
     if (NameEquals(k.name, key, keyLength)) {

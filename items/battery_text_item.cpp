@@ -8,7 +8,7 @@
 
 bool BatteryTextItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                                  int /*valueLength*/) {
-  if (!NameEquals(u"ShowType", key, keyLength)) return false;
+  if (!NameEquals(TEXT("ShowType"), key, keyLength)) return false;
   ShowType = ParseInt(value);
   return true;
 }

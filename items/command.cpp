@@ -16,7 +16,7 @@ OwnedText CopyCounted(const WCHAR* text, int count) { return CopyOwnedText(text,
 }  // namespace
 
 bool Command::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value, int valueLength) {
-  if (!NameEquals(u"Command", key, keyLength)) return false;
+  if (!NameEquals(TEXT("Command"), key, keyLength)) return false;
   ParseCommand(value, valueLength);
   return true;
 }
@@ -25,7 +25,7 @@ void Command::ParseCommand(const WCHAR* value, int valueLength) {
   file.reset();
   parameters.reset();
   const int n = valueLength;
-  if (n <= 0 || value[0] != u'"') {
+  if (n <= 0 || value[0] != TEXT('"')) {
     file = CopyCounted(value, n);
     NoteFileNamed(file.get(), NamedFile::kProgram);
     return;
@@ -33,7 +33,7 @@ void Command::ParseCommand(const WCHAR* value, int valueLength) {
   int q = -1;
   if (n > 1) {
     for (int i = 1; i < n; ++i) {
-      if (value[i] == u'"') {
+      if (value[i] == TEXT('"')) {
         q = i;
         break;
       }
@@ -50,13 +50,13 @@ void Command::ParseCommand(const WCHAR* value, int valueLength) {
   // Only blanks separate the file from its parameters; a tab is already part
   // of them, as users of the written form expect.
   int p = q + 1;
-  while (p < n && value[p] == u' ') ++p;
+  while (p < n && value[p] == TEXT(' ')) ++p;
   parameters = CopyCounted(value + p, n - p);
 }
 
 void Command::Execute() {
   SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
   info.lpFile = file.get();
   info.lpParameters = parameters.get();

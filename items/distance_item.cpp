@@ -7,11 +7,11 @@
 
 bool DistanceItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                               int /*valueLength*/) {
-  if (NameEquals(u"hDistance", key, keyLength)) {
+  if (NameEquals(TEXT("hDistance"), key, keyLength)) {
     hDistance = ParseInt(value);
-  } else if (NameEquals(u"vDistance", key, keyLength)) {
+  } else if (NameEquals(TEXT("vDistance"), key, keyLength)) {
     vDistance = ParseInt(value);
-  } else if (NameEquals(u"DrawRect", key, keyLength)) {
+  } else if (NameEquals(TEXT("DrawRect"), key, keyLength)) {
     DrawRect = ParseBool(value);
   } else {
     return false;

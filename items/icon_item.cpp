@@ -60,7 +60,7 @@ void IconItem::LoadIcon(const WCHAR* path) {
 
 bool IconItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                           int /*valueLength*/) {
-  if (!NameEquals(u"ExeFile", key, keyLength)) return false;
+  if (!NameEquals(TEXT("ExeFile"), key, keyLength)) return false;
   LoadIcon(value);
   return true;
 }

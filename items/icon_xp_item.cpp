@@ -19,16 +19,16 @@ void IconXPItem::LoadIcon(int state, const WCHAR* path) {
 
 bool IconXPItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                             int /*valueLength*/) {
-  if (NameEquals(u"NormalIcon", key, keyLength)) {
+  if (NameEquals(TEXT("NormalIcon"), key, keyLength)) {
     LoadIcon(0, value);
-  } else if (NameEquals(u"PushedIcon", key, keyLength)) {
+  } else if (NameEquals(TEXT("PushedIcon"), key, keyLength)) {
     LoadIcon(1, value);
-  } else if (NameEquals(u"Icon", key, keyLength)) {
+  } else if (NameEquals(TEXT("Icon"), key, keyLength)) {
     LoadIcon(0, value);
     LoadIcon(1, value);
-  } else if (NameEquals(u"SizePushed", key, keyLength)) {
+  } else if (NameEquals(TEXT("SizePushed"), key, keyLength)) {
     sizePushed = LowWord(ParseInt(value));
-  } else if (NameEquals(u"SizeNormal", key, keyLength)) {
+  } else if (NameEquals(TEXT("SizeNormal"), key, keyLength)) {
     sizeNormal = LowWord(ParseInt(value));
   } else {
     return false;

@@ -14,15 +14,15 @@ struct ItemKindName {
 
 // In comparison order.
 constexpr ItemKindName kNames[] = {
-    {ItemKind::kIconXPButton, u"IconXPButton"},
-    {ItemKind::kTextIconXPButton, u"TextIconXPButton"},
-    {ItemKind::kIconButton, u"IconButton"},
-    {ItemKind::kTextIconButton, u"TextIconButton"},
-    {ItemKind::kTextButton, u"TextButton"},
-    {ItemKind::kAnalogClock, u"AnalogClock"},
-    {ItemKind::kBatteryTextIconXPButton, u"BatteryTextIconXPButton"},
-    {ItemKind::kSeparator, u"Separator"},
-    {ItemKind::kDistance, u"Distance"},
+    {ItemKind::kIconXPButton, TEXT("IconXPButton")},
+    {ItemKind::kTextIconXPButton, TEXT("TextIconXPButton")},
+    {ItemKind::kIconButton, TEXT("IconButton")},
+    {ItemKind::kTextIconButton, TEXT("TextIconButton")},
+    {ItemKind::kTextButton, TEXT("TextButton")},
+    {ItemKind::kAnalogClock, TEXT("AnalogClock")},
+    {ItemKind::kBatteryTextIconXPButton, TEXT("BatteryTextIconXPButton")},
+    {ItemKind::kSeparator, TEXT("Separator")},
+    {ItemKind::kDistance, TEXT("Distance")},
 };
 
 }  // namespace

@@ -7,13 +7,13 @@
 
 bool SeparatorItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                                int valueLength) {
-  if (NameEquals(u"hAlign", key, keyLength)) {
+  if (NameEquals(TEXT("hAlign"), key, keyLength)) {
     hAlign = ParseInt(value);
-  } else if (NameEquals(u"vAlign", key, keyLength)) {
+  } else if (NameEquals(TEXT("vAlign"), key, keyLength)) {
     vAlign = ParseInt(value);
-  } else if (NameEquals(u"ds", key, keyLength)) {
+  } else if (NameEquals(TEXT("ds"), key, keyLength)) {
     ds = ParseInt(value);
-  } else if (NameEquals(u"Border", key, keyLength)) {
+  } else if (NameEquals(TEXT("Border"), key, keyLength)) {
     Border = ParseBool(value);
   } else {
     return StaticTextItem::OnKeyValue(key, keyLength, value, valueLength);

@@ -4,7 +4,7 @@
 
 bool StaticTextItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
                                 int valueLength) {
-  if (!NameEquals(u"Text", key, keyLength)) return false;
+  if (!NameEquals(TEXT("Text"), key, keyLength)) return false;
   buffer = CopyOwnedText(value, valueLength);
   return true;
 }

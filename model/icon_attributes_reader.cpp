@@ -6,29 +6,29 @@ bool ReadIconAttributes(IconAttributes& a, std::int32_t& size, const WCHAR* key,
                         const WCHAR* value) {
   // Comparison order matters: the prefix rule gives a short key to the
   // first name it starts, so "Scale" is tried before "ScaleRed".
-  if (NameEquals(u"Size", key, keyLength)) {
+  if (NameEquals(TEXT("Size"), key, keyLength)) {
     size = ParseInt(value);
-  } else if (NameEquals(u"Scale", key, keyLength)) {
+  } else if (NameEquals(TEXT("Scale"), key, keyLength)) {
     a.ScaleRed = a.ScaleGreen = a.ScaleBlue = ParseInt(value);
-  } else if (NameEquals(u"ScaleRed", key, keyLength)) {
+  } else if (NameEquals(TEXT("ScaleRed"), key, keyLength)) {
     a.ScaleRed = ParseInt(value);
-  } else if (NameEquals(u"ScaleGreen", key, keyLength)) {
+  } else if (NameEquals(TEXT("ScaleGreen"), key, keyLength)) {
     a.ScaleGreen = ParseInt(value);
-  } else if (NameEquals(u"ScaleBlue", key, keyLength)) {
+  } else if (NameEquals(TEXT("ScaleBlue"), key, keyLength)) {
     a.ScaleBlue = ParseInt(value);
-  } else if (NameEquals(u"ScaleAlpha", key, keyLength)) {
+  } else if (NameEquals(TEXT("ScaleAlpha"), key, keyLength)) {
     a.ScaleAlpha = ParseInt(value);
-  } else if (NameEquals(u"Add", key, keyLength)) {
+  } else if (NameEquals(TEXT("Add"), key, keyLength)) {
     a.AddRed = a.AddGreen = a.AddBlue = ParseInt(value);
-  } else if (NameEquals(u"AddRed", key, keyLength)) {
+  } else if (NameEquals(TEXT("AddRed"), key, keyLength)) {
     a.AddRed = ParseInt(value);
-  } else if (NameEquals(u"AddGreen", key, keyLength)) {
+  } else if (NameEquals(TEXT("AddGreen"), key, keyLength)) {
     a.AddGreen = ParseInt(value);
-  } else if (NameEquals(u"AddBlue", key, keyLength)) {
+  } else if (NameEquals(TEXT("AddBlue"), key, keyLength)) {
     a.AddBlue = ParseInt(value);
-  } else if (NameEquals(u"AddAlpha", key, keyLength)) {
+  } else if (NameEquals(TEXT("AddAlpha"), key, keyLength)) {
     a.AddAlpha = ParseInt(value);
-  } else if (NameEquals(u"Gray", key, keyLength)) {
+  } else if (NameEquals(TEXT("Gray"), key, keyLength)) {
     a.Gray = ParseBool(value);
   } else {
     return false;

@@ -25,9 +25,13 @@ class FileSource : public ByteSource {
   HANDLE file;
 };
 
-bool IsLineBlank(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsLineBlank(WCHAR c) {
+  return c == TEXT(' ') || c == TEXT('\t') || c == TEXT('\r') || c == TEXT('\n');
+}
 
-bool IsComment(WCHAR c) { return c == u'#' || c == u'\'' || c == u'(' || c == u'/' || c == u';'; }
+bool IsComment(WCHAR c) {
+  return c == TEXT('#') || c == TEXT('\'') || c == TEXT('(') || c == TEXT('/') || c == TEXT(';');
+}
 
 }  // namespace
 
@@ -72,7 +76,7 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
     if (start == length || IsComment(line[start])) continue;
     WCHAR* text = line + start;
     const int textLength = length - start;
-    if (text[0] == u'[') {
+    if (text[0] == TEXT('[')) {
       // The last character is taken to be the closing bracket unchecked; a
       // lone '[' has no room for one and gives an empty name.
       const int nameLength = textLength >= 2 ? textLength - 2 : 0;
@@ -105,7 +109,7 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
     if (!understood) {
       // Shown as the key, a blank and the rest of the line up to the end of
       // the value.
-      key[span.keyLength] = u' ';
+      key[span.keyLength] = TEXT(' ');
       report(IDS_UNKNOWN_KEY, text);
     }
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const WCHAR* kTemporarySuffix = u".tmp";
+constexpr const WCHAR* kTemporarySuffix = TEXT(".tmp");
 
 }  // namespace
 
@@ -104,7 +104,7 @@ bool IniWriter::Format(const WCHAR* format, ...) {
   // its own when the file is read back: only the final CR LF may end it.
   bool fits = length >= 2;
   for (int i = 0; fits && i < length - 2; ++i) {
-    if (line[i] == u'\r' || line[i] == u'\n') fits = false;
+    if (line[i] == TEXT('\r') || line[i] == TEXT('\n')) fits = false;
   }
   if (!fits) return false;
   return WriteLine(length);
@@ -112,15 +112,15 @@ bool IniWriter::Format(const WCHAR* format, ...) {
 
 bool IniWriter::WriteKeyValue(const WCHAR* key, const WCHAR* value) {
   if (file == INVALID_HANDLE_VALUE) return false;
-  if (Format(u"%s = %s\r\n", key, value)) return true;
+  if (Format(TEXT("%s = %s\r\n"), key, value)) return true;
   if (failed) return false;  // the disk failed, not the format
-  if (Format(u"%s=%s\r\n", key, value)) return true;
+  if (Format(TEXT("%s=%s\r\n"), key, value)) return true;
   if (!failed) ++refused;
   return false;
 }
 
 bool IniWriter::WriteSection(const WCHAR* name) {
-  if (Format(u"[%s]\r\n", name)) return true;
+  if (Format(TEXT("[%s]\r\n"), name)) return true;
   if (file != INVALID_HANDLE_VALUE) ++refused;
   return false;
 }
@@ -132,19 +132,19 @@ bool IniWriter::WriteString(const WCHAR* key, const WCHAR* value) {
 
 bool IniWriter::WriteInt(const WCHAR* key, std::int32_t value) {
   WCHAR text[16];
-  wnsprintf(text, 16, u"%d", value);
+  wnsprintf(text, 16, TEXT("%d"), value);
   return WriteKeyValue(key, text);
 }
 
 bool IniWriter::WriteColor(const WCHAR* key, COLORREF color) {
   WCHAR text[8];
-  wnsprintf(text, 8, u"%02X%02X%02X", static_cast<UINT>(GetRValue(color)),
+  wnsprintf(text, 8, TEXT("%02X%02X%02X"), static_cast<UINT>(GetRValue(color)),
             static_cast<UINT>(GetGValue(color)), static_cast<UINT>(GetBValue(color)));
   return WriteKeyValue(key, text);
 }
 
 bool IniWriter::WriteBool(const WCHAR* key, bool value) {
-  return WriteString(key, value ? u"yes" : u"no");
+  return WriteString(key, value ? TEXT("yes") : TEXT("no"));
 }
 
-bool IniWriter::WriteNewLine() { return Format(u"\r\n"); }
+bool IniWriter::WriteNewLine() { return Format(TEXT("\r\n")); }

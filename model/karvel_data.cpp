@@ -15,7 +15,7 @@ constexpr int kSettingsSection = 2;
 constexpr int kNormalAttributesSection = 3;
 constexpr int kPushedAttributesSection = 4;
 
-constexpr const WCHAR* kConfigurationFile = u"Pelmora.ini";
+constexpr const WCHAR* kConfigurationFile = TEXT("Pelmora.ini");
 
 }  // namespace
 
@@ -193,9 +193,9 @@ int KarvelData::OnSection(const WCHAR* name, int nameLength) {
     pageToken = pages.back()->LoadSection(name, nameLength);
     if (pageToken != 0) return kPageSection;
   }
-  if (NameEquals(u"NormalIconAttributes", name, nameLength)) return kNormalAttributesSection;
-  if (NameEquals(u"PushedIconAttributes", name, nameLength)) return kPushedAttributesSection;
-  if (NameEquals(u"Settings", name, nameLength)) return kSettingsSection;
+  if (NameEquals(TEXT("NormalIconAttributes"), name, nameLength)) return kNormalAttributesSection;
+  if (NameEquals(TEXT("PushedIconAttributes"), name, nameLength)) return kPushedAttributesSection;
+  if (NameEquals(TEXT("Settings"), name, nameLength)) return kSettingsSection;
   std::unique_ptr<LoadablePage> page = CreatePage(name, nameLength);
   if (!page) return 0;
   if (std::optional<PageKind> kind = MatchPageKind(name, nameLength)) page->kind = *kind;

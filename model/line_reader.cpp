@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kChunkBytes = kLineChunk * sizeof(WCHAR);
 
-bool IsLineEnd(WCHAR c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
+bool IsLineEnd(WCHAR c) { return c <= TEXT('\r') && (c == TEXT('\r') || c == TEXT('\n')); }
 
 }  // namespace
 
@@ -75,7 +75,8 @@ bool LineReader::Next(WCHAR* line, int& length) {
   std::memcpy(line, chunk, i * sizeof(WCHAR));
   line[i] = 0;
   std::size_t consumed = i;
-  if (i < chars) consumed += chunk[i] == u'\r' && i + 1 < chars && chunk[i + 1] == u'\n' ? 2 : 1;
+  if (i < chars)
+    consumed += chunk[i] == TEXT('\r') && i + 1 < chars && chunk[i + 1] == TEXT('\n') ? 2 : 1;
   length = static_cast<int>(i);
   begin += consumed * sizeof(WCHAR);
   return true;

@@ -5,13 +5,13 @@
 const WCHAR* PageKindName(PageKind kind) {
   switch (kind) {
     case PageKind::IconField:
-      return u"IconField";
+      return TEXT("IconField");
     case PageKind::TodayPlugIn:
-      return u"TodayPlugIn";
+      return TEXT("TodayPlugIn");
     case PageKind::MultiPage:
-      return u"MultiPage";
+      return TEXT("MultiPage");
   }
-  return u"";
+  return TEXT("");
 }
 
 int PageKindToken(PageKind kind) { return kind == PageKind::IconField ? 3 : 2; }

@@ -9,12 +9,13 @@ int CombinePath(const WCHAR* folder, const WCHAR* relative, WCHAR* out) {
   // A folder that already fills the buffer gets no separator: there is no
   // room for one, nor for anything after it.
   if (length > 0 && !IsPathSeparator(out[length - 1]) && length < kMaxLength) {
-    out[length++] = u'\\';
+    out[length++] = TEXT('\\');
     out[length] = 0;
   }
   if (relative == nullptr) return length;
   if (IsPathSeparator(*relative)) ++relative;
-  while (length > 0 && relative[0] == u'.' && relative[1] == u'.' && IsPathSeparator(relative[2])) {
+  while (length > 0 && relative[0] == TEXT('.') && relative[1] == TEXT('.') &&
+         IsPathSeparator(relative[2])) {
     relative += 3;
     --length;  // the separator that ends the folder
     while (length > 0 && !IsPathSeparator(out[length - 1])) --length;

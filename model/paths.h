@@ -6,7 +6,7 @@
 
 inline constexpr int kPathCapacity = static_cast<int>(MAX_PATH);
 
-inline bool IsPathSeparator(WCHAR c) { return c == u'\\' || c == u'/'; }
+inline bool IsPathSeparator(WCHAR c) { return c == TEXT('\\') || c == TEXT('/'); }
 
 // `folder` joined with `relative`: a leading separator of the relative name
 // is dropped and each leading "..\" (or "../") climbs one folder. Answers the

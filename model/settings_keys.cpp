@@ -5,33 +5,34 @@
 #include "model/karvel_data.h"
 #include "model/values.h"
 #include "platform/text/text.h"
+#include "model/wide_string.h"
 
 namespace {
 
-constexpr const WCHAR* kAnimationWords[] = {u"Blend", u"Slide",   u"Cube",
-                                            u"Turn",  u"Stripes", u"None"};
-constexpr const WCHAR* kAccelerationWords[] = {u"Zero", u"SpeedUp", u"SlowDown"};
-constexpr const WCHAR* kTitlePosWords[] = {u"Top", u"Bottom"};
+constexpr const WCHAR* kAnimationWords[] = {TEXT("Blend"), TEXT("Slide"),   TEXT("Cube"),
+                                            TEXT("Turn"),  TEXT("Stripes"), TEXT("None")};
+constexpr const WCHAR* kAccelerationWords[] = {TEXT("Zero"), TEXT("SpeedUp"), TEXT("SlowDown")};
+constexpr const WCHAR* kTitlePosWords[] = {TEXT("Top"), TEXT("Bottom")};
 
-std::u16string ShowInt(std::int32_t value) {
+WString ShowInt(std::int32_t value) {
   WCHAR text[12];
   wsprintf(text, TEXT("%d"), value);
   return text;
 }
 
-std::u16string ShowColor(COLORREF color) {
+WString ShowColor(COLORREF color) {
   WCHAR text[8];
   wsprintf(text, TEXT("%02X%02X%02X"), GetRValue(color), GetGValue(color), GetBValue(color));
   return text;
 }
 
-std::u16string ShowBool(bool value) { return value ? u"yes" : u"no"; }
+WString ShowBool(bool value) { return value ? TEXT("yes") : TEXT("no"); }
 
-std::u16string ShowText(const std::unique_ptr<WCHAR[]>& text) {
-  return text ? std::u16string(text.get()) : std::u16string();
+WString ShowText(const std::unique_ptr<WCHAR[]>& text) {
+  return text ? WString(text.get()) : WString();
 }
 
-std::u16string ShowWord(std::span<const WCHAR* const> words, std::int32_t value) {
+WString ShowWord(std::span<const WCHAR* const> words, std::int32_t value) {
   if (value < 0 || static_cast<std::size_t>(value) >= words.size()) return ShowInt(value);
   return words[static_cast<std::size_t>(value)];
 }
@@ -61,108 +62,108 @@ std::int32_t Square(std::int32_t value) {
 using M = KarvelData;
 
 constexpr SettingsKey kKeys[] = {
-    {u"hMargin", [](M& m, const WCHAR* v, int) { return m.hMargin = ParseInt(v), true; },
+    {TEXT("hMargin"), [](M& m, const WCHAR* v, int) { return m.hMargin = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.hMargin); }},
-    {u"vMargin", [](M& m, const WCHAR* v, int) { return m.vMargin = ParseInt(v), true; },
+    {TEXT("vMargin"), [](M& m, const WCHAR* v, int) { return m.vMargin = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.vMargin); }},
-    {u"HeightTitle", [](M& m, const WCHAR* v, int) { return m.HeightTitle = ParseInt(v), true; },
+    {TEXT("HeightTitle"), [](M& m, const WCHAR* v, int) { return m.HeightTitle = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.HeightTitle); }},
-    {u"VisibleTitles",
+    {TEXT("VisibleTitles"),
      [](M& m, const WCHAR* v, int) {
        m.VisibleTitles = static_cast<std::int32_t>(HoldAtLeast(ParseInt(v), 1));
        return true;
      },
      [](const M& m) { return ShowInt(m.VisibleTitles); }},
-    {u"DrawTitleGrid",
+    {TEXT("DrawTitleGrid"),
      [](M& m, const WCHAR* v, int) { return m.DrawTitleGrid = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.DrawTitleGrid); }},
-    {u"FontSize", [](M& m, const WCHAR* v, int) { return m.FontSize = ParseInt(v), true; },
+    {TEXT("FontSize"), [](M& m, const WCHAR* v, int) { return m.FontSize = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.FontSize); }},
-    {u"FontName", [](M& m, const WCHAR* v, int) { return m.FontName = CopyText(v), true; },
+    {TEXT("FontName"), [](M& m, const WCHAR* v, int) { return m.FontName = CopyText(v), true; },
      [](const M& m) { return ShowText(m.FontName); }},
-    {u"ActiveTextColor",
+    {TEXT("ActiveTextColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kActiveTextColor, ParseColor(v)), true; },
      [](const M& m) { return ShowColor(m.colors[kActiveTextColor]); }},
-    {u"ActiveBkColor",
+    {TEXT("ActiveBkColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kActiveBkColor, ParseColor(v)), true; },
      [](const M& m) { return ShowColor(m.colors[kActiveBkColor]); }},
-    {u"GridColor",
+    {TEXT("GridColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kGridColor, ParseColor(v)), true; },
      [](const M& m) { return ShowColor(m.colors[kGridColor]); }},
-    {u"TextColor",
+    {TEXT("TextColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kTextColor, ParseColor(v)), true; },
      [](const M& m) { return ShowColor(m.colors[kTextColor]); }},
-    {u"AlphaNormal",
+    {TEXT("AlphaNormal"),
      [](M& m, const WCHAR* v, int) { return m.AlphaNormal = Percent(ParseInt(v), 100), true; },
      [](const M& m) { return ShowInt(m.AlphaNormal); }},
-    {u"AlphaActive",
+    {TEXT("AlphaActive"),
      [](M& m, const WCHAR* v, int) { return m.AlphaActive = Percent(ParseInt(v), 100), true; },
      [](const M& m) { return ShowInt(m.AlphaActive); }},
-    {u"Minimize", [](M& m, const WCHAR* v, int) { return m.Minimize = ParseBool(v), true; },
+    {TEXT("Minimize"), [](M& m, const WCHAR* v, int) { return m.Minimize = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.Minimize); }},
-    {u"UpdateTitle", [](M& m, const WCHAR* v, int) { return m.UpdateTitle = ParseBool(v), true; },
+    {TEXT("UpdateTitle"), [](M& m, const WCHAR* v, int) { return m.UpdateTitle = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.UpdateTitle); }},
-    {u"Realistic", [](M& m, const WCHAR* v, int) { return m.Realistic = ParseBool(v), true; },
+    {TEXT("Realistic"), [](M& m, const WCHAR* v, int) { return m.Realistic = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.Realistic); }},
-    {u"SlideAnimation",
+    {TEXT("SlideAnimation"),
      [](M& m, const WCHAR* v, int n) { return ReadWord(kAnimationWords, v, n, m.SlideAnimation); },
      [](const M& m) { return ShowWord(kAnimationWords, m.SlideAnimation); }},
-    {u"ClickAnimation",
+    {TEXT("ClickAnimation"),
      [](M& m, const WCHAR* v, int n) { return ReadWord(kAnimationWords, v, n, m.ClickAnimation); },
      [](const M& m) { return ShowWord(kAnimationWords, m.ClickAnimation); }},
-    {u"AnimationDuration",
+    {TEXT("AnimationDuration"),
      [](M& m, const WCHAR* v, int) {
        m.AnimationDuration = static_cast<std::int32_t>(HoldAtMost(ParseInt(v), 4000));
        return true;
      },
      [](const M& m) { return ShowInt(m.AnimationDuration); }},
-    {u"Acceleration",
+    {TEXT("Acceleration"),
      [](M& m, const WCHAR* v, int n) { return ReadWord(kAccelerationWords, v, n, m.Acceleration); },
      [](const M& m) { return ShowWord(kAccelerationWords, m.Acceleration); }},
-    {u"CubeBackgroundColor",
+    {TEXT("CubeBackgroundColor"),
      [](M& m, const WCHAR* v, int) {
        return m.SetColor(kCubeBackgroundColor, ParseColor(v)), true;
      },
      [](const M& m) { return ShowColor(m.colors[kCubeBackgroundColor]); }},
-    {u"SlidePercentHorizontal",
+    {TEXT("SlidePercentHorizontal"),
      [](M& m, const WCHAR* v, int) {
        return m.SlidePercentHorizontal = Percent(ParseInt(v), 100), true;
      },
      [](const M& m) { return ShowInt(m.SlidePercentHorizontal); }},
-    {u"SlidePercentVertical",
+    {TEXT("SlidePercentVertical"),
      [](M& m, const WCHAR* v, int) {
        return m.SlidePercentVertical = Percent(ParseInt(v), 100), true;
      },
      [](const M& m) { return ShowInt(m.SlidePercentVertical); }},
-    {u"MaxExecutionMove",
+    {TEXT("MaxExecutionMove"),
      [](M& m, const WCHAR* v, int) { return m.MaxExecutionMove = Square(ParseInt(v)), true; },
      [](const M& m) { return ShowInt(m.MaxExecutionMove); }},
-    {u"ConstantHeight",
+    {TEXT("ConstantHeight"),
      [](M& m, const WCHAR* v, int) { return m.ConstantHeight = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.ConstantHeight); }},
-    {u"SelectionIcon", [](M& m, const WCHAR* v, int) { return m.SetSelectionIcon(v), true; },
+    {TEXT("SelectionIcon"), [](M& m, const WCHAR* v, int) { return m.SetSelectionIcon(v), true; },
      [](const M& m) { return ShowText(m.selectionIconPath); }},
-    {u"NavSwitchPage",
+    {TEXT("NavSwitchPage"),
      [](M& m, const WCHAR* v, int) { return m.NavSwitchPage = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.NavSwitchPage); }},
-    {u"FramedText", [](M& m, const WCHAR* v, int) { return m.FramedText = ParseBool(v), true; },
+    {TEXT("FramedText"), [](M& m, const WCHAR* v, int) { return m.FramedText = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.FramedText); }},
-    {u"TitlePos",
+    {TEXT("TitlePos"),
      [](M& m, const WCHAR* v, int n) { return ReadWord(kTitlePosWords, v, n, m.TitlePos); },
      [](const M& m) { return ShowWord(kTitlePosWords, m.TitlePos); }},
-    {u"BlurInactiveTitle",
+    {TEXT("BlurInactiveTitle"),
      [](M& m, const WCHAR* v, int) { return m.BlurInactiveTitle = LowByte(ParseInt(v)), true; },
      [](const M& m) { return ShowInt(m.BlurInactiveTitle); }},
-    {u"BlurBkColorRuns",
+    {TEXT("BlurBkColorRuns"),
      [](M& m, const WCHAR* v, int) { return m.BlurBkColorRuns = LowByte(ParseInt(v)), true; },
      [](const M& m) { return ShowInt(m.BlurBkColorRuns); }},
-    {u"BlurBkBlurRuns",
+    {TEXT("BlurBkBlurRuns"),
      [](M& m, const WCHAR* v, int) { return m.BlurBkBlurRuns = LowByte(ParseInt(v)), true; },
      [](const M& m) { return ShowInt(m.BlurBkBlurRuns); }},
-    {u"InactiveTitleTransparent",
+    {TEXT("InactiveTitleTransparent"),
      [](M& m, const WCHAR* v, int) { return m.InactiveTitleTransparent = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.InactiveTitleTransparent); }},
-    {u"ReturnStartPage",
+    {TEXT("ReturnStartPage"),
      [](M& m, const WCHAR* v, int) { return m.ReturnStartPage = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.ReturnStartPage); }},
 };

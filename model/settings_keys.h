@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "model/wide_string.h"
 #include "platform/base/types.h"
 
 class KarvelData;
@@ -17,7 +18,7 @@ struct SettingsKey {
   bool (*read)(KarvelData& model, const WCHAR* value, int valueLength);
   // The stored value as a dump shows it: decimal integers, RRGGBB colours,
   // yes/no, enumeration words; an unset string is empty.
-  std::u16string (*show)(const KarvelData& model);
+  WString (*show)(const KarvelData& model);
 };
 
 std::span<const SettingsKey> SettingsKeys();

@@ -15,17 +15,17 @@ void WriteAttributes(IniWriter& writer, const WCHAR* section, const IconAttribut
                      std::int32_t size) {
   writer.WriteNewLine();
   writer.WriteSection(section);
-  writer.WriteInt(u"Size", size);
-  if (a.Gray) writer.WriteBool(u"Gray", true);
+  writer.WriteInt(TEXT("Size"), size);
+  if (a.Gray) writer.WriteBool(TEXT("Gray"), true);
   const struct {
     const WCHAR* key;
     std::int32_t value;
     std::int32_t unchanged;
   } channels[] = {
-      {u"ScaleRed", a.ScaleRed, 100},   {u"ScaleGreen", a.ScaleGreen, 100},
-      {u"ScaleBlue", a.ScaleBlue, 100}, {u"ScaleAlpha", a.ScaleAlpha, 100},
-      {u"AddRed", a.AddRed, 0},         {u"AddGreen", a.AddGreen, 0},
-      {u"AddBlue", a.AddBlue, 0},       {u"AddAlpha", a.AddAlpha, 0},
+      {TEXT("ScaleRed"), a.ScaleRed, 100},   {TEXT("ScaleGreen"), a.ScaleGreen, 100},
+      {TEXT("ScaleBlue"), a.ScaleBlue, 100}, {TEXT("ScaleAlpha"), a.ScaleAlpha, 100},
+      {TEXT("AddRed"), a.AddRed, 0},         {TEXT("AddGreen"), a.AddGreen, 0},
+      {TEXT("AddBlue"), a.AddBlue, 0},       {TEXT("AddAlpha"), a.AddAlpha, 0},
   };
   for (const auto& channel : channels) {
     if (channel.value != channel.unchanged) writer.WriteInt(channel.key, channel.value);
@@ -47,66 +47,66 @@ std::int32_t SquareRoot(std::int32_t square) {
 
 void WriteSettingsSection(IniWriter& writer, const KarvelData& m,
                           const SettingsWriteOptions& options) {
-  writer.WriteSection(u"Settings");
-  if (m.hMargin != 2) writer.WriteInt(u"hMargin", m.hMargin);
-  if (m.vMargin != 2) writer.WriteInt(u"vMargin", m.vMargin);
-  if (m.HeightTitle != 10) writer.WriteInt(u"HeightTitle", m.HeightTitle);
-  if (m.VisibleTitles != 5) writer.WriteInt(u"VisibleTitles", m.VisibleTitles);
-  if (!m.DrawTitleGrid) writer.WriteBool(u"DrawTitleGrid", false);
-  if (m.InactiveTitleTransparent) writer.WriteBool(u"InactiveTitleTransparent", true);
-  writer.WriteInt(u"FontSize", m.FontSize);
-  if (m.FontName) writer.WriteString(u"FontName", m.FontName.get());
+  writer.WriteSection(TEXT("Settings"));
+  if (m.hMargin != 2) writer.WriteInt(TEXT("hMargin"), m.hMargin);
+  if (m.vMargin != 2) writer.WriteInt(TEXT("vMargin"), m.vMargin);
+  if (m.HeightTitle != 10) writer.WriteInt(TEXT("HeightTitle"), m.HeightTitle);
+  if (m.VisibleTitles != 5) writer.WriteInt(TEXT("VisibleTitles"), m.VisibleTitles);
+  if (!m.DrawTitleGrid) writer.WriteBool(TEXT("DrawTitleGrid"), false);
+  if (m.InactiveTitleTransparent) writer.WriteBool(TEXT("InactiveTitleTransparent"), true);
+  writer.WriteInt(TEXT("FontSize"), m.FontSize);
+  if (m.FontName) writer.WriteString(TEXT("FontName"), m.FontName.get());
   const struct {
     const WCHAR* key;
     int index;
-  } firstColors[] = {{u"ActiveTextColor", kActiveTextColor},
-                     {u"ActiveBkColor", kActiveBkColor},
-                     {u"GridColor", kGridColor},
-                     {u"TextColor", kTextColor}};
+  } firstColors[] = {{TEXT("ActiveTextColor"), kActiveTextColor},
+                     {TEXT("ActiveBkColor"), kActiveBkColor},
+                     {TEXT("GridColor"), kGridColor},
+                     {TEXT("TextColor"), kTextColor}};
   for (const auto& color : firstColors) {
     if (!options.colorIsDefault[color.index]) writer.WriteColor(color.key, m.colors[color.index]);
   }
-  if (m.AlphaNormal != 66) writer.WriteInt(u"AlphaNormal", m.AlphaNormal);
-  if (m.AlphaActive != 0) writer.WriteInt(u"AlphaActive", m.AlphaActive);
-  if (!m.Minimize) writer.WriteBool(u"Minimize", false);
-  if (!m.UpdateTitle) writer.WriteBool(u"UpdateTitle", false);
-  if (m.Realistic) writer.WriteBool(u"Realistic", true);
+  if (m.AlphaNormal != 66) writer.WriteInt(TEXT("AlphaNormal"), m.AlphaNormal);
+  if (m.AlphaActive != 0) writer.WriteInt(TEXT("AlphaActive"), m.AlphaActive);
+  if (!m.Minimize) writer.WriteBool(TEXT("Minimize"), false);
+  if (!m.UpdateTitle) writer.WriteBool(TEXT("UpdateTitle"), false);
+  if (m.Realistic) writer.WriteBool(TEXT("Realistic"), true);
   if (m.SlideAnimation != kAnimationSlide) {
-    WriteWord(writer, u"SlideAnimation", AnimationWords(), m.SlideAnimation);
+    WriteWord(writer, TEXT("SlideAnimation"), AnimationWords(), m.SlideAnimation);
   }
   if (m.ClickAnimation != kAnimationBlend) {
-    WriteWord(writer, u"ClickAnimation", AnimationWords(), m.ClickAnimation);
+    WriteWord(writer, TEXT("ClickAnimation"), AnimationWords(), m.ClickAnimation);
   }
-  if (m.AnimationDuration != 500) writer.WriteInt(u"AnimationDuration", m.AnimationDuration);
+  if (m.AnimationDuration != 500) writer.WriteInt(TEXT("AnimationDuration"), m.AnimationDuration);
   if (m.Acceleration != kSlowDown) {
-    WriteWord(writer, u"Acceleration", AccelerationWords(), m.Acceleration);
+    WriteWord(writer, TEXT("Acceleration"), AccelerationWords(), m.Acceleration);
   }
   if (!options.colorIsDefault[kCubeBackgroundColor]) {
-    writer.WriteColor(u"CubeBackgroundColor", m.colors[kCubeBackgroundColor]);
+    writer.WriteColor(TEXT("CubeBackgroundColor"), m.colors[kCubeBackgroundColor]);
   }
   if (m.SlidePercentHorizontal != 20) {
-    writer.WriteInt(u"SlidePercentHorizontal", m.SlidePercentHorizontal);
+    writer.WriteInt(TEXT("SlidePercentHorizontal"), m.SlidePercentHorizontal);
   }
   if (m.SlidePercentVertical != 50) {
-    writer.WriteInt(u"SlidePercentVertical", m.SlidePercentVertical);
+    writer.WriteInt(TEXT("SlidePercentVertical"), m.SlidePercentVertical);
   }
   if (m.MaxExecutionMove != 256) {
-    writer.WriteInt(u"MaxExecutionMove", SquareRoot(m.MaxExecutionMove));
+    writer.WriteInt(TEXT("MaxExecutionMove"), SquareRoot(m.MaxExecutionMove));
   }
-  if (m.ConstantHeight != 0) writer.WriteInt(u"ConstantHeight", m.ConstantHeight);
+  if (m.ConstantHeight != 0) writer.WriteInt(TEXT("ConstantHeight"), m.ConstantHeight);
   const WCHAR* selectionIcon =
       options.selectionIcon != nullptr ? options.selectionIcon : m.selectionIconPath.get();
-  if (selectionIcon != nullptr) writer.WriteString(u"SelectionIcon", selectionIcon);
-  if (m.NavSwitchPage) writer.WriteBool(u"NavSwitchPage", true);
-  if (!m.FramedText) writer.WriteBool(u"FramedText", false);
-  if (m.TitlePos == kTitleBottom) writer.WriteString(u"TitlePos", u"Bottom");
-  if (m.BlurInactiveTitle != 0) writer.WriteInt(u"BlurInactiveTitle", m.BlurInactiveTitle);
-  if (m.BlurBkColorRuns != 0) writer.WriteInt(u"BlurBkColorRuns", m.BlurBkColorRuns);
-  if (m.BlurBkBlurRuns != 0) writer.WriteInt(u"BlurBkBlurRuns", m.BlurBkBlurRuns);
-  if (m.ReturnStartPage != 0) writer.WriteInt(u"ReturnStartPage", m.ReturnStartPage);
+  if (selectionIcon != nullptr) writer.WriteString(TEXT("SelectionIcon"), selectionIcon);
+  if (m.NavSwitchPage) writer.WriteBool(TEXT("NavSwitchPage"), true);
+  if (!m.FramedText) writer.WriteBool(TEXT("FramedText"), false);
+  if (m.TitlePos == kTitleBottom) writer.WriteString(TEXT("TitlePos"), TEXT("Bottom"));
+  if (m.BlurInactiveTitle != 0) writer.WriteInt(TEXT("BlurInactiveTitle"), m.BlurInactiveTitle);
+  if (m.BlurBkColorRuns != 0) writer.WriteInt(TEXT("BlurBkColorRuns"), m.BlurBkColorRuns);
+  if (m.BlurBkBlurRuns != 0) writer.WriteInt(TEXT("BlurBkBlurRuns"), m.BlurBkBlurRuns);
+  if (m.ReturnStartPage != 0) writer.WriteInt(TEXT("ReturnStartPage"), m.ReturnStartPage);
 }
 
 void WriteIconAttributeSections(IniWriter& writer, const KarvelData& m) {
-  WriteAttributes(writer, u"NormalIconAttributes", m.normalAttributes, m.normalIconSize);
-  WriteAttributes(writer, u"PushedIconAttributes", m.pushedAttributes, m.pushedIconSize);
+  WriteAttributes(writer, TEXT("NormalIconAttributes"), m.normalAttributes, m.normalIconSize);
+  WriteAttributes(writer, TEXT("PushedIconAttributes"), m.pushedAttributes, m.pushedIconSize);
 }

@@ -10,10 +10,10 @@ bool SplitKeyValue(const WCHAR* line, int length, KeyValueSpan& span) {
   while (i < length && IsBlank(line[i])) ++i;
   if (i == length) return false;
   span.keyStart = i;
-  while (i < length && !IsBlank(line[i]) && line[i] != u'=') ++i;
+  while (i < length && !IsBlank(line[i]) && line[i] != TEXT('=')) ++i;
   span.keyLength = i - span.keyStart;
   while (i < length && IsBlank(line[i])) ++i;
-  if (i == length || line[i] != u'=') return false;
+  if (i == length || line[i] != TEXT('=')) return false;
   ++i;
   while (i < length && IsBlank(line[i])) ++i;
   if (i == length) return false;

@@ -12,7 +12,7 @@ struct KeyValueSpan {
   int valueLength = 0;
 };
 
-inline bool IsBlank(WCHAR c) { return c == u' ' || c == u'\t'; }
+inline bool IsBlank(WCHAR c) { return c == TEXT(' ') || c == TEXT('\t'); }
 
 // False when the line has no '=' after its key, or a key followed by blanks
 // and something else, or nothing but blanks after the '='.

@@ -33,16 +33,16 @@ bool NameEquals(const WCHAR* known, const WCHAR* given, int count) {
 std::int32_t ParseInt(const WCHAR* text) {
   const WCHAR* const start = text;
   bool negative = false;
-  if (*text == u'-') {
+  if (*text == TEXT('-')) {
     negative = true;
     ++text;
   }
   // 241591910 is the largest value that still takes one more digit without
   // leaving 32 bits; reading stops there instead of overflowing.
   std::uint32_t value = 0;
-  for (; *text >= u'0' && *text <= u'9'; ++text) {
+  for (; *text >= TEXT('0') && *text <= TEXT('9'); ++text) {
     if (value > 241591910u) break;
-    value = value * 10u + static_cast<std::uint32_t>(*text - u'0');
+    value = value * 10u + static_cast<std::uint32_t>(*text - TEXT('0'));
   }
   if (negative) value = 0u - value;
   const auto result = static_cast<std::int32_t>(value);
@@ -54,7 +54,7 @@ std::int32_t ParseInt(const WCHAR* text) {
 
 bool ParseBool(const WCHAR* text) {
   const WCHAR c = text[0];
-  const bool result = c == u'1' || c == u'y' || c == u'j' || c == u't';
+  const bool result = c == TEXT('1') || c == TEXT('y') || c == TEXT('j') || c == TEXT('t');
   if (ReadingObserver* observer = InstalledReadingObserver()) observer->OnBoolRead(text, result);
   return result;
 }
@@ -62,8 +62,8 @@ bool ParseBool(const WCHAR* text) {
 namespace {
 
 std::uint32_t HexDigit(WCHAR c) {
-  if (c >= u'0' && c <= u'9') return static_cast<std::uint32_t>(c - u'0');
-  if (c >= u'A' && c <= u'F') return static_cast<std::uint32_t>(c - u'A' + 10);
+  if (c >= TEXT('0') && c <= TEXT('9')) return static_cast<std::uint32_t>(c - TEXT('0'));
+  if (c >= TEXT('A') && c <= TEXT('F')) return static_cast<std::uint32_t>(c - TEXT('A') + 10);
   return 0;
 }
 

@@ -62,12 +62,12 @@ bool CommandField::LoadKey(int token, const WCHAR* key, int keyLength, const WCH
   }
   if (token != kFieldToken) return TitlePage::LoadKey(token, key, keyLength, value, valueLength);
 
-  static constexpr const WCHAR* kHorizontalWords[3] = {u"Left", u"Center", u"Right"};
-  static constexpr const WCHAR* kVerticalWords[3] = {u"Top", u"Center", u"Bottom"};
-  if (NameEquals(u"HorizontalAlign", key, keyLength)) {
+  static constexpr const WCHAR* kHorizontalWords[3] = {TEXT("Left"), TEXT("Center"), TEXT("Right")};
+  static constexpr const WCHAR* kVerticalWords[3] = {TEXT("Top"), TEXT("Center"), TEXT("Bottom")};
+  if (NameEquals(TEXT("HorizontalAlign"), key, keyLength)) {
     return ReadAlignment(value, kHorizontalWords, &HorizontalAlign);
   }
-  if (NameEquals(u"VerticalAlign", key, keyLength)) {
+  if (NameEquals(TEXT("VerticalAlign"), key, keyLength)) {
     return ReadAlignment(value, kVerticalWords, &VerticalAlign);
   }
   struct IntKey {
@@ -75,10 +75,10 @@ bool CommandField::LoadKey(int token, const WCHAR* key, int keyLength, const WCH
     std::int32_t CommandField::*field;
   };
   static constexpr IntKey kIntKeys[] = {
-      {u"dx", &CommandField::dx},
-      {u"dy", &CommandField::dy},
-      {u"PushOffset", &CommandField::PushOffset},
-      {u"SelectionMargin", &CommandField::SelectionMargin},
+      {TEXT("dx"), &CommandField::dx},
+      {TEXT("dy"), &CommandField::dy},
+      {TEXT("PushOffset"), &CommandField::PushOffset},
+      {TEXT("SelectionMargin"), &CommandField::SelectionMargin},
   };
   for (const IntKey& k : kIntKeys) {
     if (NameEquals(k.name, key, keyLength)) {
@@ -86,17 +86,17 @@ bool CommandField::LoadKey(int token, const WCHAR* key, int keyLength, const WCH
       return true;
     }
   }
-  if (NameEquals(u"TextColor", key, keyLength)) {
+  if (NameEquals(TEXT("TextColor"), key, keyLength)) {
     TextColor = ParseColor(value);
     textColorGiven = true;
-  } else if (NameEquals(u"BkColor", key, keyLength)) {
+  } else if (NameEquals(TEXT("BkColor"), key, keyLength)) {
     BkColor = ParseColor(value);
     bkColorGiven = true;
-  } else if (NameEquals(u"NormalIconSize", key, keyLength)) {
+  } else if (NameEquals(TEXT("NormalIconSize"), key, keyLength)) {
     NormalIconSize = ParseInt(value);
-  } else if (NameEquals(u"PushedIconSize", key, keyLength)) {
+  } else if (NameEquals(TEXT("PushedIconSize"), key, keyLength)) {
     PushedIconSize = ParseInt(value);
-  } else if (NameEquals(u"MaximizeItems", key, keyLength)) {
+  } else if (NameEquals(TEXT("MaximizeItems"), key, keyLength)) {
     MaximizeItems = ParseBool(value);
   } else {
     return false;

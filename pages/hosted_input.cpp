@@ -16,7 +16,8 @@ LPARAM Translate(LPARAM lParam, int dx, int dy) {
 
 }  // namespace
 
-LRESULT TodayPlugInPage::HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TodayPlugInPage::HostedInputProc(HWND window, UINT message, WPARAM wParam,
+                                                  LPARAM lParam) {
   auto* page = reinterpret_cast<TodayPlugInPage*>(GetProp(window, kHostedPageProperty));
   if (!page) return DefWindowProc(window, message, wParam, lParam);
   return page->OnHostedInput(window, message, wParam, lParam);
@@ -24,7 +25,7 @@ LRESULT TodayPlugInPage::HostedInputProc(HWND window, UINT message, WPARAM wPara
 
 void TodayPlugInPage::Unsubclass(HWND window) {
   if (!previousWindowProc) return;
-  SetWindowLongPtr(window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(previousWindowProc));
+  SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousWindowProc));
   previousWindowProc = nullptr;
   RemoveProp(window, kHostedPageProperty);
 }

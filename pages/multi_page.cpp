@@ -40,11 +40,11 @@ void MultiPage::RequestHeightUpdate() {
 void MultiPage::SetStartPage(TitlePage*) { host.SetStartPage(this); }
 
 std::unique_ptr<TitlePage> MultiPage::CreatePage(const WCHAR* name, int nameLength) {
-  if (NameEquals(u"IconField", name, nameLength)) {
+  if (NameEquals(TEXT("IconField"), name, nameLength)) {
     subToken = kIconFieldToken;
     return std::make_unique<CommandField>(*this, provider);
   }
-  if (NameEquals(u"TodayPlugIn", name, nameLength)) {
+  if (NameEquals(TEXT("TodayPlugIn"), name, nameLength)) {
     subToken = kTodayPlugInToken;
     return std::make_unique<TodayPlugInPage>(*this, provider);
   }
@@ -69,7 +69,7 @@ int MultiPage::LoadSection(const WCHAR* name, int nameLength) {
 bool MultiPage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
                         int valueLength) {
   if (token == kMultiPageToken) {
-    if (!NameEquals(u"Count", key, keyLength)) return false;
+    if (!NameEquals(TEXT("Count"), key, keyLength)) return false;
     Count = ParseInt(value);
     return true;
   }

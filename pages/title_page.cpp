@@ -31,20 +31,21 @@ void TitlePage::SetActive(bool active) {
 bool TitlePage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
                         int valueLength) {
   if (token != kPageToken) return false;
-  if (NameEquals(u"Title", key, keyLength)) {
+  if (NameEquals(TEXT("Title"), key, keyLength)) {
     title = CopyValue(value, valueLength);
-  } else if (NameEquals(u"Icon", key, keyLength)) {
+  } else if (NameEquals(TEXT("Icon"), key, keyLength)) {
     // Loaded now, at the header height in force at this line of the file.
     LoadIcon(value, host.GetTitleHeight());
-  } else if (NameEquals(u"Active", key, keyLength)) {
+  } else if (NameEquals(TEXT("Active"), key, keyLength)) {
     SetActive(ParseBool(value));
-  } else if (NameEquals(u"hMargin", key, keyLength)) {
+  } else if (NameEquals(TEXT("hMargin"), key, keyLength)) {
     hMargin = ParseInt(value);
-  } else if (NameEquals(u"vMargin", key, keyLength)) {
+  } else if (NameEquals(TEXT("vMargin"), key, keyLength)) {
     vMargin = ParseInt(value);
   } else {
     static constexpr const WCHAR* kGestureKeys[kGestureCount] = {
-        u"CmdGestureLeft", u"CmdGestureRight", u"CmdGestureUp", u"CmdGestureDown"};
+        TEXT("CmdGestureLeft"), TEXT("CmdGestureRight"), TEXT("CmdGestureUp"),
+        TEXT("CmdGestureDown")};
     for (int i = 0; i < kGestureCount; ++i) {
       if (NameEquals(kGestureKeys[i], key, keyLength)) {
         gestureCommands[i] = CopyValue(value, valueLength);
@@ -58,7 +59,7 @@ bool TitlePage::LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR*
 }
 
 int TitlePage::LoadSection(const WCHAR* name, int nameLength) {
-  return NameEquals(u"Page", name, nameLength) ? kPageToken : 0;
+  return NameEquals(TEXT("Page"), name, nameLength) ? kPageToken : 0;
 }
 
 bool TitlePage::ExecuteGesture(int direction) {
@@ -66,7 +67,7 @@ bool TitlePage::ExecuteGesture(int direction) {
   // The whole text is the file: gesture commands are not split into a
   // program and its parameters.
   SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
   info.lpFile = gestureCommands[direction].get();
   info.nShow = SW_SHOW;

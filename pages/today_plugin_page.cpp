@@ -12,12 +12,19 @@
 
 namespace {
 
+// An export as the function type it has. FARPROC is of no particular type;
+// the cast goes through void (*)(), the one from which the compiler lets any
+// function pointer be made without a warning.
+template <typename Entry>
+Entry EntryAt(HMODULE library, int ordinal) {
+  return reinterpret_cast<Entry>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, MAKEINTRESOURCE(ordinal))));
+}
+
 inline constexpr int kTodayPlugInToken = 2;
-inline constexpr WCHAR kTodayItemsPath[] = u"Software\\Microsoft\\Today\\Items\\";
+inline constexpr WCHAR kTodayItemsPath[] = TEXT("Software\\Microsoft\\Today\\Items\\");
 // What the Today screen assumes of an item whose key has no Type.
 inline constexpr DWORD kDefaultItemType = 7;
-// szName is 32 characters on the device, whatever the record's size here.
-inline constexpr int kItemNameCapacity = 32;
 
 DWORD ReadDword(HKEY key, const WCHAR* name, DWORD fallback) {
   DWORD value = 0;
@@ -124,13 +131,13 @@ void TodayPlugInPage::SetPlugIn(const WCHAR* name) {
     SetError(IDS_PLUGIN_ACTIVE);
   } else if (!(library = LoadLibrary(item.szDLLPath))) {
     SetError(IDS_DLL_NOT_LOADED);
-  } else if (!(initEntry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-                   GetProcAddress(library, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))))) {
+  } else if (!(initEntry =
+                   EntryAt<PFNCUSTOMINITIALIZEITEM>(library, ORDINAL_INITIALIZECUSTOMITEM))) {
     FreeLibrary(library);
     library = nullptr;
     SetError(IDS_NO_ENTRYPOINT);
   } else {
-    CopyString(name, item.szName, kItemNameCapacity);
+    CopyString(name, item.szName, MAX_ITEMNAME);
     item.hinstDLL = library;
     item.cyp = 0;
     item.fEnabled = TRUE;
@@ -148,14 +155,14 @@ bool TodayPlugInPage::ReadTodayItem(const WCHAR* name) {
   CopyString(name, path + prefix, MAX_PATH - prefix);
   HKEY key = nullptr;
   if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, 0, &key) != ERROR_SUCCESS) return false;
-  const bool found = ReadPath(key, u"DLL", item.szDLLPath, MAX_PATH);
+  const bool found = ReadPath(key, TEXT("DLL"), item.szDLLPath, MAX_PATH);
   if (found) {
-    item.tlit = static_cast<TODAYLISTITEMTYPE>(ReadDword(key, u"Type", kDefaultItemType));
-    item.dwOrder = ReadDword(key, u"Order", 0);
-    item.fOptions = static_cast<BOOL>(ReadDword(key, u"Options", 0));
-    item.grfFlags = ReadDword(key, u"Flags", 0);
-    item.fEnabled = static_cast<BOOL>(ReadDword(key, u"Enabled", 0));
-    selectable = ReadDword(key, u"Selectability", 0) != 0;
+    item.tlit = static_cast<TODAYLISTITEMTYPE>(ReadDword(key, TEXT("Type"), kDefaultItemType));
+    item.dwOrder = ReadDword(key, TEXT("Order"), 0);
+    item.fOptions = static_cast<BOOL>(ReadDword(key, TEXT("Options"), 0));
+    item.grfFlags = ReadDword(key, TEXT("Flags"), 0);
+    item.fEnabled = static_cast<BOOL>(ReadDword(key, TEXT("Enabled"), 0));
+    selectable = ReadDword(key, TEXT("Selectability"), 0) != 0;
   }
   RegCloseKey(key);
   return found;
@@ -180,15 +187,15 @@ bool TodayPlugInPage::LoadKey(int token, const WCHAR* key, int keyLength, const 
                               int valueLength) {
   if (token != kTodayPlugInToken)
     return TitlePage::LoadKey(token, key, keyLength, value, valueLength);
-  if (NameEquals(u"PlugIn", key, keyLength)) {
+  if (NameEquals(TEXT("PlugIn"), key, keyLength)) {
     SetPlugIn(CopyValue(value, valueLength).get());
-  } else if (NameEquals(u"DisableSlide", key, keyLength)) {
+  } else if (NameEquals(TEXT("DisableSlide"), key, keyLength)) {
     subclassInput = !ParseBool(value);
-  } else if (NameEquals(u"InputDelay", key, keyLength)) {
+  } else if (NameEquals(TEXT("InputDelay"), key, keyLength)) {
     inputDelay = AsUnsigned(ParseInt(value));
-  } else if (NameEquals(u"Preload", key, keyLength)) {
+  } else if (NameEquals(TEXT("Preload"), key, keyLength)) {
     preload = ParseBool(value);
-  } else if (NameEquals(u"Unload", key, keyLength)) {
+  } else if (NameEquals(TEXT("Unload"), key, keyLength)) {
     unload = ParseBool(value);
   } else {
     return false;
@@ -219,7 +226,7 @@ void TodayPlugInPage::CreateHostedWindow() {
     pressSeen = false;
     if (SetProp(window, kHostedPageProperty, reinterpret_cast<HANDLE>(this))) {
       previousWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
-          window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&TodayPlugInPage::HostedInputProc)));
+          window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TodayPlugInPage::HostedInputProc)));
     }
   }
 }
@@ -277,7 +284,7 @@ void TodayPlugInPage::KillRefreshTimer() {
   timerWindow = nullptr;
 }
 
-void TodayPlugInPage::RefreshTimer(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK TodayPlugInPage::RefreshTimer(HWND, UINT, UINT_PTR id, DWORD) {
   auto* page = reinterpret_cast<TodayPlugInPage*>(id);
   HWND window = page->HostedWindow();
   if (!window) return;

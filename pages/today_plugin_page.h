@@ -15,7 +15,7 @@
 #include "platform/window/window.h"
 
 // The property of a subclassed hosted window that leads back to its page.
-inline constexpr WCHAR kHostedPageProperty[] = u"pm_this";
+inline constexpr WCHAR kHostedPageProperty[] = TEXT("pm_this");
 inline constexpr UINT kHostedRefreshInterval = 2000;  // ms between height queries
 // The height of the row an error text is drawn in.
 inline constexpr DWORD kErrorRowHeight = 16;
@@ -87,8 +87,8 @@ class TodayPlugInPage : public virtual TitlePage {
   // Gives the held-back press to the hosted window.
   void DeliverPendingPress(HWND window);
 
-  static void RefreshTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
-  static LRESULT HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK RefreshTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+  static LRESULT CALLBACK HostedInputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnHostedInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   WNDPROC previousWindowProc = nullptr;

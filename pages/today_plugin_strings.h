@@ -1,17 +1,11 @@
-// The texts a Today plug-in page shows in place of the hosted window, in the
-// plug-in's string table.
+// Identifiers of the texts a Today plug-in page shows in place of the hosted
+// window, for C++ and for the resource script (today_plugin_strings.rc),
+// which the plug-in's module includes.
 #pragma once
 
-#include <span>
-
-#include "platform/modules/exports.h"
-
-inline constexpr UINT IDS_NO_ENTRYPOINT = 101;
-inline constexpr UINT IDS_DLL_NOT_LOADED = 102;
-inline constexpr UINT IDS_NO_PLUGIN = 103;
-inline constexpr UINT IDS_PLUGIN_ACTIVE = 104;
-inline constexpr UINT IDS_NO_DLL_PATH = 105;
-inline constexpr UINT IDS_PLUGIN_INIT_FAILED = 106;
-
-// The entries for the plug-in's table, beside its own.
-std::span<const PmString> TodayPlugInStrings();
+#define IDS_NO_ENTRYPOINT 101
+#define IDS_DLL_NOT_LOADED 102
+#define IDS_NO_PLUGIN 103
+#define IDS_PLUGIN_ACTIVE 104
+#define IDS_NO_DLL_PATH 105
+#define IDS_PLUGIN_INIT_FAILED 106

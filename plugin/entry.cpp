@@ -1,46 +1,27 @@
 // The library Pelmora.dll: its two long-lived objects, its attach and
-// detach, the Today item entry and its string table.
-#include <vector>
-
-#include "items/item_strings.h"
+// detach and the Today item entry. Its texts are in Pelmora.rc.
 #include "model/string_module.h"
-#include "model/strings.h"
+#include "pages/page_makers.h"
 #include "platform/modules/exports.h"
 #include "plugin/karvel.h"
-#include "pages/page_makers.h"
-#include "pages/today_plugin_strings.h"
-#include "plugin/plugin_strings.h"
 #include "plugin/today_screen.h"
 
 namespace {
 
 // The controller first: the screen attaches to it when constructed.
 Karvel karvel;
-TodayScreen todayScreen(karvel, u"Pelmora.Class");
-
-const std::vector<PmString>& StringTable() {
-  static const std::vector<PmString> table = [] {
-    std::vector<PmString> all;
-    for (auto part :
-         {PluginStrings(), TodayPlugInStrings(), GermanItemStrings(), GermanParserStrings()}) {
-      all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-  }();
-  return table;
-}
-
-HWND InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
-  return todayScreen.CreateItemWindow(record, parent);
-}
+TodayScreen todayScreen(karvel, TEXT("Pelmora.Class"));
 
 }  // namespace
 
+// A C name, so that Pelmora.def can give it its ordinal on Windows.
+extern "C" HWND CALLBACK InitializeCustomItem(TODAYLISTITEM* record, HWND parent) {
+  return todayScreen.CreateItemWindow(record, parent);
+}
+
 PM_EXPORT_ORDINAL(240, InitializeCustomItem);
 
-PM_EXPORT const PmStringTable pm_string_table = {StringTable().data(), StringTable().size()};
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+PM_EXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       SetStringModule(instance);

@@ -77,7 +77,10 @@ class Karvel : public KarvelData, public TodayItem {
   // Timers and the context menu.
   void RestartReturnTimer();
   void ShowContextMenu(int x, int y);
-  static void OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
+  static void CALLBACK OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD);
+  void ClampFirstVisibleHeader();
+  void StepSelectedHeader(int step);
+  unsigned OpenIndex() const;
 
   // The header strip.
   HeaderGeometry Headers() const;
@@ -101,7 +104,4 @@ class Karvel : public KarvelData, public TodayItem {
   // AlphaNormal and AlphaActive are percent; the blends take 0..255.
   BYTE NormalAlpha() const { return static_cast<BYTE>(AlphaNormal * 255 / 100); }
   BYTE ActiveAlpha() const { return static_cast<BYTE>(AlphaActive * 255 / 100); }
-  void ClampFirstVisibleHeader();
-  void StepSelectedHeader(int step);
-  unsigned OpenIndex() const;
 };

@@ -27,8 +27,8 @@ void Karvel::OnLButtonDown(int x, int y) {
     currentPage->OnTapDown(x - hMargin, y - static_cast<int>(contentTop));
     CaptureInput();
   } else {
-    SHRGINFO info;
-    info.cbSize = SHRGINFO_DEVICE_SIZE;
+    SHRGINFO info{};
+    info.cbSize = sizeof(info);
     info.hwndClient = GetWindow();
     info.ptDown = POINT{x, y};
     info.dwFlags = SHRG_RETURNCMD;

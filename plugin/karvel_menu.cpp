@@ -37,9 +37,9 @@ void AppendString(HMENU menu, UINT flags, UINT_PTR command, UINT stringId) {
 
 void StartSettingsProgram(HINSTANCE module) {
   WCHAR path[kPathCapacity] = {};
-  if (ModuleFilePath(module, u"PelmoraConfig.exe", path) == 0) return;
-  SHELLEXECUTEINFO info;
-  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  if (ModuleFilePath(module, TEXT("PelmoraConfig.exe"), path) == 0) return;
+  SHELLEXECUTEINFO info{};
+  info.cbSize = sizeof(info);
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
   info.lpFile = path;
   info.nShow = SW_SHOW;
@@ -62,7 +62,7 @@ void Karvel::RestartReturnTimer() {
   returnTimer = ::SetTimer(nullptr, 0, static_cast<UINT>(ReturnStartPage), &Karvel::OnReturnTimer);
 }
 
-void Karvel::OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK Karvel::OnReturnTimer(HWND, UINT, UINT_PTR id, DWORD) {
   Karvel* self = returnTimerOwner;
   if (!self || id != self->returnTimer) return;
   self->KillReturnTimer();

@@ -21,7 +21,7 @@ TodayScreen::TodayScreen(TodayItem& controller, LPCWSTR windowClassName)
 TodayScreen::~TodayScreen() { FreeSurfaces(); }
 
 bool TodayScreen::RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = &TodayScreen::WindowProc;
   wc.cbClsExtra = 0;
@@ -196,7 +196,7 @@ void TodayScreen::InvalidatePartial() {
   if (window) InvalidateRect(window, nullptr, FALSE);
 }
 
-LRESULT TodayScreen::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TodayScreen::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
     SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(create->lpCreateParams));

@@ -43,7 +43,7 @@ class TodayScreen {
   void InvalidatePartial();
 
  private:
-  static LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void FreeSurfaces();
   // Surfaces for a window w by h: only the rows the item composes while the
   // window shows what it shows now.

@@ -376,9 +376,10 @@ void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const
       // The old page's edge strip folds over, mirrored, as the new one shows.
       if (!MirrorStrip(back, oldImage, x, fromLeft)) {
         if (fromLeft) {
-          StretchBlt(back.dc, 2 * x, 0, -x, h, oldImage.dc, 0, 0, x, h, SRCCOPY);
+          // A mirrored block starts at its own column: 2x - 1 down to x.
+          StretchBlt(back.dc, 2 * x - 1, 0, -x, h, oldImage.dc, 0, 0, x, h, SRCCOPY);
         } else {
-          StretchBlt(back.dc, w - x, 0, -x, h, oldImage.dc, w - x, 0, x, h, SRCCOPY);
+          StretchBlt(back.dc, w - x - 1, 0, -x, h, oldImage.dc, w - x, 0, x, h, SRCCOPY);
         }
       }
       if (fromLeft) {

@@ -7,13 +7,13 @@
 bool DeleteDirectoryTree(LPCWSTR folder) {
   bool success = true;
   WCHAR pattern[kPathCapacity];
-  CombinePath(folder, u"*.*", pattern);
+  CombinePath(folder, TEXT("*.*"), pattern);
   WIN32_FIND_DATA entry;
   HANDLE find = FindFirstFile(pattern, &entry);
   if (find != INVALID_HANDLE_VALUE) {
     do {
       WCHAR path[kPathCapacity];
-      if (wnsprintf(path, kPathCapacity, u"%s\\%s", folder, entry.cFileName) < 0) {
+      if (wnsprintf(path, kPathCapacity, TEXT("%s\\%s"), folder, entry.cFileName) < 0) {
         // A cut name would name something else: leave it and say so.
         success = false;
         continue;

@@ -29,7 +29,7 @@ bool PMIniWriter::WriteDefaultFile(LPCWSTR installDir, HWND owner) {
   if (installDir == nullptr || installDir[0] == 0) return false;
 
   WCHAR fileName[kPathCapacity];
-  CombinePath(installDir, u"Pelmora.ini", fileName);
+  CombinePath(installDir, TEXT("Pelmora.ini"), fileName);
   if (GetFileAttributes(fileName) != INVALID_FILE_ATTRIBUTES &&
       MessageBox(owner, SetupString(kReplaceQuestion), SetupString(kReplaceCaption),
                  MB_YESNO | MB_ICONQUESTION) == IDNO) {
@@ -55,13 +55,13 @@ void PMIniWriter::WriteInstallPath(LPCWSTR key, LPCWSTR installDir, LPCWSTR rela
 }
 
 void PMIniWriter::WriteFieldStart(LPCWSTR installDir, LPCWSTR icon) {
-  WriteSection(u"IconField");
-  WriteBool(u"MaximizeItems", true);
-  WriteInt(u"PushOffset", 0);
-  WriteInt(u"SelectionMargin", 8);
+  WriteSection(TEXT("IconField"));
+  WriteBool(TEXT("MaximizeItems"), true);
+  WriteInt(TEXT("PushOffset"), 0);
+  WriteInt(TEXT("SelectionMargin"), 8);
   WriteNewLine();
-  WriteSection(u"Page");
-  WriteInstallPath(u"Icon", installDir, icon);
+  WriteSection(TEXT("Page"));
+  WriteInstallPath(TEXT("Icon"), installDir, icon);
 }
 
 void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
@@ -72,50 +72,50 @@ void PMIniWriter::WriteFixedPart(LPCWSTR installDir, int scale, WORD language) {
 }
 
 void PMIniWriter::WriteSettings(int scale) {
-  WriteSection(u"Settings");
-  WriteInt(u"HeightTitle", 26 * scale);
-  WriteInt(u"VisibleTitles", 5);
-  WriteBool(u"Minimize", false);
-  WriteInt(u"FontSize", 14 * scale);
-  WriteInt(u"SlidePercentHorizontal", 10);
-  WriteInt(u"AlphaNormal", 60);
-  WriteString(u"SlideAnimation", u"Cube");
-  WriteString(u"SelectionIcon", u"Icons\\Frame.ico");
-  WriteBool(u"InactiveTitleTransparent", true);
+  WriteSection(TEXT("Settings"));
+  WriteInt(TEXT("HeightTitle"), 26 * scale);
+  WriteInt(TEXT("VisibleTitles"), 5);
+  WriteBool(TEXT("Minimize"), false);
+  WriteInt(TEXT("FontSize"), 14 * scale);
+  WriteInt(TEXT("SlidePercentHorizontal"), 10);
+  WriteInt(TEXT("AlphaNormal"), 60);
+  WriteString(TEXT("SlideAnimation"), TEXT("Cube"));
+  WriteString(TEXT("SelectionIcon"), TEXT("Icons\\Frame.ico"));
+  WriteBool(TEXT("InactiveTitleTransparent"), true);
   WriteNewLine();
-  WriteSection(u"NormalIconAttributes");
-  WriteInt(u"Size", 32 * scale);
+  WriteSection(TEXT("NormalIconAttributes"));
+  WriteInt(TEXT("Size"), 32 * scale);
   WriteNewLine();
-  WriteSection(u"PushedIconAttributes");
-  WriteInt(u"Size", 48 * scale);
-  WriteInt(u"Scale", 120);
+  WriteSection(TEXT("PushedIconAttributes"));
+  WriteInt(TEXT("Size"), 48 * scale);
+  WriteInt(TEXT("Scale"), 120);
   WriteNewLine();
   WriteNewLine();
 }
 
 // First tab: the messaging Today item, hosted.
 void PMIniWriter::WriteMessagingTab(LPCWSTR installDir, int scale) {
-  WriteSection(u"TodayPlugIn");
-  WriteString(u"PlugIn", u"\"Messaging\"");
+  WriteSection(TEXT("TodayPlugIn"));
+  WriteString(TEXT("PlugIn"), TEXT("\"Messaging\""));
   WriteNewLine();
-  WriteSection(u"Page");
-  WriteInstallPath(u"Icon", installDir, u"Icons\\Mail.ico");
-  WriteInt(u"vMargin", 8 * scale);
-  WriteInt(u"hMargin", 8 * scale);
+  WriteSection(TEXT("Page"));
+  WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\Mail.ico"));
+  WriteInt(TEXT("vMargin"), 8 * scale);
+  WriteInt(TEXT("hMargin"), 8 * scale);
   WriteNewLine();
   WriteNewLine();
 }
 
 // Second tab: an analog clock that opens the clock settings.
 void PMIniWriter::WriteClockTab(LPCWSTR installDir) {
-  WriteFieldStart(installDir, u"Icons\\Clock.ico");
+  WriteFieldStart(installDir, TEXT("Icons\\Clock.ico"));
   WriteNewLine();
-  WriteSection(u"AnalogClock");
-  WriteInt(u"Width", 64);
-  WriteInt(u"Height", 64);
-  WriteString(u"Command", u"\"ctlpnl.exe\" cplmain.cpl 16 1");
-  WriteInstallPath(u"BackgroundIcon", installDir, u"Icons\\Clock.ico");
-  WriteInt(u"HourWidth", 2);
+  WriteSection(TEXT("AnalogClock"));
+  WriteInt(TEXT("Width"), 64);
+  WriteInt(TEXT("Height"), 64);
+  WriteString(TEXT("Command"), TEXT("\"ctlpnl.exe\" cplmain.cpl 16 1"));
+  WriteInstallPath(TEXT("BackgroundIcon"), installDir, TEXT("Icons\\Clock.ico"));
+  WriteInt(TEXT("HourWidth"), 2);
   WriteNewLine();
   WriteNewLine();
 }
@@ -124,30 +124,30 @@ void PMIniWriter::WriteClockTab(LPCWSTR installDir) {
 void PMIniWriter::WriteLauncherTab(LPCWSTR installDir, WORD language) {
   const bool german = language == LANG_GERMAN;
   const bool english = language == LANG_ENGLISH;
-  WriteFieldStart(installDir, u"Icons\\PM.ico");
-  WriteBool(u"Active", true);
+  WriteFieldStart(installDir, TEXT("Icons\\PM.ico"));
+  WriteBool(TEXT("Active"), true);
   WriteNewLine();
-  WriteSection(u"TextIconXPButton");
-  WriteInstallPath(u"Command", installDir, u"PelmoraConfig.exe");
-  WriteInstallPath(u"Icon", installDir, u"Icons\\PM.ico");
-  WriteString(u"Text", german ? u"Konfig" : u"Config");
+  WriteSection(TEXT("TextIconXPButton"));
+  WriteInstallPath(TEXT("Command"), installDir, TEXT("PelmoraConfig.exe"));
+  WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\PM.ico"));
+  WriteString(TEXT("Text"), german ? TEXT("Konfig") : TEXT("Config"));
   WriteNewLine();
-  WriteSection(u"TextIconXPButton");
-  WriteString(u"Command", u"fexplore.exe");
-  WriteInstallPath(u"Icon", installDir, u"Icons\\Folder.ico");
-  WriteString(u"Text", u"Explorer");
+  WriteSection(TEXT("TextIconXPButton"));
+  WriteString(TEXT("Command"), TEXT("fexplore.exe"));
+  WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\Folder.ico"));
+  WriteString(TEXT("Text"), TEXT("Explorer"));
   WriteNewLine();
-  WriteSection(u"TextIconXPButton");
-  WriteString(u"Command", u"tmail.exe");
-  WriteInstallPath(u"Icon", installDir, u"Icons\\Mail.ico");
-  WriteString(u"Text", u"SMS");
+  WriteSection(TEXT("TextIconXPButton"));
+  WriteString(TEXT("Command"), TEXT("tmail.exe"));
+  WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\Mail.ico"));
+  WriteString(TEXT("Text"), TEXT("SMS"));
   if (german || english) {
     WriteNewLine();
-    WriteSection(u"TextIconXPButton");
-    WriteString(u"Command", german ? u"\\Windows\\Startmen\u00FC\\Kontakte.lnk"
-                                   : u"\\Windows\\Start Menu\\Contacts.lnk");
-    WriteString(u"Text", german ? u"Kontakte" : u"Contacts");
-    WriteInstallPath(u"Icon", installDir, u"Icons\\Users.ico");
+    WriteSection(TEXT("TextIconXPButton"));
+    WriteString(TEXT("Command"), german ? TEXT("\\Windows\\Startmen\u00FC\\Kontakte.lnk")
+                                        : TEXT("\\Windows\\Start Menu\\Contacts.lnk"));
+    WriteString(TEXT("Text"), german ? TEXT("Kontakte") : TEXT("Contacts"));
+    WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\Users.ico"));
   }
 }
 
@@ -159,7 +159,7 @@ void PMIniWriter::WriteProgramTabs(LPCWSTR installDir, int scale) {
     return;
   }
   WCHAR pattern[kPathCapacity];
-  CombinePath(folder, u"*.*", pattern);
+  CombinePath(folder, TEXT("*.*"), pattern);
   WIN32_FIND_DATA entry;
   HANDLE find = FindFirstFile(pattern, &entry);
   if (find == INVALID_HANDLE_VALUE) return;
@@ -171,22 +171,22 @@ void PMIniWriter::WriteProgramTabs(LPCWSTR installDir, int scale) {
     if (onTab % kProgramsPerTab == 0) {
       WriteNewLine();
       WriteNewLine();
-      WriteSection(u"IconField");
-      WriteInt(u"dx", 8 * scale);
+      WriteSection(TEXT("IconField"));
+      WriteInt(TEXT("dx"), 8 * scale);
       WriteNewLine();
-      WriteSection(u"Page");
+      WriteSection(TEXT("Page"));
       WCHAR title[16];
-      wnsprintf(title, 16, u"#%u", ++tabs);
-      WriteString(u"Title", title);
-      WriteInstallPath(u"Icon", installDir, u"Icons\\App.ico");
+      wnsprintf(title, 16, TEXT("#%u"), ++tabs);
+      WriteString(TEXT("Title"), title);
+      WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\App.ico"));
       onTab = 0;
     }
     WCHAR program[kPathCapacity];
-    wnsprintf(program, kPathCapacity, u"%s\\%s", folder, entry.cFileName);
+    wnsprintf(program, kPathCapacity, TEXT("%s\\%s"), folder, entry.cFileName);
     WriteNewLine();
-    WriteSection(u"IconButton");
-    WriteString(u"Command", program);
-    WriteString(u"ExeFile", program);
+    WriteSection(TEXT("IconButton"));
+    WriteString(TEXT("Command"), program);
+    WriteString(TEXT("ExeFile"), program);
     ++onTab;
   } while (FindNextFile(find, &entry));
   FindClose(find);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const WCHAR* kItemKey = u"Software\\Microsoft\\Today\\Items\\Pelmora";
+constexpr const WCHAR* kItemKey = TEXT("Software\\Microsoft\\Today\\Items\\Pelmora");
 
 // Filled by Uninstall_Init: Uninstall_Exit is told no folder.
 WCHAR savedInstallDir[kPathCapacity] = {};
@@ -38,7 +38,7 @@ void BroadcastTodayRefresh() {
 
 void ShowRegistryError(HWND parent, LONG code) {
   WCHAR text[kPathCapacity + 16];
-  wnsprintf(text, static_cast<int>(sizeof(text) / sizeof(text[0])), u"%d: %s",
+  wnsprintf(text, static_cast<int>(sizeof(text) / sizeof(text[0])), TEXT("%d: %s"),
             static_cast<int>(code), kItemKey);
   MessageBox(parent, text, SetupString(kRegistryErrorCaption), MB_OK | MB_ICONERROR);
 }
@@ -51,7 +51,7 @@ void ShowFileError(HWND parent, LPCWSTR installDir, DWORD code) {
   } else if (code == ERROR_ACCESS_DENIED) {
     wnsprintf(text, capacity, SetupString(kAccessDenied), installDir);
   } else {
-    wnsprintf(text, capacity, u"%d: \"%s\"", static_cast<int>(code), installDir);
+    wnsprintf(text, capacity, TEXT("%d: \"%s\""), static_cast<int>(code), installDir);
   }
   MessageBox(parent, text, SetupString(kFileErrorCaption), MB_OK | MB_ICONERROR);
 }
@@ -62,10 +62,7 @@ void SetDword(HKEY key, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// The table is defined beside the texts, so this is PM_STRING_TABLE spelled out.
-PM_EXPORT const PmStringTable pm_string_table = {kSetupStrings, kSetupStringCount};
-
-PM_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+PM_EXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) SetSetupInstance(instance);
   return TRUE;
 }
@@ -75,10 +72,10 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL pr
   createdItemKey = false;
   wroteDefaultFile = false;
   if (previouslyInstalled) return codeINSTALL_INIT_CONTINUE;
-  if (installDir == nullptr) installDir = u"";
+  if (installDir == nullptr) installDir = TEXT("");
 
   // Case matters here: only the device's own spelling of the card folders.
-  if (StartsWith(installDir, u"\\Storage Card", 13) || StartsWith(installDir, u"\\Speicherkarte", 14)) {
+  if (StartsWith(installDir, TEXT("\\Storage Card"), 13) || StartsWith(installDir, TEXT("\\Speicherkarte"), 14)) {
     if (MessageBox(parent, SetupString(kStorageCardWarning), SetupString(kCautionCaption),
                    MB_OKCANCEL | MB_ICONINFORMATION) == IDCANCEL) {
       return codeINSTALL_INIT_CANCEL;
@@ -104,14 +101,14 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL pr
   createdItemKey = disposition == REG_CREATED_NEW_KEY;
   // The library is named where the installer will put it, after this hook.
   WCHAR dll[kPathCapacity];
-  CombinePath(installDir, u"Pelmora.dll", dll);
-  RegSetValueEx(key, u"DLL", 0, REG_SZ, reinterpret_cast<const BYTE*>(dll),
+  CombinePath(installDir, TEXT("Pelmora.dll"), dll);
+  RegSetValueEx(key, TEXT("DLL"), 0, REG_SZ, reinterpret_cast<const BYTE*>(dll),
                 static_cast<DWORD>((lstrlen(dll) + 1) * sizeof(WCHAR)));
-  SetDword(key, u"Type", 4);
-  SetDword(key, u"Options", 0);
-  SetDword(key, u"Flags", 0);
-  SetDword(key, u"Enabled", 1);
-  SetDword(key, u"Selectability", 2);
+  SetDword(key, TEXT("Type"), 4);
+  SetDword(key, TEXT("Options"), 0);
+  SetDword(key, TEXT("Flags"), 0);
+  SetDword(key, TEXT("Enabled"), 1);
+  SetDword(key, TEXT("Selectability"), 2);
   RegCloseKey(key);
   return codeINSTALL_INIT_CONTINUE;
 }
@@ -126,7 +123,7 @@ PM_EXPORT codeINSTALL_EXIT Install_Exit(HWND /*parent*/, LPCWSTR installDir, WOR
     if (installDir != nullptr) {
       if (wroteDefaultFile) {
         WCHAR ini[kPathCapacity];
-        CombinePath(installDir, u"Pelmora.ini", ini);
+        CombinePath(installDir, TEXT("Pelmora.ini"), ini);
         DeleteFile(ini);
       }
       RemoveDirectory(installDir);
@@ -140,7 +137,7 @@ PM_EXPORT codeINSTALL_EXIT Install_Exit(HWND /*parent*/, LPCWSTR installDir, WOR
 }
 
 PM_EXPORT codeUNINSTALL_INIT Uninstall_Init(HWND parent, LPCWSTR installDir) {
-  lstrcpyn(savedInstallDir, installDir ? installDir : u"", kPathCapacity);
+  lstrcpyn(savedInstallDir, installDir ? installDir : TEXT(""), kPathCapacity);
   LONG result = RegDeleteKey(HKEY_LOCAL_MACHINE, kItemKey);
   if (result == ERROR_SUCCESS) {
     BroadcastTodayRefresh();
@@ -156,12 +153,12 @@ PM_EXPORT codeUNINSTALL_EXIT Uninstall_Exit(HWND parent) {
   if (RemoveDirectory(savedInstallDir) || GetLastError() == ERROR_PATH_NOT_FOUND) {
     return codeUNINSTALL_EXIT_DONE;
   }
-  if (MessageBox(parent, SetupString(kDeleteUserFilesQuestion), u"Pelmora",
+  if (MessageBox(parent, SetupString(kDeleteUserFilesQuestion), TEXT("Pelmora"),
                  MB_YESNO | MB_ICONQUESTION) == IDNO) {
     return codeUNINSTALL_EXIT_DONE;
   }
   if (!DeleteDirectoryTree(savedInstallDir)) {
-    MessageBox(parent, SetupString(kFilesLeftBehind), u"Pelmora", MB_OK | MB_ICONINFORMATION);
+    MessageBox(parent, SetupString(kFilesLeftBehind), TEXT("Pelmora"), MB_OK | MB_ICONINFORMATION);
   }
   return codeUNINSTALL_EXIT_DONE;
 }

@@ -2,28 +2,23 @@
 // library's own instance.
 #pragma once
 
-#include <cstddef>
-
 #include "platform/base/types.h"
-#include "platform/modules/exports.h"
+#include "setup/setup_string_ids.h"
 
 enum SetupStringId : UINT {
-  kReplaceQuestion = 101,
-  kReplaceCaption = 102,
-  kNoProgramsFolder = 103,
-  kNoProgramsFolderCaption = 104,
-  kStorageCardWarning = 105,
-  kCautionCaption = 106,
-  kDirectoryMissing = 107,
-  kAccessDenied = 108,
-  kFileErrorCaption = 109,
-  kRegistryErrorCaption = 110,
-  kDeleteUserFilesQuestion = 111,
-  kFilesLeftBehind = 112,
+  kReplaceQuestion = IDS_REPLACE_QUESTION,
+  kReplaceCaption = IDS_REPLACE_CAPTION,
+  kNoProgramsFolder = IDS_NO_PROGRAMS_FOLDER,
+  kNoProgramsFolderCaption = IDS_NO_PROGRAMS_FOLDER_CAPTION,
+  kStorageCardWarning = IDS_STORAGE_CARD_WARNING,
+  kCautionCaption = IDS_CAUTION_CAPTION,
+  kDirectoryMissing = IDS_DIRECTORY_MISSING,
+  kAccessDenied = IDS_ACCESS_DENIED,
+  kFileErrorCaption = IDS_FILE_ERROR_CAPTION,
+  kRegistryErrorCaption = IDS_REGISTRY_ERROR_CAPTION,
+  kDeleteUserFilesQuestion = IDS_DELETE_USER_FILES_QUESTION,
+  kFilesLeftBehind = IDS_FILES_LEFT_BEHIND,
 };
-
-extern const PmString kSetupStrings[];
-extern const std::size_t kSetupStringCount;
 
 // The library's instance, kept by its entry point on attach.
 void SetSetupInstance(HINSTANCE instance);

@@ -19,7 +19,6 @@
 #include "items/item_strings.h"
 #include "model/karvel_data.h"
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
 #include "platform/headless/host.h"
@@ -46,10 +45,6 @@ struct Program {
         root / "Program Files" / "Pelmora" / "Pelmora.ini",
         std::filesystem::copy_options::overwrite_existing);
     instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
-    for (auto part : {ConfigStrings(), EnglishItemStrings(), EnglishParserStrings()}) {
-      strings.insert(strings.end(), part.begin(), part.end());
-    }
-    platform::host::RegisterStringTable(instance, strings.data(), strings.size());
     platform::host::RegisterResources(instance, pm_resources);
     SetStringModule(instance);
   }

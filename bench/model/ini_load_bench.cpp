@@ -23,12 +23,12 @@
 #include "model/ini_parser.h"
 #include "model/karvel_data.h"
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
 #include "platform/modules/host.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
+#include "tools/pelmora-lint/reader_texts.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ struct Files {
     std::filesystem::create_directories(root);
     platform::host::SetDeviceRoot(root);
     HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Pelmora.dll");
-    const auto strings = GermanParserStrings();
-    platform::host::RegisterStringTable(instance, strings.data(), strings.size());
+    platform::host::RegisterResources(instance, pm_reader_texts_de);
     SetStringModule(instance);
 
     const std::u16string text = GeneratedText(lines);

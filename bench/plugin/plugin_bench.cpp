@@ -182,15 +182,14 @@ std::string TwoTabs(int items, const std::string& settings) {
 class Launcher {
  public:
   // Without `ini`, the configuration the device holds already.
-  Launcher(int w, int h, const std::optional<std::string>& ini) {
+  Launcher(int w, int h, const std::optional<std::string>& ini) : width_(w) {
     Boot(w, h);
-    width_ = w;
     root_ = BenchRoot();
     std::filesystem::create_directories(root_ / "Program Files" / "Pelmora");
     platform::host::SetDeviceRoot(root_);
     if (ini) WriteIni(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", *ini);
     instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"BenchToday";
     RegisterClass(&wc);
@@ -223,13 +222,6 @@ class Launcher {
     }
   }
   int Height() const { return static_cast<int>(record_.cyp); }
-  // A slide across the page to the next tab, as the stylus makes it.
-  void SlideToNextTab() {
-    const int y = Height() / 2;
-    karvel.OnLButtonDown(4, y);
-    karvel.OnMouseMove(width_ - 4, y);
-    karvel.OnLButtonUp(width_ - 4, y);
-  }
   // Rows of the item on the screen.
   int Shown() const {
     RECT client;
@@ -242,10 +234,10 @@ class Launcher {
   HWND item = nullptr;
 
  private:
+  int width_;
   std::filesystem::path root_;
   HINSTANCE instance_ = nullptr;
   HWND parent_ = nullptr;
-  int width_ = 0;
   TODAYLISTITEM record_{};
 };
 
@@ -264,8 +256,12 @@ void BM_TabSwitch(benchmark::State& state) {
   Launcher launcher(240, 320,
                     TwoTabs(items, std::string("AnimationDuration=500\r\nSlideAnimation=") +
                                        KindName(kind) + "\r\n"));
+  Karvel& k = launcher.karvel;
   for (auto _ : state) {
-    launcher.SlideToNextTab();
+    // A slide across the page area opens the other tab with SlideAnimation.
+    k.OnLButtonDown(100, 50);
+    k.OnMouseMove(148, 50);
+    k.OnLButtonUp(148, 50);
     launcher.Poll();
     platform::host::RunUntilIdle();
   }

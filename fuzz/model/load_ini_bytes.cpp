@@ -8,12 +8,12 @@
 
 #include "model/karvel_data.h"
 #include "model/string_module.h"
-#include "model/strings.h"
-#include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
 #include "platform/modules/host.h"
 #include "platform/ui/host.h"
+#include "tools/pelmora-lint/page_dump.h"
+#include "tools/pelmora-lint/reader_texts.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ void SetUpOnce() {
   static EmptyDevice device;
   platform::host::SetDeviceRoot(device.root);
   HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
-  const auto strings = GermanParserStrings();
-  platform::host::RegisterStringTable(instance, strings.data(), strings.size());
+  platform::host::RegisterResources(instance, pm_reader_texts_de);
   SetStringModule(instance);
 }
 

@@ -130,9 +130,14 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
   };
   const long long dw = std::llabs(width), dh = std::llabs(height);
   const long long aw = std::llabs(sourceWidth), ah = std::llabs(sourceHeight);
-  // Step j of a run of n from `start`: forwards, or backwards from start - 1.
+  // Step j of a run of n from `start`: forwards, or backwards from start - 1
+  // in the source. A mirrored destination runs backwards from start itself,
+  // as the device's GDI draws it: x 6, width -3 writes columns 6, 5 and 4.
   auto place = [](long long start, long long j, bool forwards) {
     return forwards ? start + j : start - 1 - j;
+  };
+  auto placeTarget = [](long long start, long long j, bool forwards) {
+    return forwards ? start + j : start - j;
   };
   const long long dx0 = static_cast<long long>(x) + target.dx;
   const long long dy0 = static_cast<long long>(y) + target.dy;
@@ -141,20 +146,20 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
   // Only the steps that land inside the clip are visited, so a huge block
   // costs no more than the clip.
   auto visible = [](long long start, long long n, bool forwards, long long lo, long long hi) {
-    long long first = forwards ? lo - start : start - hi;
-    long long last = forwards ? hi - start : start - lo;
+    long long first = forwards ? lo - start : start - hi + 1;
+    long long last = forwards ? hi - start : start - lo + 1;
     return std::pair<long long, long long>{std::max(0LL, first), std::min(n, last)};
   };
   const auto [j0, j1] = visible(dy0, dh, height > 0, target.clip.top, target.clip.bottom);
   const auto [i0, i1] = visible(dx0, dw, width > 0, target.clip.left, target.clip.right);
   for (long long j = j0; j < j1; ++j) {
-    long long ty = place(dy0, j, height > 0);
+    long long ty = placeTarget(dy0, j, height > 0);
     long long sy = place(sy0, ((2 * j + 1) * ah) / (2 * dh), sourceHeight > 0);
     if (ty < target.clip.top || ty >= target.clip.bottom || sy < 0 || sy >= sh) continue;
     DWORD* to = target.bitmap->Row(static_cast<int>(ty));
     const DWORD* src = sourceRow(static_cast<int>(sy));
     for (long long i = i0; i < i1; ++i) {
-      long long tx = place(dx0, i, width > 0);
+      long long tx = placeTarget(dx0, i, width > 0);
       long long sx = place(sx0, ((2 * i + 1) * aw) / (2 * dw), sourceWidth > 0);
       if (tx < target.clip.left || tx >= target.clip.right || sx < 0 || sx >= sw) continue;
       to[tx] = src[sx];

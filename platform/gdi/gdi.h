@@ -402,8 +402,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
             DWORD rop);
 // Nearest neighbour: destination step j of |width| takes source step
 // ((2j+1) * |sourceWidth|) / (2|width|). A negative width runs the destination
-// from x - 1 down to x + width (a horizontal mirror), likewise for heights and
-// for the source. SRCCOPY only.
+// from x down to x + width + 1 (a horizontal mirror, the device's columns),
+// likewise for heights; a negative source width reads from sourceX - 1 down
+// to sourceX + sourceWidth. SRCCOPY only.
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 int sourceWidth, int sourceHeight, DWORD rop);
 // PATCOPY (the brush), BLACKNESS, WHITENESS, DSTINVERT.

@@ -57,7 +57,8 @@ struct PmResources {
 
 #define PM_EXPORT_ORDINAL(ordinal, function)                      \
   static_assert((ordinal) > 0 && (ordinal) <= 0xFFFF, "ordinal"); \
-  PM_EXPORT const FARPROC pm_ordinal_##ordinal = reinterpret_cast<FARPROC>(&(function))
+  PM_EXPORT const FARPROC pm_ordinal_##ordinal =                  \
+      reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&(function)))
 
 #define PM_STRING_TABLE(array) \
   PM_EXPORT const PmStringTable pm_string_table = {(array), sizeof(array) / sizeof((array)[0])}

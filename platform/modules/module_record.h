@@ -30,8 +30,6 @@ struct HINSTANCE__ {
   bool resourcesListed = false;
   DWORD resourceError = 0;
   std::vector<platform::modules::ResourceEntry> resources;
-  // Terminated copies of string-table resources, handed out by LoadString.
-  std::map<UINT, std::u16string> resourceStrings;
 };
 
 namespace platform::modules {

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/host.h"
@@ -103,22 +105,21 @@ const PmString* FindString(const HINSTANCE__& module, UINT id) {
 }
 
 // A string of the module's STRINGTABLE: block (id / 16) + 1 holds sixteen
-// counted texts. Kept as a terminated copy, so a pointer to it can be handed out.
-const std::u16string* FindResourceString(HINSTANCE__& module, UINT id) {
-  if (id > 0xFFFF) return nullptr;
-  const auto cached = module.resourceStrings.find(id);
-  if (cached != module.resourceStrings.end()) return &cached->second;
+// counted texts. The view is the text inside the block itself: what follows
+// it is the next text's count, not a terminator.
+std::optional<std::u16string_view> FindResourceString(HINSTANCE__& module, UINT id) {
+  if (id > 0xFFFF) return std::nullopt;
   DWORD error = 0;
   const auto* block = platform::modules::FindResourceEntry(&module, MAKEINTRESOURCE((id >> 4) + 1),
                                                            RT_STRING, &error);
-  if (block == nullptr) return nullptr;
+  if (block == nullptr) return std::nullopt;
   platform::ByteReader r(block->data, block->size);
   for (UINT i = 0; i < (id & 15); ++i) r.Skip(std::size_t{r.Word()} * 2);
   const WORD length = r.Word();
-  if (!r.Ok() || length == 0 || std::size_t{length} * 2 > r.Left()) return nullptr;
-  std::u16string text(length, u'\0');
-  std::memcpy(text.data(), r.Here(), std::size_t{length} * 2);
-  return &module.resourceStrings.emplace(id, std::move(text)).first->second;
+  if (!r.Ok() || length == 0 || std::size_t{length} * 2 > r.Left()) return std::nullopt;
+  // Resource data is aligned to 4 bytes in the file, and the file's bytes
+  // are aligned in memory (EmbedResources.cmake), so the texts are WCHARs.
+  return std::u16string_view(reinterpret_cast<const char16_t*>(r.Here()), length);
 }
 
 std::u16string_view FileNamePart(std::u16string_view path) {
@@ -250,20 +251,21 @@ int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
     SetLastError(known ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
     return 0;
   }
-  LPCWSTR found = nullptr;
+  std::optional<std::u16string_view> found;
   if (const PmString* entry = FindString(*known, id)) {
-    found = entry->text;
+    found = std::u16string_view(entry->text);
   } else if (!known->strings && !OwnSymbol(*known, PM_STRING_TABLE_SYMBOL)) {
-    if (const std::u16string* text = FindResourceString(*known, id)) found = text->c_str();
+    found = FindResourceString(*known, id);
   }
   if (!found) {
     if (bufferMax > 0) buffer[0] = 0;
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return 0;
   }
-  const std::u16string_view text(found);
+  const std::u16string_view text = *found;
   if (bufferMax == 0) {
-    std::memcpy(buffer, &found, sizeof found);
+    const LPCWSTR start = text.data();
+    std::memcpy(buffer, &start, sizeof start);
     return static_cast<int>(text.size());
   }
   const std::size_t length =

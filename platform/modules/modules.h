@@ -12,10 +12,11 @@
 #include "platform/base/error.h"
 #include "platform/base/types.h"
 
-// A function of no particular type: callers cast it to the export's own
-// type. `void (*)()` is the one type compilers let convert to any other
-// function pointer without a warning.
-using FARPROC = void (*)();
+// A function of no particular type, of the type Win32 gives it: callers cast
+// it to the export's own type through `void (*)()`, the one type compilers
+// let convert to any other function pointer without a warning (a direct
+// cast is a -Wcast-function-type error, as against the real headers).
+using FARPROC = INT_PTR(WINAPI*)();
 
 inline constexpr DWORD DLL_PROCESS_DETACH = 0;
 inline constexpr DWORD DLL_PROCESS_ATTACH = 1;
@@ -52,5 +53,7 @@ HMODULE GetModuleHandle(LPCWSTR moduleName);
 // Copies string `id` of the instance's table into `buffer`, cut to
 // bufferMax - 1 characters and terminated; returns the length copied, 0 when
 // there is no such string. With bufferMax 0 the buffer receives a pointer to
-// the read-only text itself (terminated) instead of a copy.
+// the read-only text itself instead of a copy, and the result is its length:
+// a string-table resource is then not terminated (the next text's count
+// follows it), so the length is the only end there is.
 int LoadString(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);

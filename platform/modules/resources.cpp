@@ -132,7 +132,6 @@ void RegisterResources(HINSTANCE instance, const void* bytes, std::size_t size) 
   known->resourcesRegistered = true;
   known->resourcesListed = false;
   known->resources.clear();
-  known->resourceStrings.clear();
 }
 
 }  // namespace platform::host

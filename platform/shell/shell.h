@@ -18,27 +18,23 @@ inline constexpr UINT_PTR SE_ERR_PNF = 3;
 inline constexpr UINT_PTR SE_ERR_NOASSOC = 31;
 
 struct SHELLEXECUTEINFO {
-  DWORD cbSize = 0;
-  ULONG fMask = 0;
-  HWND hwnd = nullptr;
-  LPCWSTR lpVerb = nullptr;
-  LPCWSTR lpFile = nullptr;
-  LPCWSTR lpParameters = nullptr;
-  LPCWSTR lpDirectory = nullptr;
-  int nShow = 0;
-  HINSTANCE hInstApp = nullptr;
-  LPVOID lpIDList = nullptr;
-  LPCWSTR lpClass = nullptr;
-  HKEY hkeyClass = nullptr;
-  DWORD dwHotKey = 0;
-  HANDLE hIcon = nullptr;
-  HANDLE hProcess = nullptr;
+  DWORD cbSize;
+  ULONG fMask;
+  HWND hwnd;
+  LPCWSTR lpVerb;
+  LPCWSTR lpFile;
+  LPCWSTR lpParameters;
+  LPCWSTR lpDirectory;
+  int nShow;
+  HINSTANCE hInstApp;
+  LPVOID lpIDList;
+  LPCWSTR lpClass;
+  HKEY hkeyClass;
+  DWORD dwHotKey;
+  HANDLE hIcon;
+  HANDLE hProcess;
 };
 using LPSHELLEXECUTEINFO = SHELLEXECUTEINFO*;
-
-// The record's size on the device (32-bit pointers). Device code fills cbSize
-// with either this or sizeof; both are accepted.
-inline constexpr DWORD SHELLEXECUTEINFO_DEVICE_SIZE = 60;
 
 // Starts lpFile with the default action (lpVerb is passed on but every verb
 // opens). Files are device paths; a name without a folder is looked up in

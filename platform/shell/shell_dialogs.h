@@ -14,9 +14,9 @@
 #include "platform/base/types.h"
 
 struct SHINITDLGINFO {
-  DWORD dwMask = 0;
-  HWND hDlg = nullptr;
-  DWORD dwFlags = 0;
+  DWORD dwMask;
+  HWND hDlg;
+  DWORD dwFlags;
 };
 using PSHINITDLGINFO = SHINITDLGINFO*;
 
@@ -43,20 +43,17 @@ inline constexpr DWORD SHIDIF_CANCELBUTTON = 0x0080;
 BOOL SHInitDialog(PSHINITDLGINFO info);
 
 struct SHMENUBARINFO {
-  DWORD cbSize = 0;
-  HWND hwndParent = nullptr;
-  DWORD dwFlags = 0;
-  UINT nToolBarId = 0;  // the menu resource of the keys
-  HINSTANCE hInstRes = nullptr;
-  int nBmpId = 0;
-  int cBmpImages = 0;
-  HWND hwndMB = nullptr;  // out: the bar
-  COLORREF clrBk = 0;
+  DWORD cbSize;
+  HWND hwndParent;
+  DWORD dwFlags;
+  UINT nToolBarId;  // the menu resource of the keys
+  HINSTANCE hInstRes;
+  int nBmpId;
+  int cBmpImages;
+  HWND hwndMB;  // out: the bar
+  COLORREF clrBk;
 };
 using PSHMENUBARINFO = SHMENUBARINFO*;
-
-// The record's size on the device (32-bit handles). cbSize may be this or sizeof.
-inline constexpr DWORD SHMENUBARINFO_DEVICE_SIZE = 36;
 
 inline constexpr DWORD SHCMBF_EMPTYBAR = 0x0001;
 inline constexpr DWORD SHCMBF_HIDDEN = 0x0002;

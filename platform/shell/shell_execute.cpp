@@ -112,8 +112,8 @@ BOOL Fail(SHELLEXECUTEINFO& info, const platform::host::ShellStart& start, DWORD
 BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info) {
   using platform::host::ShellStart;
   using platform::host::ShellStartKind;
-  if (info == nullptr ||
-      (info->cbSize != SHELLEXECUTEINFO_DEVICE_SIZE && info->cbSize != sizeof(SHELLEXECUTEINFO))) {
+  // As on the device, a record is known by its size in this build only.
+  if (info == nullptr || info->cbSize != sizeof(SHELLEXECUTEINFO)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -215,8 +215,7 @@ HWND CreateEmptyBar(HWND window) {
 using namespace platform::shell;
 
 BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
-  if (info == nullptr ||
-      (info->cbSize != sizeof(SHMENUBARINFO) && info->cbSize != SHMENUBARINFO_DEVICE_SIZE)) {
+  if (info == nullptr || info->cbSize != sizeof(SHMENUBARINFO)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

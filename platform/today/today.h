@@ -39,8 +39,12 @@ enum TODAYLISTITEMTYPE : DWORD {
   tlitCustom = 4,
 };
 
+// The item name field is the device's 32 characters, so that every later
+// field lies where a real item library expects it.
+inline constexpr std::size_t MAX_ITEMNAME = 32;
+
 struct TODAYLISTITEM {
-  WCHAR szName[MAX_PATH];
+  WCHAR szName[MAX_ITEMNAME];
   TODAYLISTITEMTYPE tlit;
   DWORD dwOrder;
   DWORD cyp;
@@ -63,4 +67,4 @@ struct TODAYDRAWWATERMARKINFO {
 };
 
 // The item entry at ordinal 240.
-using PFNCUSTOMINITIALIZEITEM = HWND (*)(TODAYLISTITEM*, HWND);
+using PFNCUSTOMINITIALIZEITEM = HWND(CALLBACK*)(TODAYLISTITEM*, HWND);

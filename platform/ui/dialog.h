@@ -19,6 +19,8 @@ inline constexpr int DWL_MSGRESULT = 0;
 inline constexpr int DWL_DLGPROC = 4;
 inline constexpr int DWL_USER = 8;
 inline constexpr int DWLP_MSGRESULT = DWL_MSGRESULT;
+inline constexpr int DWLP_DLGPROC = DWL_DLGPROC;
+inline constexpr int DWLP_USER = DWL_USER;
 // Extra bytes a dialog class of one's own gives its windows (it calls
 // DefDlgProc for what it leaves alone). DWL_MSGRESULT and DWL_USER hold
 // pointer-sized values; the dialog procedure itself is kept by the dialog

@@ -215,7 +215,7 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void EnsurePopupClass() {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   if (GetClassInfo(nullptr, kPopupClass, &wc)) return;
   wc = WNDCLASS{};
   wc.lpfnWndProc = PopupProc;

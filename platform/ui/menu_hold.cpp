@@ -21,8 +21,7 @@ POINT ScreenPoint(HWND hwnd, POINT p) {
 }  // namespace
 
 DWORD SHRecognizeGesture(SHRGINFO* info) {
-  if (!info || (info->cbSize != SHRGINFO_DEVICE_SIZE && info->cbSize != sizeof(SHRGINFO)) ||
-      !IsWindow(info->hwndClient) || holdTimer != 0) {
+  if (!info || info->cbSize != sizeof(SHRGINFO) || !IsWindow(info->hwndClient) || holdTimer != 0) {
     return 0;
   }
   const POINT down = ScreenPoint(info->hwndClient, info->ptDown);

@@ -7,15 +7,11 @@
 #include "platform/base/types.h"
 
 struct SHRGINFO {
-  DWORD cbSize = 0;
-  HWND hwndClient = nullptr;
+  DWORD cbSize;
+  HWND hwndClient;
   POINT ptDown;  // client coordinates of hwndClient
-  DWORD dwFlags = 0;
+  DWORD dwFlags;
 };
-
-// The record's size on the device (32-bit pointers); cbSize may hold this or
-// sizeof.
-inline constexpr DWORD SHRGINFO_DEVICE_SIZE = 20;
 
 inline constexpr DWORD SHRG_RETURNCMD = 0x00000001;
 inline constexpr DWORD SHRG_NOTIFYPARENT = 0x00000002;

@@ -19,7 +19,7 @@
 namespace platform::window {
 
 struct WindowClass {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   std::u16string name;
   std::u16string menuName;
   ATOM atom = 0;

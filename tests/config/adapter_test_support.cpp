@@ -2,8 +2,8 @@
 
 #include "config/tab_adapters.h"
 #include "model/ini_writer.h"
-#include "pages/page_dump.h"
 #include "platform/files/files.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 namespace config_test {
 

@@ -14,13 +14,11 @@
 #include "items/buttons.h"
 #include "items/distance_item.h"
 #include "items/item_kinds.h"
-#include "items/item_strings.h"
 #include "items/separator_item.h"
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "pages/command_field.h"
 #include "pages/multi_page.h"
-#include "pages/page_dump.h"
+#include "tools/pelmora-lint/page_dump.h"
 #include "pages/page_makers.h"
 #include "pages/today_plugin_page.h"
 #include "platform/files/host.h"
@@ -30,6 +28,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "tools/pelmora-lint/model_dump.h"
+#include "tools/pelmora-lint/reader_texts.h"
 
 namespace config_test {
 
@@ -41,12 +40,7 @@ namespace {
 void UseConfigurationStrings() {
   HINSTANCE instance =
       platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
-  static std::vector<PmString> table;
-  table.clear();
-  for (auto part : std::array{EnglishItemStrings(), EnglishParserStrings()}) {
-    table.insert(table.end(), part.begin(), part.end());
-  }
-  platform::host::RegisterStringTable(instance, table.data(), table.size());
+  platform::host::RegisterResources(instance, pm_reader_texts_en);
   SetStringModule(instance);
 }
 

@@ -2,10 +2,7 @@
 
 #include <vector>
 
-#include "config/config_strings.h"
-#include "items/item_strings.h"
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "platform/modules/host.h"
 #include "platform/ui/host.h"
 
@@ -13,14 +10,8 @@ namespace config_test {
 
 ProgramFolder::ProgramFolder() {
   instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
-  static const std::vector<PmString> table = [] {
-    std::vector<PmString> all;
-    for (auto part : {ConfigStrings(), EnglishItemStrings(), EnglishParserStrings()}) {
-      all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-  }();
-  platform::host::RegisterStringTable(instance_, table.data(), table.size());
+  // The program's own resources, its texts among them.
+  platform::host::RegisterResources(instance_, pm_resources);
   SetStringModule(instance_);
   platform::host::ClearMessageBoxes();
   platform::host::ClearMessageBoxAnswers();

@@ -14,7 +14,6 @@
 #include "config/resource.h"
 #include "items/item_strings.h"
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "platform/headless/host.h"
 #include "platform/locale/host.h"
 #include "platform/modules/exports.h"
@@ -34,19 +33,11 @@ using config_test::WriterDevice;
 constexpr char16_t kFile[] = u"\\Program Files\\Pelmora\\Pelmora.ini";
 constexpr char16_t kFormatted[] = u"\\Program Files\\Pelmora\\Formatted.ini";
 
-// The program's module as the shell loads it: its string table (with the
-// plug-in's texts it shares) and its templates.
+// The program's module as the shell loads it: its resources, the texts it
+// shares with the plug-in among them, and its templates.
 HINSTANCE ProgramInstance() {
   HINSTANCE instance =
       platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\PelmoraConfig.exe");
-  static const std::vector<PmString> table = [] {
-    std::vector<PmString> all;
-    for (auto part : {ConfigStrings(), EnglishItemStrings(), EnglishParserStrings()}) {
-      all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-  }();
-  platform::host::RegisterStringTable(instance, table.data(), table.size());
   platform::host::RegisterResources(instance, pm_resources);
   SetStringModule(instance);
   return instance;

@@ -11,6 +11,7 @@
 #include "platform/ui/host.h"
 #include "tests/config/config_test_support.h"
 #include "tests/config/fixture_files.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 namespace {
 

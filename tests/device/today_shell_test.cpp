@@ -89,7 +89,8 @@ class TodayShellTest : public testing::Test {
                        root_ / "Windows" / "TestItem.dll");
     module_ = LoadLibrary(kTestItemPath);
     ASSERT_NE(module_, nullptr) << "the test item library is missing";
-    journal_ = reinterpret_cast<TestItemJournalFn>(GetProcAddress(module_, u"TestItem_Journal"))();
+    journal_ = reinterpret_cast<TestItemJournalFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(module_, u"TestItem_Journal")))();
     journal_->clear();
     platform::host::Image image{240, 320, std::vector<DWORD>(240 * 320)};
     for (int y = 0; y < 320; ++y)
@@ -134,6 +135,27 @@ class TodayShellTest : public testing::Test {
   EventLog log_;
   std::unique_ptr<TodayShell> shell_;
 };
+
+// The record's name field holds 31 characters and its terminator, as on the
+// device; a longer key name is cut there and the fields after it stay whole.
+TEST_F(TodayShellTest, GivesAnItemTheFirst31CharactersOfALongName) {
+  const std::u16string longName = u"An item whose key name is forty long!!!!";
+  ASSERT_EQ(longName.size(), 40u);
+  Register({longName.c_str(), 0, 30});
+  StartShell();
+
+  int entries = 0;
+  for (const TestItemEvent& e : *journal_) {
+    if (e.message != kTestItemEntry) continue;
+    ++entries;
+    auto* record = reinterpret_cast<const TODAYLISTITEM*>(e.lParam);
+    EXPECT_EQ(sizeof(record->szName) / sizeof(record->szName[0]), 32u);
+    EXPECT_EQ(std::u16string(record->szName), longName.substr(0, 31));
+    EXPECT_EQ(std::u16string(record->szDLLPath), kTestItemPath);
+    EXPECT_EQ(record->tlit, tlitCustom);
+  }
+  EXPECT_EQ(entries, 1);
+}
 
 TEST_F(TodayShellTest, LoadsEnabledCustomItemsInOrderAndStacksThem) {
   Register({u"Zeta", 0, 30});

@@ -11,7 +11,6 @@
 
 #include "graphics/surface.h"
 #include "model/string_module.h"
-#include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "pages/today_plugin_page.h"
 #include "pages/today_plugin_strings.h"
@@ -24,6 +23,10 @@
 #include "platform/text/utf8.h"
 #include "platform/window/window.h"
 #include "tests/hosted/hosted_test_support.h"
+#include "tools/pelmora-lint/page_dump.h"
+
+// Pelmora.rc, compiled for this test (CMakeLists.txt).
+extern const PmResources pm_pelmora_resources;
 
 namespace {
 
@@ -43,7 +46,7 @@ class HostedPageModel : public testing::Test {
     PrepareHostedDevice(root_);
     CreateDirectory(u"\\Program Files\\Pelmora", nullptr);
     HINSTANCE module = host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
-    host::RegisterStringTable(module, TodayPlugInStrings().data(), TodayPlugInStrings().size());
+    host::RegisterResources(module, pm_pelmora_resources);
     SetStringModule(module);
     RegisterPageMakers(model_);
   }
@@ -367,7 +370,7 @@ class HiddenImage : public HostedPageModel, public testing::WithParamInterface<I
 // While the page is hidden (as during a page animation) its paint copies
 // the item's last image, at the item's place and size.
 TEST_P(HiddenImage, StandsInForTheItem) {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = PlainTodayScreen;
   wc.lpszClassName = u"PlainTodayScreen";
   RegisterClass(&wc);

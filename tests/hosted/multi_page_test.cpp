@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "pages/command_field.h"
-#include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
 #include "platform/headless/host.h"
 #include "platform/window/messages.h"
 #include "tests/hosted/hosted_test_support.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 namespace {
 

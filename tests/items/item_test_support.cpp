@@ -10,7 +10,6 @@
 
 #include "items/item_strings.h"
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "pages/page_makers.h"
 #include "platform/files/host.h"
 #include "platform/headless/host.h"
@@ -18,6 +17,7 @@
 #include "platform/power/host.h"
 #include "platform/shell/host.h"
 #include "platform/ui/host.h"
+#include "tools/pelmora-lint/reader_texts.h"
 
 namespace item_test {
 
@@ -39,16 +39,6 @@ class BytesSource : public ByteSource {
   std::size_t position_ = 0;
 };
 
-const std::vector<PmString>& GermanTable() {
-  static const std::vector<PmString> table = [] {
-    std::vector<PmString> t;
-    for (const PmString& s : GermanParserStrings()) t.push_back(s);
-    for (const PmString& s : GermanItemStrings()) t.push_back(s);
-    return t;
-  }();
-  return table;
-}
-
 }  // namespace
 
 Device::Device(SYSTEMTIME localTime) {
@@ -62,7 +52,7 @@ Device::Device(SYSTEMTIME localTime) {
   std::filesystem::create_directories(root_ / "Windows");
   platform::host::SetDeviceRoot(root_);
   static HINSTANCE instance = platform::host::MakeFakeInstance(u"\\Test\\Pelmora.dll");
-  platform::host::RegisterStringTable(instance, GermanTable().data(), GermanTable().size());
+  platform::host::RegisterResources(instance, pm_reader_texts_de);
   SetStringModule(instance);
   platform::host::SetShellStartHandler({});
   platform::host::ClearShellStarts();

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "model/string_module.h"
-#include "model/strings.h"
 #include "platform/files/host.h"
 #include "platform/modules/host.h"
+#include "tools/pelmora-lint/reader_texts.h"
 
 namespace model_test {
 
@@ -18,8 +18,7 @@ void UseParserStrings(bool english) {
   HINSTANCE instance =
       platform::host::MakeFakeInstance(english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
                                                : u"\\Program Files\\Pelmora\\Pelmora.dll");
-  const auto strings = english ? EnglishParserStrings() : GermanParserStrings();
-  platform::host::RegisterStringTable(instance, strings.data(), strings.size());
+  platform::host::RegisterResources(instance, english ? pm_reader_texts_en : pm_reader_texts_de);
   SetStringModule(instance);
 }
 

@@ -6,7 +6,7 @@
 
 #include "item_test_support.h"
 #include "pages/command_field.h"
-#include "pages/page_dump.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 namespace page_test {
 

@@ -130,7 +130,7 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
                              root_ / "Program Files" / "Pelmora" / "Pelmora.dll");
   WriteIni(ini);
 
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = ParentProc;
   wc.lpszClassName = kParentClass;
   RegisterClass(&wc);
@@ -142,8 +142,8 @@ TodayHost::TodayHost(std::string_view ini, TodayHostOptions options) : options_(
     ADD_FAILURE() << "Pelmora.dll did not load, error " << GetLastError();
     return;
   }
-  entry_ = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-      GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  entry_ = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(reinterpret_cast<void (*)()>(
+      GetProcAddress(module_, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))));
   if (!entry_) {
     ADD_FAILURE() << "no entry at ordinal 240";
     return;

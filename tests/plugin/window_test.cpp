@@ -77,8 +77,8 @@ TEST(ItemWindow, DisabledRecordGetsNoWindow) {
   disabled.fEnabled = FALSE;
   disabled.hinstDLL = host.record().hinstDLL;
   // A second entry call through the same export.
-  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
-      GetProcAddress(host.record().hinstDLL, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM)));
+  auto entry = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(reinterpret_cast<void (*)()>(
+      GetProcAddress(host.record().hinstDLL, MAKEINTRESOURCE(ORDINAL_INITIALIZECUSTOMITEM))));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry(&disabled, host.parent()), nullptr);
 }
@@ -126,7 +126,7 @@ TEST(ItemWindow, UnchangedSizeOrPositionRequestsNothing) {
 TEST(ItemWindow, HostedChildGetsTheWallpaperFromTheCopy) {
   TodayHost host("[IconField]\r\n[Settings]\r\nConstantHeight=60\r\n");
   const TodayHostOptions& o = host.options();
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = u"HostedChild";
   RegisterClass(&wc);

@@ -40,10 +40,10 @@ SetupDevice::SetupDevice(int screenWidth, int screenHeight) {
     ADD_FAILURE() << "setup library did not load, error " << GetLastError();
     return;
   }
-  installInit = reinterpret_cast<PFN_Install_Init>(GetProcAddress(module_, u"Install_Init"));
-  installExit = reinterpret_cast<PFN_Install_Exit>(GetProcAddress(module_, u"Install_Exit"));
-  uninstallInit = reinterpret_cast<PFN_Uninstall_Init>(GetProcAddress(module_, u"Uninstall_Init"));
-  uninstallExit = reinterpret_cast<PFN_Uninstall_Exit>(GetProcAddress(module_, u"Uninstall_Exit"));
+  installInit = reinterpret_cast<PFN_Install_Init>(reinterpret_cast<void (*)()>(GetProcAddress(module_, u"Install_Init")));
+  installExit = reinterpret_cast<PFN_Install_Exit>(reinterpret_cast<void (*)()>(GetProcAddress(module_, u"Install_Exit")));
+  uninstallInit = reinterpret_cast<PFN_Uninstall_Init>(reinterpret_cast<void (*)()>(GetProcAddress(module_, u"Uninstall_Init")));
+  uninstallExit = reinterpret_cast<PFN_Uninstall_Exit>(reinterpret_cast<void (*)()>(GetProcAddress(module_, u"Uninstall_Exit")));
   EXPECT_TRUE(installInit && installExit && uninstallInit && uninstallExit);
 }
 

@@ -21,8 +21,6 @@
 #include "model/paths.h"
 #include "model/string_ids.h"
 #include "model/string_module.h"
-#include "model/strings.h"
-#include "pages/page_dump.h"
 #include "pages/page_makers.h"
 #include "platform/base/error.h"
 #include "platform/files/host.h"
@@ -32,6 +30,8 @@
 #include "platform/ui/host.h"
 #include "tools/pelmora-lint/device_text.h"
 #include "tools/pelmora-lint/model_dump.h"
+#include "tools/pelmora-lint/page_dump.h"
+#include "tools/pelmora-lint/reader_texts.h"
 #include "tools/pelmora-lint/reading_warnings.h"
 
 namespace {
@@ -205,13 +205,7 @@ HINSTANCE StringsFor(bool english) {
   HINSTANCE instance =
       platform::host::MakeFakeInstance(english ? u"\\Program Files\\Pelmora\\PelmoraConfig.exe"
                                                : u"\\Program Files\\Pelmora\\Pelmora.dll");
-  static std::vector<PmString> table;  // registered, so it outlives the run
-  table.clear();
-  for (auto part : english ? std::array{EnglishItemStrings(), EnglishParserStrings()}
-                           : std::array{GermanItemStrings(), GermanParserStrings()}) {
-    table.insert(table.end(), part.begin(), part.end());
-  }
-  platform::host::RegisterStringTable(instance, table.data(), table.size());
+  platform::host::RegisterResources(instance, english ? pm_reader_texts_en : pm_reader_texts_de);
   return instance;
 }
 

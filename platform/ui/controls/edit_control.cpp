@@ -431,7 +431,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterEditClass() {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.style = CS_GLOBALCLASS;
   wc.lpfnWndProc = EditProc;
   wc.lpszClassName = WC_EDIT;

@@ -154,7 +154,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterStaticClass() {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.style = CS_GLOBALCLASS;
   wc.lpfnWndProc = StaticProc;
   wc.lpszClassName = WC_STATIC;

@@ -438,7 +438,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterUpDownClass() {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.style = CS_GLOBALCLASS;
   wc.lpfnWndProc = UpDownProc;
   wc.lpszClassName = UPDOWN_CLASS;

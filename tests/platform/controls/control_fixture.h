@@ -151,7 +151,7 @@ class ControlTest : public ::testing::Test {
     platform::host::Boot(options);
     log.clear();
     parentHook = nullptr;
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = ParentProc;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
     wc.lpszClassName = u"ControlTestParent";

@@ -314,7 +314,7 @@ TEST_F(UpDownTest, ArrowKeysInTheBuddyStepTheValue) {
   const WNDPROC subclassed = reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC));
   DestroyWindow(updown);
   EXPECT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC)), subclassed);
-  WNDCLASS editClass;
+  WNDCLASS editClass{};
   GetClassInfo(nullptr, WC_EDIT, &editClass);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC)), editClass.lpfnWndProc);
   updown = Make(UPDOWN_CLASS, nullptr, UDS_SETBUDDYINT, RECT{100, 20, 112, 40}, kUpDownId);

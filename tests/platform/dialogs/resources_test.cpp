@@ -65,10 +65,14 @@ TEST(ResourcesTest, LoadStringReadsTheStringTableOfTheResources) {
   EXPECT_EQ(std::u16string(text), u"Zweite Zeichenkette \u00e4\u00f6\u00fc");
   EXPECT_EQ(LoadString(instance, IDS_LATER, text, 4), 3);
   EXPECT_EQ(std::u16string(text), u"Lat");
-  // Read-only access gets the whole text, terminated.
+  // Read-only access gets the text inside its block and its length, as on
+  // the device: no terminator follows, but the next text's count (23).
   LPCWSTR direct = nullptr;
+  EXPECT_EQ(LoadString(instance, IDS_FIRST, reinterpret_cast<LPWSTR>(&direct), 0), 12);
+  EXPECT_EQ(std::u16string(direct, 12), u"First string");
+  EXPECT_EQ(direct[12], 23);
   EXPECT_EQ(LoadString(instance, IDS_LATER, reinterpret_cast<LPWSTR>(&direct), 0), 5);
-  EXPECT_EQ(std::u16string(direct), u"Later");
+  EXPECT_EQ(std::u16string(direct, 5), u"Later");
   // Numbers inside a block that has no string there, and blocks not there.
   EXPECT_EQ(LoadString(instance, IDS_FIRST + 5, text, 64), 0);
   EXPECT_EQ(LoadString(instance, 7, text, 64), 0);

@@ -302,7 +302,7 @@ TEST_F(DialogTest, ABarThatCannotBeMadeSaysWhy) {
   info.cbSize = 12;
   EXPECT_FALSE(SHCreateMenuBar(&info));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-  info.cbSize = SHMENUBARINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.hwndParent = reinterpret_cast<HWND>(0x4321);
   EXPECT_FALSE(SHCreateMenuBar(&info));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);

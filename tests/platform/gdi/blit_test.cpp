@@ -113,18 +113,33 @@ TEST(BitBlt, OverlappingCopyWithinOneContext) {
   }
 }
 
-TEST(StretchBlt, NegativeWidthMirrors) {
-  Canvas source(6, 2);
+TEST(StretchBlt, NegativeWidthMirrorsFromTheGivenColumn) {
+  // Columns [0, 3) of the source land mirrored in [x - 2, x]: the device
+  // writes column x itself and stops short of x + width. The cases at the
+  // edges leave the columns outside the bitmap out.
+  for (int x : {6, 5, 1, 9}) {
+    SCOPED_TRACE(x);
+    Canvas source(6, 2);
+    Paint(source);
+    Canvas dest(8, 2, RGB(0, 0, 0));
+    ASSERT_TRUE(StretchBlt(dest.dc(), x, 0, -3, 2, source.dc(), 0, 0, 3, 2, SRCCOPY));
+    for (int y = 0; y < 2; ++y) {
+      for (int column = 0; column < 8; ++column) {
+        const int c = x - column;  // the source column that lands here
+        EXPECT_EQ(dest.At(column, y), c >= 0 && c < 3 ? Code(c, y) : RGB(0, 0, 0)) << column;
+      }
+    }
+  }
+}
+
+TEST(StretchBlt, NegativeHeightMirrorsFromTheGivenRow) {
+  Canvas source(2, 6);
   Paint(source);
-  Canvas dest(8, 2, RGB(0, 0, 0));
-  // Columns [0, 3) of the source land mirrored in [3, 6): x 6, width -3.
-  ASSERT_TRUE(StretchBlt(dest.dc(), 6, 0, -3, 2, source.dc(), 0, 0, 3, 2, SRCCOPY));
-  for (int y = 0; y < 2; ++y) {
-    EXPECT_EQ(dest.At(5, y), Code(0, y));
-    EXPECT_EQ(dest.At(4, y), Code(1, y));
-    EXPECT_EQ(dest.At(3, y), Code(2, y));
-    EXPECT_EQ(dest.At(2, y), RGB(0, 0, 0));
-    EXPECT_EQ(dest.At(6, y), RGB(0, 0, 0));
+  Canvas dest(2, 8, RGB(0, 0, 0));
+  ASSERT_TRUE(StretchBlt(dest.dc(), 0, 5, 2, -3, source.dc(), 0, 0, 2, 3, SRCCOPY));
+  for (int row = 0; row < 8; ++row) {
+    const int r = 5 - row;
+    EXPECT_EQ(dest.At(1, row), r >= 0 && r < 3 ? Code(1, r) : RGB(0, 0, 0)) << row;
   }
 }
 

@@ -36,10 +36,14 @@ TEST_F(ModulesTest, LoadsByDevicePathAndFindsExportsByNameAndOrdinal) {
   EXPECT_EQ(platform::host::MessageBoxes()[0].text, u"\\Program Files\\Test\\TestItem.dll");
 
   using Entry = int (*)(int);
-  const auto entry = reinterpret_cast<Entry>(GetProcAddress(module, MAKEINTRESOURCE(240)));
+  // FARPROC is Win32's INT_PTR (WINAPI*)(): the way to an export's own type
+  // is through void (*)(), which needs no warning to be let through.
+  const auto entry = reinterpret_cast<Entry>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module, MAKEINTRESOURCE(240))));
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry(20), 41);
-  const auto named = reinterpret_cast<Entry>(GetProcAddress(module, u"Install_Init"));
+  const auto named = reinterpret_cast<Entry>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module, u"Install_Init")));
   ASSERT_NE(named, nullptr);
   EXPECT_EQ(named(1), 101);
 
@@ -125,7 +129,7 @@ TEST_F(ModulesTest, LoadStringCopiesCutsOrPointsAtTheModulesText) {
   EXPECT_EQ(buffer[0], u'\0');
   LPCWSTR direct = nullptr;
   EXPECT_EQ(LoadString(module, 101, reinterpret_cast<LPWSTR>(&direct), 0), 25);
-  EXPECT_EQ(std::u16string(direct), u"Entrypoint doesn't exist.");
+  EXPECT_EQ(std::u16string(direct, 25), u"Entrypoint doesn't exist.");
   FreeLibrary(module);
 }
 

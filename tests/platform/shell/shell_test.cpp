@@ -90,7 +90,7 @@ class ShellTest : public ::testing::Test {
 BOOL Start(const WCHAR* file, const WCHAR* parameters = nullptr, ULONG mask = 0,
            const WCHAR* directory = nullptr) {
   SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.fMask = mask | SEE_MASK_NOCLOSEPROCESS;
   info.lpFile = file;
   info.lpParameters = parameters;
@@ -229,11 +229,14 @@ TEST_F(ShellTest, TheFailureHandlerHearsOfFailedStartsBeforeTheBox) {
 }
 
 TEST_F(ShellTest, RejectsARecordOfAnotherSize) {
-  SHELLEXECUTEINFO info{};
-  info.cbSize = 44;
-  info.lpFile = u"http://example.org";
-  EXPECT_FALSE(ShellExecuteEx(&info));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  // 60 is the record's size on a 32-bit device: a 64-bit build's is larger.
+  for (DWORD size : {44u, 60u, static_cast<DWORD>(sizeof(SHELLEXECUTEINFO) + 4)}) {
+    SHELLEXECUTEINFO info{};
+    info.cbSize = size;
+    info.lpFile = u"http://example.org";
+    EXPECT_FALSE(ShellExecuteEx(&info)) << size;
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  }
 }
 
 TEST(ShortcutText, ReadsBothForms) {

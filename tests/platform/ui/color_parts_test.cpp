@@ -52,7 +52,7 @@ class ColorPartsTest : public ::testing::Test {
     platform::host::Boot(options);
     picks.clear();
     RegisterColorChooserParts();
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"PartsParent";
     ASSERT_NE(RegisterClass(&wc), 0);

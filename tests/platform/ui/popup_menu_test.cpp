@@ -34,7 +34,7 @@ class PopupMenu : public testing::Test {
     platform::host::ClearMenus();
     platform::host::ClearMenuAnswers();
     ownerLog = &log;
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = OwnerProc;
     wc.lpszClassName = u"MenuOwner";
     RegisterClass(&wc);

@@ -23,8 +23,8 @@ Seen* seen = nullptr;
 
 LRESULT PressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDOWN) {
-    SHRGINFO info;
-    info.cbSize = SHRGINFO_DEVICE_SIZE;
+    SHRGINFO info{};
+    info.cbSize = sizeof(info);
     info.hwndClient = hwnd;
     info.ptDown = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     info.dwFlags = seen->flags;
@@ -83,7 +83,7 @@ TEST(TapAndHold, Table) {
   };
   for (const HoldCase& c : cases) {
     platform::host::Boot();
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = PressProc;
     wc.lpszClassName = u"Pressed";
     RegisterClass(&wc);
@@ -105,11 +105,11 @@ TEST(TapAndHold, Table) {
 
 TEST(TapAndHold, RefusesABadRecord) {
   platform::host::Boot();
-  SHRGINFO info;
+  SHRGINFO info{};
   info.cbSize = 7;
   EXPECT_EQ(SHRecognizeGesture(&info), 0u);
   EXPECT_EQ(SHRecognizeGesture(nullptr), 0u);
-  info.cbSize = SHRGINFO_DEVICE_SIZE;
+  info.cbSize = sizeof(info);
   info.hwndClient = nullptr;
   EXPECT_EQ(SHRecognizeGesture(&info), 0u);
 }

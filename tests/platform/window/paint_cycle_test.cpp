@@ -144,7 +144,7 @@ TEST_F(WindowTest, ClassBrushErasesOnlyWhatAncestorsAndWindowsAboveLetShow) {
   const HBRUSH childBrush = CreateSolidBrush(childColour);
   const HBRUSH coverBrush = CreateSolidBrush(coverColour);
   auto registerBrushClass = [](LPCWSTR name, HBRUSH brush) {
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = DefWindowProc;
     wc.hbrBackground = brush;
     wc.lpszClassName = name;
@@ -199,7 +199,7 @@ TEST_F(WindowTest, DrawingUnderAPartlyOverlappingWindowLeavesThatWindowOnTop) {
   const COLORREF drawnColour = RGB(0, 200, 0);
   const HBRUSH upperBrush = CreateSolidBrush(upperColour);
   const HBRUSH drawnBrush = CreateSolidBrush(drawnColour);
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;
   wc.hbrBackground = upperBrush;
   wc.lpszClassName = u"Upper";
@@ -228,7 +228,7 @@ TEST_F(WindowTest, DrawingUnderAPartlyOverlappingWindowLeavesThatWindowOnTop) {
 TEST_F(WindowTest, ATransparentSiblingHidesNothingBelowItAndPaintsAfterIt) {
   const COLORREF lowerColour = RGB(0, 200, 0);
   const HBRUSH lowerBrush = CreateSolidBrush(lowerColour);
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;
   wc.hbrBackground = lowerBrush;
   wc.lpszClassName = u"Lower";

@@ -82,7 +82,7 @@ class WindowTest : public ::testing::Test {
     log.clear();
     names.clear();
     hooks.clear();
-    WNDCLASS wc;
+    WNDCLASS wc{};
     wc.lpfnWndProc = RecordingProc;
     wc.cbWndExtra = 16;
     wc.lpszClassName = u"Recorder";

@@ -94,7 +94,7 @@ TEST_F(WindowTest, ExtraBytesHoldValuesWithinTheClassSizeOnly) {
 
 TEST_F(WindowTest, ClassesAreRegisteredOncePerInstanceAndKeptWhileWindowsUseThem) {
   auto* instance = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x5000});
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;
   wc.hInstance = instance;
   wc.lpszClassName = u"Pelmora.Class";

@@ -12,7 +12,7 @@ TEST_F(WindowTest, CreationSendsCreateSizeMoveThenShowsAVisibleWindow) {
     void* param = nullptr;
     int cx = 0, cy = 0;
   } seen;
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = [](HWND hwnd, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
     log.push_back(MessageName(m));
     if (m == WM_CREATE) {
@@ -50,7 +50,7 @@ TEST_F(WindowTest, CreationSendsCreateSizeMoveThenShowsAVisibleWindow) {
 }
 
 TEST_F(WindowTest, CreateAnsweringMinusOneFailsTheCreation) {
-  WNDCLASS wc;
+  WNDCLASS wc{};
   wc.lpfnWndProc = [](HWND hwnd, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
     log.push_back(MessageName(m));
     return m == WM_CREATE ? -1 : DefWindowProc(hwnd, m, wp, lp);

@@ -1,4 +1,4 @@
-#include "pages/page_dump.h"
+#include "tools/pelmora-lint/page_dump.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ namespace {
 // written \" so the text's own quotes stay apart from the ones around it.
 std::string Quoted(const WCHAR* text) {
   std::string quoted = "\"";
-  for (char c : platform::text::ToUtf8(text != nullptr ? text : u"")) {
+  for (char c : platform::text::ToUtf8(text != nullptr ? text : TEXT(""))) {
     if (c == '"') quoted += '\\';
     quoted += c;
   }
@@ -34,7 +34,7 @@ const WCHAR* ItemText(const CommandFieldItem& item) {
 
 void DumpItem(const CommandFieldItem& item, const char* indent, std::ostream& out) {
   const WCHAR* section = SectionNameOf(item);
-  out << indent << platform::text::ToUtf8(section != nullptr ? section : u"?");
+  out << indent << platform::text::ToUtf8(section != nullptr ? section : TEXT("?"));
   if (const WCHAR* text = ItemText(item)) out << " text " << Quoted(text);
   if (auto* command = dynamic_cast<const Command*>(&item)) {
     if (command->File() != nullptr) out << " file " << Quoted(command->File());

@@ -1,0 +1,16 @@
+// Identifiers of the installer hooks' texts, for C++ and for the resource
+// script (setup_strings.rc).
+#pragma once
+
+#define IDS_REPLACE_QUESTION 101
+#define IDS_REPLACE_CAPTION 102
+#define IDS_NO_PROGRAMS_FOLDER 103
+#define IDS_NO_PROGRAMS_FOLDER_CAPTION 104
+#define IDS_STORAGE_CARD_WARNING 105
+#define IDS_CAUTION_CAPTION 106
+#define IDS_DIRECTORY_MISSING 107
+#define IDS_ACCESS_DENIED 108
+#define IDS_FILE_ERROR_CAPTION 109
+#define IDS_REGISTRY_ERROR_CAPTION 110
+#define IDS_DELETE_USER_FILES_QUESTION 111
+#define IDS_FILES_LEFT_BEHIND 112

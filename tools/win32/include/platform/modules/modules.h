@@ -1,0 +1,2 @@
+#pragma once
+#include "pelmora_win32.h"
