@@ -91,7 +91,7 @@ HGDIOBJ__* Find(HGDIOBJ handle);
 template <class Object>
 Object* As(HGDIOBJ__* object) {
   return object != nullptr && typeid(*object) == typeid(Object) ? static_cast<Object*>(object)
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 template <class T>

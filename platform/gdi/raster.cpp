@@ -47,10 +47,9 @@ void StrokeLine(Target& target, const Pen& pen, POINT a, POINT b, long long* das
     // The path's pixels low..high-1: from the start up to `to`, left out.
     const int low = to > from ? from : to + 1;
     const int high = to > from ? to : from + 1;
-    const RECT box = level ? RECT{low + first, a.y + first, high - 1 + first + side,
-                                  a.y + first + side}
-                           : RECT{a.x + first, low + first, a.x + first + side,
-                                  high - 1 + first + side};
+    const RECT box =
+        level ? RECT{low + first, a.y + first, high - 1 + first + side, a.y + first + side}
+              : RECT{a.x + first, low + first, a.x + first + side, high - 1 + first + side};
     *dash += high - low;
     FillBox(target, box, pixel);
     return;

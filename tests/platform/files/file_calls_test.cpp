@@ -134,9 +134,9 @@ TEST_F(FileCallsTest, ReadsNamedExactlyOrInAnotherCaseAnswerAlike) {
   }
   const HANDLE writer = Open(u"\\data\\note.txt", GENERIC_WRITE, 0, OPEN_EXISTING);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(Open(u"\\Data\\Note.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                 OPEN_EXISTING),
-            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(
+      Open(u"\\Data\\Note.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING),
+      INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   CloseHandle(writer);
 }
