@@ -7,8 +7,8 @@
 #include <new>
 #include <vector>
 
+#include "graphics/icon_file_reads.h"
 #include "graphics/xp_icon.h"
-#include "platform/files/files.h"
 
 namespace {
 
@@ -43,44 +43,13 @@ DirectoryEntry ReadEntry(std::span<const BYTE> file, std::size_t at) {
   return entry;
 }
 
-// Whole-file read; an empty result stands for "nothing could be read".
-std::vector<BYTE> ReadWholeFile(LPCWSTR path) {
-  std::vector<BYTE> bytes;
-  HANDLE file = CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  DWORD high = 0;
-  const DWORD size = GetFileSize(file, &high);
-  // An icon of more than 4 GB is not an icon this launcher could show.
-  if (size != INVALID_FILE_SIZE && high == 0 && size > 0) {
-    try {
-      bytes.resize(size);
-    } catch (const std::bad_alloc&) {
-      bytes.clear();
-    }
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-      DWORD read = 0;
-      if (!ReadFile(file, bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &read,
-                    nullptr) ||
-          read == 0) {
-        break;
-      }
-      filled += read;
-    }
-    // A file that shrank while being read is judged by what arrived.
-    bytes.resize(filled);
-  }
-  CloseHandle(file);
-  return bytes;
-}
-
 }  // namespace
 
 bool XPIcon::Load(LPCWSTR path, UINT maxWidth, UINT maxHeight) {
   Clear();
   if (path == nullptr) return false;
-  const std::vector<BYTE> bytes = ReadWholeFile(path);
+  std::vector<BYTE> unscoped;
+  const std::span<const BYTE> bytes = IconFileReads::Bytes(path, unscoped);
   if (bytes.empty()) return false;
   return LoadFromBytes(bytes, maxWidth, maxHeight);
 }

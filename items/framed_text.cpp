@@ -93,8 +93,11 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
     LONG y;
     std::size_t begin, end;
   };
-  std::vector<Inked> inked;
-  std::vector<Run> runs;
+  // Kept from caption to caption: a repaint draws dozens of them.
+  static std::vector<Inked> inked;
+  static std::vector<Run> runs;
+  runs.clear();
+  std::size_t count = 0;
   for (LONG y = 0; y < h; ++y) {
     const DWORD* row = coverage->PixelRow(static_cast<UINT>(y));
     // A line of text leaves most rows of a cell empty: a row is empty when
@@ -102,12 +105,16 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
     if (row[0] == 0 && std::memcmp(row, row + 1, static_cast<std::size_t>(w - 1) * 4) == 0) {
       continue;
     }
-    const std::size_t begin = inked.size();
+    if (inked.size() < count + static_cast<std::size_t>(w)) inked.resize(count + 2 * w);
+    const std::size_t begin = count;
+    Inked* const slot = inked.data();
     for (LONG x = 0; x < w; ++x) {
-      // White over black leaves the coverage itself in every channel.
-      if (row[x] != 0) inked.push_back(Inked{x, row[x] & 0xFF});
+      // White over black leaves the coverage itself in every channel. Every
+      // pixel is written and only an inked one kept, without a branch.
+      slot[count] = Inked{x, row[x] & 0xFF};
+      count += row[x] != 0;
     }
-    if (inked.size() != begin) runs.push_back(Run{y, begin, inked.size()});
+    if (count != begin) runs.push_back(Run{y, begin, count});
   }
 
   const auto pass = [&](POINT offset, DWORD colour) {

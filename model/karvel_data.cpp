@@ -1,5 +1,6 @@
 #include "model/karvel_data.h"
 
+#include "graphics/icon_file_reads.h"
 #include "model/icon_attributes_reader.h"
 #include "model/paths.h"
 #include "model/reading_observer.h"
@@ -41,6 +42,7 @@ int KarvelData::GetIconSize(int state) const {
 bool KarvelData::IsFramedText() const { return FramedText; }
 
 bool KarvelData::Load(HINSTANCE module) {
+  const IconFileReads iconReads;
   WCHAR path[kPathCapacity];
   if (ModuleFilePath(module, kConfigurationFile, path) == 0) path[0] = 0;
   return Parse(path);

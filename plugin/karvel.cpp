@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/blur_effect.h"
+#include "graphics/icon_file_reads.h"
 #include "graphics/surface.h"
 #include "model/string_module.h"
 #include "platform/gdi/gdi.h"
@@ -56,6 +57,8 @@ void Karvel::Initialize(TODAYLISTITEM* record) {
 }
 
 bool Karvel::Load(HINSTANCE module) {
+  // The pages' icons, read once each for the whole load and its preparation.
+  const IconFileReads iconReads;
   const std::int32_t previousVisibleTitles = VisibleTitles;
   const bool previousBlur = blurBackground;
   // The old pages die inside the model's load, and its reports open message

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratios.h"
 #include "config/config_strings.h"
 #include "config/karvel_config.h"
 #include "config/resource.h"
@@ -133,6 +134,7 @@ void BM_ConfigStart(benchmark::State& state) {
       std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count() /
       static_cast<double>(state.iterations());
   state.counters["x_plugin_load"] = perIteration / reference;
+  bench::CompareWith(state, "BM_PluginLoad");
 }
 BENCHMARK(BM_ConfigStart)->Unit(benchmark::kMillisecond);
 
@@ -150,9 +152,10 @@ void BM_TabChange(benchmark::State& state) {
       PaintAll(dialog);
     }
   });
+  bench::CompareWith(state, "BM_PluginLoad");
 }
 BENCHMARK(BM_TabChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

@@ -1,6 +1,6 @@
 // The graphics code against the cheapest work of the same size: a memcpy of
-// the same bytes (and, for the blend, pixman doing the same lerp). Compare
-// the times of neighbouring lines; each ratio is the result.
+// the same bytes (and, for the blend, pixman doing the same lerp). The closing
+// table prints each ratio.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/ratios.h"
 #include "graphics/blur_effect.h"
 #include "graphics/blur_kernel.h"
 #include "graphics/surface.h"
@@ -70,6 +71,7 @@ void BM_BlendIntoFrameAlpha128(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPixels * 4);
+  bench::CompareWith(state, "BM_MemcpyFrame");
 }
 BENCHMARK(BM_BlendIntoFrameAlpha128);
 
@@ -94,6 +96,7 @@ void BM_PixmanOverSolidMaskFrame(benchmark::State& state) {
   pixman_image_unref(target);
   pixman_image_unref(source);
   state.SetBytesProcessed(state.iterations() * kPixels * 4);
+  bench::CompareWith(state, "BM_MemcpyFrame");
 }
 BENCHMARK(BM_PixmanOverSolidMaskFrame);
 
@@ -106,6 +109,7 @@ void BM_BlurEffectOnePassFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPixels * 4);
+  bench::CompareWith(state, "BM_MemcpyFrame");
 }
 BENCHMARK(BM_BlurEffectOnePassFrame);
 
@@ -123,8 +127,21 @@ void BM_PassKernelFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPixels * 4);
+  bench::CompareWith(state, "BM_MemcpyFrame");
 }
 BENCHMARK(BM_PassKernelFrame)->Arg(0)->Arg(1);
+
+// The bytes of a 48x48 icon copied: the icon's reference.
+void BM_MemcpyIcon48(benchmark::State& state) {
+  std::vector<DWORD> from(48 * 48), to(48 * 48);
+  FillRandom(from.data(), from.size(), 8);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemcpyIcon48);
 
 // A 48x48 icon with a realistic mix: an opaque body, a soft edge and
 // transparent corners. Reported per icon pixel.
@@ -150,9 +167,10 @@ void BM_DrawIntoSurfaceIcon48(benchmark::State& state) {
   // Seconds per icon pixel; the report prints it with its unit (ns).
   state.counters["per_pixel"] = benchmark::Counter(
       48 * 48, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bench::CompareWith(state, "BM_MemcpyIcon48");
 }
 BENCHMARK(BM_DrawIntoSurfaceIcon48);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/support/ratios.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/host.h"
 
@@ -49,6 +50,7 @@ void BM_BitBltFullVga(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+  bench::CompareWith(state, "BM_MemcpyFullVga");
 }
 BENCHMARK(BM_BitBltFullVga);
 
@@ -61,6 +63,17 @@ void BM_MemcpyFullVga(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 BENCHMARK(BM_MemcpyFullVga);
+
+// The caption's 240x40 pixels copied: its reference.
+void BM_MemcpyCaption(benchmark::State& state) {
+  std::vector<DWORD> from(240 * 40, 0x00336699u), to(240 * 40);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemcpyCaption);
 
 // A 20-character caption, centred, monochrome (0) or smoothed (1).
 void BM_DrawTextCaption(benchmark::State& state) {
@@ -78,6 +91,7 @@ void BM_DrawTextCaption(benchmark::State& state) {
     benchmark::DoNotOptimize(
         DrawText(surface.dc(), caption, 20, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
   }
+  bench::CompareWith(state, "BM_MemcpyCaption");
   SelectObject(surface.dc(), previous);
   DeleteObject(font);
   platform::host::SetFontSmoothing(false);
@@ -86,4 +100,4 @@ BENCHMARK(BM_DrawTextCaption)->Arg(0)->Arg(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

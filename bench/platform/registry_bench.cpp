@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/support/ratios.h"
 #include "platform/registry/registry_file.h"
 
 namespace {
@@ -45,6 +46,7 @@ void BM_ReadRegistryText(benchmark::State& state) {
     benchmark::DoNotOptimize(tree);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  bench::CompareWith(state, "BM_PlainLineScan/" + std::to_string(state.range(0)));
 }
 
 void BM_WriteRegistryText(benchmark::State& state) {
@@ -55,6 +57,7 @@ void BM_WriteRegistryText(benchmark::State& state) {
     benchmark::DoNotOptimize(written);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  bench::CompareWith(state, "BM_PlainLineScan/" + std::to_string(state.range(0)));
 }
 
 }  // namespace
@@ -63,4 +66,4 @@ BENCHMARK(BM_PlainLineScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillise
 BENCHMARK(BM_ReadRegistryText)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRegistryText)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

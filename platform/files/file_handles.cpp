@@ -52,6 +52,20 @@ BOOL FailBool(DWORD error) {
   return FALSE;
 }
 
+// A new handle for an open descriptor; `lastError` is what the open says.
+HANDLE Register(int fd, const struct stat& opened, DWORD access, DWORD share, DWORD lastError) {
+  OpenFile record;
+  record.fd = fd;
+  record.access = access;
+  record.share = share;
+  record.device = opened.st_dev;
+  record.inode = opened.st_ino;
+  const HANDLE handle = NewHandleValue();
+  Table().emplace(handle, record);
+  SetLastError(lastError);
+  return handle;
+}
+
 }  // namespace
 
 OpenFile* FindOpenFile(HANDLE handle) {
@@ -105,6 +119,28 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
   }
   if (creationDisposition == TRUNCATE_EXISTING && !Writes(desiredAccess)) {
     return Fail(ERROR_INVALID_PARAMETER);
+  }
+  // A file opened as it is, for reading, is the common case (every icon,
+  // every configuration read): one walk of the kernel when the name is exact
+  // and no link lies on the way, the general way below for everything else.
+  const bool plainRead = !Writes(desiredAccess) && creationDisposition == OPEN_EXISTING;
+  if (plainRead) {
+    if (const int fd = OpenExactForReading(fileName); fd >= 0) {
+      struct stat opened {};
+      DWORD refused = ERROR_SUCCESS;
+      if (::fstat(fd, &opened) != 0) {
+        refused = ERROR_FILE_NOT_FOUND;
+      } else if (S_ISDIR(opened.st_mode)) {
+        refused = ERROR_ACCESS_DENIED;
+      } else if (!SharingAllows(opened, desiredAccess, shareMode)) {
+        refused = ERROR_SHARING_VIOLATION;
+      }
+      if (refused != ERROR_SUCCESS) {
+        ::close(fd);
+        return Fail(refused);
+      }
+      return Register(fd, opened, desiredAccess, shareMode, ERROR_SUCCESS);
+    }
   }
   const ResolvedPath path = Resolve(fileName);
   if (path.error) return Fail(path.error);
@@ -164,18 +200,10 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
   }
   struct stat opened {};
   ::fstat(fd, &opened);
-  OpenFile record;
-  record.fd = fd;
-  record.access = desiredAccess;
-  record.share = shareMode;
-  record.device = opened.st_dev;
-  record.inode = opened.st_ino;
-  const HANDLE handle = NewHandleValue();
-  Table().emplace(handle, record);
   const bool existedBefore =
       exists && (creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS);
-  SetLastError(existedBefore ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return handle;
+  return Register(fd, opened, desiredAccess, shareMode,
+                  existedBefore ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED) {

@@ -29,6 +29,10 @@ BOOL Succeed() {
 }
 
 bool Lstat(const ResolvedPath& path, struct stat* st) {
+  if (path.exists && path.entryKnown) {
+    *st = path.entry;
+    return true;
+  }
   return path.exists && ::lstat(path.host.c_str(), st) == 0;
 }
 

@@ -3,7 +3,10 @@
 // Not for product code.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,12 +23,26 @@ struct ResolvedPath {
   DWORD error = 0;
   bool exists = false;  // the last component exists (as a link, file or folder)
   bool isRoot = false;  // the path names the root itself
+  // The entry's own status (lstat), when the resolution learned it.
+  bool entryKnown = false;
+  struct stat entry {};
 };
 
 // Splits at `\` and `/`, drops empty and `.` components, lets `..` go one
 // level up but never above the root, and matches every existing component
 // without regard to case.
 ResolvedPath Resolve(std::u16string_view devicePath);
+
+// A descriptor open for reading on the file a device path names when every
+// name matches exactly and no link lies on the way (the file's own name
+// included): one walk of the kernel. -1 otherwise: the caller then takes the
+// general way, which matches names without regard to case.
+int OpenExactForReading(std::u16string_view devicePath);
+
+// The bytes of an existing file (at most `limit`, as many as it holds), the
+// way a reader outside the handle table sees them; nothing for a missing
+// file or a folder.
+std::optional<std::string> ReadExistingFile(std::u16string_view devicePath, std::size_t limit);
 
 // True (once) when a test asked this kind of operation to fail next.
 bool ConsumeFailure(host::FileOperation kind);

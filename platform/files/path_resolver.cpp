@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -73,18 +75,23 @@ std::optional<std::string> FindEntry(const fs::path& folder, std::u16string_view
   return std::nullopt;
 }
 
-// Whether the host path names an existing entry through folders only, with
-// no link anywhere on the way (the entry itself may be one): what the search
-// below finds when every name is matched exactly, checked by the kernel in
-// one walk instead of a look-up per component.
-bool ExactAndLinkFree(const fs::path& host) {
+// Opens the host path through folders only, with no link anywhere on the
+// way: what the search below finds when every name is matched exactly,
+// checked by the kernel in one walk instead of a look-up per component.
+// `flags` O_PATH | O_NOFOLLOW accepts a link as the entry itself.
+int OpenLinkFree(const fs::path& host, int flags) {
   open_how how{};
-  how.flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+  how.flags = static_cast<unsigned>(flags | O_CLOEXEC);
   how.resolve = RESOLVE_NO_SYMLINKS;
   const long fd = ::syscall(SYS_openat2, AT_FDCWD, host.c_str(), &how, sizeof how);
-  if (fd < 0) return false;
-  ::close(static_cast<int>(fd));
-  return true;
+  return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
+// The host path of a device path whose every name matches exactly.
+fs::path ExactHostPath(const std::vector<std::u16string_view>& parts) {
+  fs::path exact = RootStorage();
+  for (std::u16string_view part : parts) exact /= text::ToUtf8(part);
+  return exact;
 }
 
 }  // namespace
@@ -106,9 +113,12 @@ ResolvedPath Resolve(std::u16string_view devicePath) {
   result.isRoot = parts.empty();
   result.exists = true;
   if (!parts.empty()) {
-    fs::path exact = current;
-    for (std::u16string_view part : parts) exact /= text::ToUtf8(part);
-    if (ExactAndLinkFree(exact)) {
+    fs::path exact = ExactHostPath(parts);
+    const int fd = OpenLinkFree(exact, O_PATH | O_NOFOLLOW);
+    if (fd >= 0) {
+      // The entry's own status (a link not followed) comes with the walk.
+      result.entryKnown = ::fstat(fd, &result.entry) == 0;
+      ::close(fd);
       result.host = std::move(exact);
       return result;
     }
@@ -132,6 +142,49 @@ ResolvedPath Resolve(std::u16string_view devicePath) {
   }
   result.host = current;
   return result;
+}
+
+int OpenExactForReading(std::u16string_view devicePath) {
+  const std::vector<std::u16string_view> parts = Components(devicePath);
+  if (parts.empty()) return -1;
+  return OpenLinkFree(ExactHostPath(parts), O_RDONLY);
+}
+
+std::optional<std::string> ReadExistingFile(std::u16string_view devicePath, std::size_t limit) {
+  int fd = OpenExactForReading(devicePath);
+  if (fd < 0) {
+    const ResolvedPath path = Resolve(devicePath);
+    if (path.error || !path.exists || path.isRoot) return std::nullopt;
+    fd = ::open(path.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+  }
+  // Most files read here (shortcuts, stand-in programs) are a few dozen
+  // bytes: a first read into the stack finds their end without asking for
+  // the size; a folder refuses to be read.
+  char first[4096];
+  std::optional<std::string> bytes;
+  ssize_t n;
+  do {
+    n = ::read(fd, first, std::min(sizeof first, limit));
+  } while (n < 0 && errno == EINTR);
+  if (n >= 0) bytes.emplace(first, static_cast<std::size_t>(n));
+  struct stat st {};
+  if (bytes && bytes->size() == sizeof first && bytes->size() < limit && ::fstat(fd, &st) == 0) {
+    // The rest, in the file's size rather than the limit: an icon of a few
+    // kilobytes must not cost a megabyte of zeroed memory.
+    const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    std::size_t filled = bytes->size();
+    bytes->resize(std::max(filled, std::min(size, limit)));
+    while (filled < bytes->size()) {
+      n = ::read(fd, bytes->data() + filled, bytes->size() - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      filled += static_cast<std::size_t>(n);
+    }
+    bytes->resize(filled);
+  }
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace files

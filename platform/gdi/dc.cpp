@@ -161,10 +161,10 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     slot = next;
     return previous;
   };
-  if (auto* pen = dynamic_cast<Pen*>(found)) return swap(dc->state.pen, pen);
-  if (auto* brush = dynamic_cast<Brush*>(found)) return swap(dc->state.brush, brush);
-  if (auto* font = dynamic_cast<Font*>(found)) return swap(dc->state.font, font);
-  if (auto* bitmap = dynamic_cast<Bitmap*>(found)) {
+  if (auto* pen = As<Pen>(found)) return swap(dc->state.pen, pen);
+  if (auto* brush = As<Brush>(found)) return swap(dc->state.brush, brush);
+  if (auto* font = As<Font>(found)) return swap(dc->state.font, font);
+  if (auto* bitmap = As<Bitmap>(found)) {
     // A bitmap lives in one memory context at a time.
     if (dc->screen || (bitmap->owner != nullptr && bitmap->owner != hdc)) {
       SetLastError(ERROR_INVALID_PARAMETER);

@@ -122,10 +122,10 @@ BOOL DeleteObject(HGDIOBJ object) {
 
 DWORD GetObjectType(HGDIOBJ object) {
   HGDIOBJ__* found = Find(object);
-  if (dynamic_cast<Pen*>(found)) return OBJ_PEN;
-  if (dynamic_cast<Brush*>(found)) return OBJ_BRUSH;
-  if (dynamic_cast<Font*>(found)) return OBJ_FONT;
-  if (dynamic_cast<Bitmap*>(found)) return OBJ_BITMAP;
+  if (As<Pen>(found)) return OBJ_PEN;
+  if (As<Brush>(found)) return OBJ_BRUSH;
+  if (As<Font>(found)) return OBJ_FONT;
+  if (As<Bitmap>(found)) return OBJ_BITMAP;
   SetLastError(ERROR_INVALID_HANDLE);
   return 0;
 }
@@ -145,7 +145,7 @@ int CopyOut(const Record& record, int size, LPVOID buffer) {
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
   HGDIOBJ__* found = Find(object);
-  if (auto* bitmap = dynamic_cast<Bitmap*>(found)) {
+  if (auto* bitmap = As<Bitmap>(found)) {
     BITMAP record;
     record.bmWidth = bitmap->Width();
     record.bmHeight = bitmap->Height();
@@ -156,20 +156,20 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     record.bmBits = bitmap->PixelAccess() ? bitmap->Memory() : nullptr;
     return CopyOut(record, size, buffer);
   }
-  if (auto* pen = dynamic_cast<Pen*>(found)) {
+  if (auto* pen = As<Pen>(found)) {
     LOGPEN record;
     record.lopnStyle = static_cast<UINT>(pen->style);
     record.lopnWidth.x = pen->width;
     record.lopnColor = pen->color;
     return CopyOut(record, size, buffer);
   }
-  if (auto* brush = dynamic_cast<Brush*>(found)) {
+  if (auto* brush = As<Brush>(found)) {
     LOGBRUSH record;
     record.lbStyle = brush->hollow ? BS_NULL : BS_SOLID;
     record.lbColor = brush->color;
     return CopyOut(record, size, buffer);
   }
-  if (auto* font = dynamic_cast<Font*>(found)) return CopyOut(font->log, size, buffer);
+  if (auto* font = As<Font>(found)) return CopyOut(font->log, size, buffer);
   SetLastError(ERROR_INVALID_HANDLE);
   return 0;
 }

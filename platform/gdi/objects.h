@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -20,7 +21,7 @@ struct ObjectState {
 };
 
 // 32-bit pixels stored in rows of `width` words, bottom-up or top-down.
-class Bitmap : public HBITMAP__, public ObjectState {
+class Bitmap final : public HBITMAP__, public ObjectState {
  public:
   Bitmap(int width, int height, bool bottomUp, bool pixelAccess, int bitsPerPixel);
 
@@ -47,7 +48,7 @@ class Bitmap : public HBITMAP__, public ObjectState {
   std::vector<DWORD> pixels;
 };
 
-class Pen : public HPEN__, public ObjectState {
+class Pen final : public HPEN__, public ObjectState {
  public:
   Pen(int style, int width, COLORREF color) : style(style), width(width), color(color) {}
   int style;
@@ -55,7 +56,7 @@ class Pen : public HPEN__, public ObjectState {
   COLORREF color;
 };
 
-class Brush : public HBRUSH__, public ObjectState {
+class Brush final : public HBRUSH__, public ObjectState {
  public:
   Brush(bool hollow, COLORREF color) : hollow(hollow), color(color) {}
   bool hollow;
@@ -64,7 +65,7 @@ class Brush : public HBRUSH__, public ObjectState {
 
 class SizedFace;
 
-class Font : public HFONT__, public ObjectState {
+class Font final : public HFONT__, public ObjectState {
  public:
   explicit Font(const LOGFONT& font) : log(font) {}
   LOGFONT log;
@@ -83,9 +84,19 @@ class Font : public HFONT__, public ObjectState {
 HGDIOBJ Adopt(std::unique_ptr<HGDIOBJ__> object);
 // The object behind a handle, or null for one that is not live.
 HGDIOBJ__* Find(HGDIOBJ handle);
+
+// The object as its own class, or null. The classes are final, so one
+// comparison of types answers where a cast would search the hierarchy (a
+// draw selects objects several times).
+template <class Object>
+Object* As(HGDIOBJ__* object) {
+  return object != nullptr && typeid(*object) == typeid(Object) ? static_cast<Object*>(object)
+                                                                : nullptr;
+}
+
 template <class T>
 T* FindAs(HGDIOBJ handle) {
-  return dynamic_cast<T*>(Find(handle));
+  return As<T>(Find(handle));
 }
 ObjectState* StateOf(HGDIOBJ handle);
 

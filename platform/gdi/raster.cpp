@@ -36,6 +36,24 @@ void StrokeLine(Target& target, const Pen& pen, POINT a, POINT b, long long* das
   const int width = pen.width;
   const long long on = 4LL * width;
   const long long period = 6LL * width;
+  // A solid level or upright line stamps a run of neighbouring pixels: its
+  // squares make one box, filled at once (grids and frames are such lines).
+  if (pen.style != PS_DASH && (a.x == b.x) != (a.y == b.y)) {
+    const int side = std::max(width, 1);  // a pen of width 0 plots single pixels
+    const int first = -(side - 1) / 2;
+    const bool level = a.y == b.y;
+    const int from = level ? a.x : a.y;
+    const int to = level ? b.x : b.y;
+    // The path's pixels low..high-1: from the start up to `to`, left out.
+    const int low = to > from ? from : to + 1;
+    const int high = to > from ? to : from + 1;
+    const RECT box =
+        level ? RECT{low + first, a.y + first, high - 1 + first + side, a.y + first + side}
+              : RECT{a.x + first, low + first, a.x + first + side, high - 1 + first + side};
+    *dash += high - low;
+    FillBox(target, box, pixel);
+    return;
+  }
   WalkLine(a, b, [&](int x, int y) {
     bool draw = pen.style != PS_DASH || (*dash % period) < on;
     ++*dash;

@@ -1,12 +1,12 @@
 #include "platform/shell/shell_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "platform/base/error.h"
 #include "platform/files/files.h"
 #include "platform/files/host.h"
+#include "platform/files/internal.h"
 #include "platform/text/utf8.h"
 
 namespace platform::shell {
@@ -156,21 +156,7 @@ ResolvedFile ResolveFile(const std::u16string& name, const std::u16string& direc
 }
 
 std::optional<std::string> ReadDeviceFile(const std::u16string& path, std::size_t limit) {
-  const DWORD attributes = GetFileAttributes(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    return std::nullopt;
-  }
-  std::ifstream in(host::HostPath(path), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  // The file's size, not the limit: an icon of a few kilobytes must not
-  // cost a megabyte of zeroed memory.
-  const std::streamoff size = in.tellg();
-  in.seekg(0);
-  std::string bytes(size > 0 ? std::min<std::size_t>(static_cast<std::size_t>(size), limit) : 0,
-                    '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  return files::ReadExistingFile(path, limit);
 }
 
 std::optional<host::StandInProgram> ReadStandInProgram(const std::u16string& path) {
@@ -210,9 +196,8 @@ const IconImage* PickIconImage(const std::vector<IconImage>& images, int size) {
 }
 
 std::u16string ReadShortcutFile(const std::u16string& path) {
-  std::ifstream in(platform::host::HostPath(path), std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return DecodeShortcutBytes(bytes);
+  return DecodeShortcutBytes(
+      files::ReadExistingFile(path, std::numeric_limits<std::size_t>::max()).value_or(""));
 }
 
 std::u16string DecodeShortcutBytes(std::string_view bytes) {

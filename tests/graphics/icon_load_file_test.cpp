@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "graphics/icon_file_reads.h"
 #include "graphics/xp_icon.h"
 #include "platform/files/host.h"
 #include "tests/graphics/ico_writer.h"
@@ -32,6 +33,14 @@ class IconFileTest : public ::testing::Test {
     platform::host::SetDeviceRoot(root);
   }
   void TearDown() override { std::filesystem::remove_all(root); }
+
+  // Frame.ico replaced by a file with one 32 pixel image tagged `tag`.
+  void RewriteFrame(BYTE tag) {
+    const std::vector<BYTE> file = test::WriteIco({NumberedImage(32, 32, tag)});
+    std::ofstream(root / "Icons" / "Frame.ico", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+  }
 
   std::filesystem::path root;
 };
@@ -70,6 +79,34 @@ TEST_F(IconFileTest, LoadTakesTheLargestImageThatFitsTheSize) {
       EXPECT_EQ(image->height, c.expectedWidth) << c.size;
     }
   }
+}
+
+// Inside a scope a path is read once: a file rewritten meanwhile still
+// gives what the first load read, every size of it; after the scope the
+// file is read again.
+TEST_F(IconFileTest, AScopeReadsEachFileOnce) {
+  {
+    const IconFileReads reads;
+    ASSERT_EQ(LoadXPIcon(u"\\Icons\\Frame.ico", 40, 40)->pixels[0], NumberedPixel(2, 0));
+    RewriteFrame(7);
+    {
+      const IconFileReads nested;  // serves from the outer scope
+      EXPECT_EQ(LoadXPIcon(u"\\Icons\\Frame.ico", 40, 40)->pixels[0], NumberedPixel(2, 0));
+    }
+    const std::unique_ptr<XPIcon> large = LoadXPIcon(u"\\Icons\\Frame.ico", 48, 48);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->width, 48u);
+    EXPECT_EQ(large->pixels[48 * 48 - 1], NumberedPixel(3, 48 * 48 - 1));
+    // A file missing at its first load stays missing for the scope.
+    EXPECT_EQ(LoadXPIcon(u"\\Icons\\Later.ico", 48, 48), nullptr);
+    std::filesystem::copy_file(root / "Icons" / "Frame.ico", root / "Icons" / "Later.ico");
+    EXPECT_EQ(LoadXPIcon(u"\\Icons\\Later.ico", 48, 48), nullptr);
+  }
+  const std::unique_ptr<XPIcon> fresh = LoadXPIcon(u"\\Icons\\Frame.ico", 48, 48);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->width, 32u);
+  EXPECT_EQ(fresh->pixels[0], NumberedPixel(7, 0));
+  ASSERT_NE(LoadXPIcon(u"\\Icons\\Later.ico", 48, 48), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "device_root_fixture.h"
 #include "platform/files/files.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -90,6 +91,54 @@ TEST_F(FileCallsTest, SharingModesDecideWhetherASecondOpenSucceeds) {
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   CloseHandle(open);
   EXPECT_TRUE(DeleteFile(u"\\shared.txt"));
+}
+
+// A read of an existing file named exactly takes a shorter way than one
+// named in another case; both meet the same checks and read the same bytes.
+TEST_F(FileCallsTest, ReadsNamedExactlyOrInAnotherCaseAnswerAlike) {
+  HostFile("Data/Note.txt", "note");
+  std::filesystem::create_directories(base / "outside");
+  std::ofstream(base / "outside" / "far.txt") << "far";
+  std::filesystem::create_directory_symlink(base / "outside", root / "Data" / "away");
+  std::filesystem::create_symlink(root / "Data" / "Note.txt", root / "Data" / "alias.txt");
+  struct Case {
+    LPCWSTR exact;
+    LPCWSTR otherCase;
+    DWORD error;           // 0: opens
+    const char* contents;  // what a read gives when it opens
+  };
+  const Case cases[] = {
+      {u"\\Data\\Note.txt", u"\\DATA\\note.TXT", ERROR_SUCCESS, "note"},
+      {u"\\Data\\alias.txt", u"\\data\\ALIAS.txt", ERROR_SUCCESS, "note"},  // the link's file
+      {u"\\Data", u"\\data", ERROR_ACCESS_DENIED, nullptr},
+      {u"\\Data\\away\\far.txt", u"\\data\\AWAY\\far.txt", ERROR_PATH_NOT_FOUND, nullptr},
+      {u"\\Data\\gone.txt", u"\\DATA\\Gone.txt", ERROR_FILE_NOT_FOUND, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (LPCWSTR name : {c.exact, c.otherCase}) {
+      const std::string label = platform::text::ToUtf8(name);
+      SetLastError(12345);
+      const HANDLE h = Open(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+      EXPECT_EQ(GetLastError(), c.error) << label;
+      ASSERT_EQ(h != INVALID_HANDLE_VALUE, c.contents != nullptr) << label;
+      if (h == INVALID_HANDLE_VALUE) continue;
+      char bytes[16] = {};
+      DWORD read = 0;
+      EXPECT_TRUE(ReadFile(h, bytes, sizeof bytes, &read, nullptr));
+      EXPECT_EQ(std::string(bytes, read), c.contents) << label;
+      // The open counts for sharing: a writer that shares nothing is refused.
+      EXPECT_EQ(Open(u"\\data\\NOTE.txt", GENERIC_WRITE, 0, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+      EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION) << label;
+      CloseHandle(h);
+    }
+  }
+  const HANDLE writer = Open(u"\\data\\note.txt", GENERIC_WRITE, 0, OPEN_EXISTING);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(
+      Open(u"\\Data\\Note.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING),
+      INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  CloseHandle(writer);
 }
 
 TEST_F(FileCallsTest, ReadWriteAndSeekMoveOneFilePosition) {

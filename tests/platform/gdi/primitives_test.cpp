@@ -63,6 +63,15 @@ TEST(Lines, FollowTheStepRuleWithoutTheEndPoint) {
       // With width 2 the dash is 8 steps and the gap 4.
       {"dashed wide", {0, 1}, {14, 1}, PS_DASH, 2, Minus(Box(0, 1, 15, 3), Box(9, 1, 12, 3))},
       {"null pen", {0, 0}, {9, 9}, PS_NULL, 1, {}},
+      {"horizontal reversed", {5, 2}, {1, 2}, PS_SOLID, 1, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+      {"vertical downward", {7, 1}, {7, 4}, PS_SOLID, 1, {{7, 1}, {7, 2}, {7, 3}}},
+      // A pen of width 0 draws one pixel wide.
+      {"width zero", {1, 3}, {4, 3}, PS_SOLID, 0, {{1, 3}, {2, 3}, {3, 3}}},
+      {"two wide upward", {4, 6}, {4, 3}, PS_SOLID, 2, Box(4, 4, 6, 8)},
+      {"three wide leftward", {6, 4}, {3, 4}, PS_SOLID, 3, Box(3, 3, 8, 6)},
+      // What leaves the bitmap is cut off, on either side.
+      {"off the right edge", {17, 9}, {25, 9}, PS_SOLID, 1, Box(17, 9, 20, 10)},
+      {"off the top, wide", {1, 2}, {1, -5}, PS_SOLID, 3, Box(0, 0, 3, 4)},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
