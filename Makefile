@@ -11,7 +11,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
   libinih-dev libpixman-1-dev xvfb xauth xdotool \
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 clang-format
 
-.PHONY: run test deps build build-sanitize bench fuzz fuzz-replay ci clean
+.PHONY: run test deps build build-sanitize bench fuzz fuzz-replay format-check ci clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -61,10 +61,16 @@ fuzz-replay: fuzz
 	  build/fuzz/bin/fuzz_$$name $$dir/* > build/fuzz/replay-$$name.log 2>&1 || { cat build/fuzz/replay-$$name.log; exit 1; }; \
 	done
 
-# What CI runs: the tests, then every other preset built (the benchmarks with
-# the default one) and the fuzz targets over their kept inputs.
-# The tests go last, so that their summary closes the output.
+# Every C++ file is laid out as .clang-format says (`clang-format -i FILE`
+# mends one).
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# What CI runs: the layout checked, every other preset built (the benchmarks
+# with the default one) and the fuzz targets over their kept inputs, then the
+# tests, last, so that their summary closes the output.
 ci: deps
+	$(MAKE) format-check
 	$(MAKE) build
 	$(MAKE) fuzz-replay
 	$(MAKE) test

@@ -56,10 +56,11 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   if (hooks) hooks->Begin(surface, clipped);
   // The surface is bottom-up: the rectangle's bottom row lies
   // `Bottom() - bottom` rows into memory.
-  DWORD* const origin = surface.bits +
-                        static_cast<std::size_t>(surface.Bottom() - static_cast<UINT>(clipped.bottom)) *
-                            surface.width +
-                        clipped.left;
+  DWORD* const origin =
+      surface.bits +
+      static_cast<std::size_t>(surface.Bottom() - static_cast<UINT>(clipped.bottom)) *
+          surface.width +
+      clipped.left;
   const PixelBlock block{origin, static_cast<std::ptrdiff_t>(surface.width)};
   const ConstPixelBlock before{origin, block.stride};
   const WORD passes = static_cast<WORD>(colourRuns + blurRuns);

@@ -9,9 +9,7 @@
 #include "platform/gdi/scoped_objects.h"
 #include "platform/window/window.h"
 
-bool Surface::Create(UINT w, UINT h, bool withPixels) {
-  return CreateBand(w, h, 0, h, withPixels);
-}
+bool Surface::Create(UINT w, UINT h, bool withPixels) { return CreateBand(w, h, 0, h, withPixels); }
 
 bool Surface::CreateBand(UINT w, UINT picture, UINT first, UINT h, bool withPixels) {
   Release();
@@ -119,8 +117,8 @@ void Surface::FillGradient(const RECT& rect, Quad top, Quad bottom) {
   // band (above it, or a negative top) keep their place in the gradient but
   // are not drawn.
   const std::int64_t lowest = rect.top + h - 1;
-  const std::uint64_t below = static_cast<std::uint64_t>(
-      std::max<std::int64_t>(lowest - (std::int64_t{Bottom()} - 1), 0));
+  const std::uint64_t below =
+      static_cast<std::uint64_t>(std::max<std::int64_t>(lowest - (std::int64_t{Bottom()} - 1), 0));
   for (std::uint64_t i = below; i < rows; ++i) {
     const std::int64_t row = lowest - static_cast<std::int64_t>(i);
     if (row < std::int64_t{this->top}) break;

@@ -69,9 +69,9 @@ class Surface {
   HDC dc = nullptr;
   DWORD* bits = nullptr;
   UINT width = 0;
-  UINT height = 0;          // rows held
-  UINT top = 0;             // picture row of the first row held
-  UINT pictureHeight = 0;   // rows of the whole picture
+  UINT height = 0;         // rows held
+  UINT top = 0;            // picture row of the first row held
+  UINT pictureHeight = 0;  // rows of the whole picture
 
  private:
   std::unique_ptr<Surface> scratch;

@@ -42,8 +42,8 @@ void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {
   const UINT columns = std::min(width, surface.width - left);
   // Only the icon's rows that the surface holds.
   const UINT first = std::max(top, surface.top);
-  const UINT end = static_cast<UINT>(
-      std::min<std::uint64_t>(std::uint64_t{top} + height, surface.Bottom()));
+  const UINT end =
+      static_cast<UINT>(std::min<std::uint64_t>(std::uint64_t{top} + height, surface.Bottom()));
   // Bottom row first, upwards through memory as in every blend here.
   for (UINT row = end; row-- > first;) {
     const UINT r = row - top;

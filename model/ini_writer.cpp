@@ -41,8 +41,8 @@ bool IniWriter::Open(const WCHAR* fileName) {
   static const unsigned char kByteOrderMark[2] = {0xFF, 0xFE};
   DWORD written = 0;
   if (!WriteFile(file, kByteOrderMark, 2, &written, nullptr) || written != 2) {
-    const DWORD error = written != 2 && GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT
-                                                                        : GetLastError();
+    const DWORD error =
+        written != 2 && GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT : GetLastError();
     Discard();
     SetLastError(error);
     return false;

@@ -4,8 +4,8 @@
 
 #include "model/karvel_data.h"
 #include "model/values.h"
-#include "platform/text/text.h"
 #include "model/wide_string.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ constexpr SettingsKey kKeys[] = {
      [](const M& m) { return ShowInt(m.hMargin); }},
     {TEXT("vMargin"), [](M& m, const WCHAR* v, int) { return m.vMargin = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.vMargin); }},
-    {TEXT("HeightTitle"), [](M& m, const WCHAR* v, int) { return m.HeightTitle = ParseInt(v), true; },
+    {TEXT("HeightTitle"),
+     [](M& m, const WCHAR* v, int) { return m.HeightTitle = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.HeightTitle); }},
     {TEXT("VisibleTitles"),
      [](M& m, const WCHAR* v, int) {
@@ -101,7 +102,8 @@ constexpr SettingsKey kKeys[] = {
      [](const M& m) { return ShowInt(m.AlphaActive); }},
     {TEXT("Minimize"), [](M& m, const WCHAR* v, int) { return m.Minimize = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.Minimize); }},
-    {TEXT("UpdateTitle"), [](M& m, const WCHAR* v, int) { return m.UpdateTitle = ParseBool(v), true; },
+    {TEXT("UpdateTitle"),
+     [](M& m, const WCHAR* v, int) { return m.UpdateTitle = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.UpdateTitle); }},
     {TEXT("Realistic"), [](M& m, const WCHAR* v, int) { return m.Realistic = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.Realistic); }},
@@ -146,7 +148,8 @@ constexpr SettingsKey kKeys[] = {
     {TEXT("NavSwitchPage"),
      [](M& m, const WCHAR* v, int) { return m.NavSwitchPage = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.NavSwitchPage); }},
-    {TEXT("FramedText"), [](M& m, const WCHAR* v, int) { return m.FramedText = ParseBool(v), true; },
+    {TEXT("FramedText"),
+     [](M& m, const WCHAR* v, int) { return m.FramedText = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.FramedText); }},
     {TEXT("TitlePos"),
      [](M& m, const WCHAR* v, int n) { return ReadWord(kTitlePosWords, v, n, m.TitlePos); },

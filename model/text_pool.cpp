@@ -24,7 +24,7 @@ WCHAR* TextPool::Copy(const WCHAR* text, std::size_t length) {
     }
     const std::size_t size = std::max(needed, kBlockCharacters);
     blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(current),
-                   std::make_unique_for_overwrite<WCHAR[]>(size));
+                  std::make_unique_for_overwrite<WCHAR[]>(size));
     sizes.insert(sizes.begin() + static_cast<std::ptrdiff_t>(current), size);
     room = size;
   }

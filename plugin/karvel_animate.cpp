@@ -27,7 +27,8 @@ void LetTimePass(unsigned value, unsigned& last) {
 }  // namespace
 
 RowSpan Karvel::CubeReads(RowSpan shown, UINT rows) const {
-  return CubeFaceRows(shown, contentTop, static_cast<long long>(rows) - 2LL * vMargin - HeightTitle);
+  return CubeFaceRows(shown, contentTop,
+                      static_cast<long long>(rows) - 2LL * vMargin - HeightTitle);
 }
 
 unsigned Karvel::Progress(DWORD start, unsigned maximum) const {

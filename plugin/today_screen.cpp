@@ -89,7 +89,8 @@ RowSpan TodayScreen::BackBufferRows() const {
 }
 
 RowSpan TodayScreen::BackgroundRows() const {
-  const RowSpan rows = Hull(item->RowsToCompose(VisibleRows(height), height, true), BackBufferRows());
+  const RowSpan rows =
+      Hull(item->RowsToCompose(VisibleRows(height), height, true), BackBufferRows());
   return RowSpan{std::min(rows.top, height), std::min(rows.bottom, height)};
 }
 

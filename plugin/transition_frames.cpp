@@ -116,8 +116,8 @@ void StartRows(CubeRowSteps& r, unsigned reach, unsigned o, std::uint32_t base,
                std::uint32_t rowWords) {
   for (unsigned s = 0; s <= reach; ++s) {
     const std::uint32_t k = o - s;
-    const std::uint32_t below = static_cast<std::uint32_t>(
-        std::uint64_t{k} * r.twice[s] / r.squeezed[s]);
+    const std::uint32_t below =
+        static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] / r.squeezed[s]);
     r.remainder[s] = static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] % r.squeezed[s]);
     r.offset[s] = (k + below + base) * rowWords;
   }

@@ -18,8 +18,9 @@ bool DeleteDirectoryTree(LPCWSTR folder) {
         success = false;
         continue;
       }
-      bool removed = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? DeleteDirectoryTree(path)
-                                                                         : DeleteFile(path) != FALSE;
+      bool removed = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                         ? DeleteDirectoryTree(path)
+                         : DeleteFile(path) != FALSE;
       success = success && removed;
     } while (FindNextFile(find, &entry));
     FindClose(find);

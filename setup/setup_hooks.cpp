@@ -1,12 +1,12 @@
 // The setup library's entry point and the four hooks the cabinet installer
 // calls around copying and removing Pelmora's files.
 #include "model/paths.h"
+#include "platform/clock/clock.h"
 #include "platform/files/files.h"
 #include "platform/installer/installer.h"
 #include "platform/modules/exports.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
-#include "platform/clock/clock.h"
 #include "platform/today/today.h"
 #include "platform/ui/messagebox.h"
 #include "platform/window/window.h"
@@ -75,7 +75,8 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL pr
   if (installDir == nullptr) installDir = TEXT("");
 
   // Case matters here: only the device's own spelling of the card folders.
-  if (StartsWith(installDir, TEXT("\\Storage Card"), 13) || StartsWith(installDir, TEXT("\\Speicherkarte"), 14)) {
+  if (StartsWith(installDir, TEXT("\\Storage Card"), 13) ||
+      StartsWith(installDir, TEXT("\\Speicherkarte"), 14)) {
     if (MessageBox(parent, SetupString(kStorageCardWarning), SetupString(kCautionCaption),
                    MB_OKCANCEL | MB_ICONINFORMATION) == IDCANCEL) {
       return codeINSTALL_INIT_CANCEL;
@@ -92,8 +93,8 @@ PM_EXPORT codeINSTALL_INIT Install_Init(HWND parent, BOOL /*firstCall*/, BOOL pr
 
   HKEY key = nullptr;
   DWORD disposition = 0;
-  LONG result = RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key,
-                               &disposition);
+  LONG result =
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, 0, nullptr, &key, &disposition);
   if (result != ERROR_SUCCESS) {
     ShowRegistryError(parent, result);
     return codeINSTALL_INIT_CANCEL;

@@ -6,8 +6,8 @@
 // the floor: reading the bytes at all. Freeing a loaded model and loading
 // into a model that already holds the file (a reload) are measured apart.
 #include <benchmark/benchmark.h>
-#include <ini.h>
 #include <fcntl.h>
+#include <ini.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -188,7 +188,8 @@ void BM_PlainRead(benchmark::State& state) {
     while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
       const char* p = buffer.data();
       const char* end = p + got;
-      while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))))
+      while (
+          (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))))
         ++lines, ++p;
     }
     ::close(fd);

@@ -90,9 +90,9 @@ void BM_TransitionFrame(benchmark::State& state) {
   if (kind == kAnimationCube) {
     const auto a = static_cast<unsigned>(g.area);
     const unsigned pageBottom = static_cast<unsigned>(g.contentTop) + a - 1;
-    const CubeSources read = CubeSourcesOf(pageBottom - std::min(shown - 1, pageBottom),
-                                           pageBottom - static_cast<unsigned>(g.contentTop),
-                                           a / 4 + 1, a);
+    const CubeSources read =
+        CubeSourcesOf(pageBottom - std::min(shown - 1, pageBottom),
+                      pageBottom - static_cast<unsigned>(g.contentTop), a / 4 + 1, a);
     held = Hull(held, RowSpan{static_cast<UINT>(pageBottom - read.high),
                               static_cast<UINT>(pageBottom - read.low + 1)});
   }
@@ -115,8 +115,8 @@ void BM_TransitionFrame(benchmark::State& state) {
     // Sweep the progress so every geometry of the kind is measured.
     v = v % maximum + 1;
     DrawTransitionFrame(kind, back, oldImage, newImage, v, true, g);
-    BitBlt(screen, present.left, present.top, present.right, present.bottom, back.dc,
-           present.left, present.top, SRCCOPY);
+    BitBlt(screen, present.left, present.top, present.right, present.bottom, back.dc, present.left,
+           present.top, SRCCOPY);
   }
   ReleaseDC(nullptr, screen);
   bench::CompareWith(state, MemcpyName(w, static_cast<int>(shown)));
@@ -335,7 +335,8 @@ void InstallDefaultConfiguration() {
   const fs::path icons = root / "Program Files" / "Pelmora" / "Icons";
   fs::create_directories(icons);
   for (const fs::directory_entry& icon : fs::directory_iterator(PM_SOURCE_DIR "/setup/Icons"))
-    fs::copy_file(icon.path(), icons / icon.path().filename(), fs::copy_options::overwrite_existing);
+    fs::copy_file(icon.path(), icons / icon.path().filename(),
+                  fs::copy_options::overwrite_existing);
   const fs::path programs = root / "Windows" / "Start Menu" / "Programs";
   fs::create_directories(programs);
   // Shortcuts ("length#target") to programs that are there.
@@ -404,7 +405,8 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("BM_DefaultRepaint", BM_DefaultRepaint);
   benchmark::RegisterBenchmark("BM_DefaultReload", BM_DefaultReload)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_DefaultStartup", BM_DefaultStartup)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_DefaultStartup", BM_DefaultStartup)
+      ->Unit(benchmark::kMillisecond);
   const int result = bench::RunWithRatios(argc, argv);
   std::error_code ec;
   std::filesystem::remove_all(BenchRoot(), ec);

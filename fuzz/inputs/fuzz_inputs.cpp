@@ -8,8 +8,8 @@
 #include "items/command.h"
 #include "platform/gdi/host.h"
 #include "platform/registry/registry_file.h"
-#include "platform/shell/shell_files.h"
 #include "platform/shell/host.h"
+#include "platform/shell/shell_files.h"
 #include "platform/ui/host.h"
 
 namespace fuzz_inputs {

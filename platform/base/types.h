@@ -59,8 +59,12 @@ constexpr DWORD MAKELONG(WORD lo, WORD hi) {
 }
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKELONG(lo, hi)); }
 // Stylus coordinates in lParam are signed 16-bit halves.
-constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lp))); }
-constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lp))); }
+constexpr int GET_X_LPARAM(LPARAM lp) {
+  return static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lp)));
+}
+constexpr int GET_Y_LPARAM(LPARAM lp) {
+  return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lp)));
+}
 
 struct POINT {
   LONG x = 0;
@@ -88,14 +92,30 @@ struct RECT {
 // derives its concrete objects from these shells.
 struct HGDIOBJ__ {
   virtual ~HGDIOBJ__() = default;
+
  protected:
   HGDIOBJ__() = default;
 };
-struct HBITMAP__ : HGDIOBJ__ { protected: HBITMAP__() = default; };
-struct HPEN__ : HGDIOBJ__ { protected: HPEN__() = default; };
-struct HBRUSH__ : HGDIOBJ__ { protected: HBRUSH__() = default; };
-struct HFONT__ : HGDIOBJ__ { protected: HFONT__() = default; };
-struct HRGN__ : HGDIOBJ__ { protected: HRGN__() = default; };
+struct HBITMAP__ : HGDIOBJ__ {
+ protected:
+  HBITMAP__() = default;
+};
+struct HPEN__ : HGDIOBJ__ {
+ protected:
+  HPEN__() = default;
+};
+struct HBRUSH__ : HGDIOBJ__ {
+ protected:
+  HBRUSH__() = default;
+};
+struct HFONT__ : HGDIOBJ__ {
+ protected:
+  HFONT__() = default;
+};
+struct HRGN__ : HGDIOBJ__ {
+ protected:
+  HRGN__() = default;
+};
 
 using HGDIOBJ = HGDIOBJ__*;
 using HBITMAP = HBITMAP__*;

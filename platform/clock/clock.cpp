@@ -91,7 +91,8 @@ using platform::clock::State;
 
 DWORD GetTickCount() {
   auto& s = State();
-  if (s.drawnSinceLastPoll && platform::clock::FramePresenter()) platform::clock::FramePresenter()();
+  if (s.drawnSinceLastPoll && platform::clock::FramePresenter())
+    platform::clock::FramePresenter()();
   if (s.real) {
     s.drawnSinceLastPoll = false;
     return platform::clock::TickAt(platform::clock::RealElapsed());

@@ -25,8 +25,8 @@ struct DcState {
 
 struct HDC__ {
   bool screen = false;
-  POINT origin;      // device position of logical (0, 0): the client origin plus the viewport's
-  POINT client;      // device position of the window's client origin (0, 0 in memory)
+  POINT origin;     // device position of logical (0, 0): the client origin plus the viewport's
+  POINT client;     // device position of the window's client origin (0, 0 in memory)
   RECT screenClip;  // screen contexts: the part of the screen they may touch
   platform::gdi::DcState state;
   std::vector<platform::gdi::DcState> saved;

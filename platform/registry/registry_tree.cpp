@@ -30,7 +30,8 @@ const Key* Key::Lookup(std::u16string_view wanted) const {
   if (subkeyIndex.size() != subkeys.size()) {
     subkeyIndex.clear();
     subkeyIndex.reserve(subkeys.size());
-    for (std::size_t i = 0; i < subkeys.size(); ++i) subkeyIndex.emplace(Folded(subkeys[i].name), i);
+    for (std::size_t i = 0; i < subkeys.size(); ++i)
+      subkeyIndex.emplace(Folded(subkeys[i].name), i);
   }
   const auto it = subkeyIndex.find(Folded(wanted));
   return it == subkeyIndex.end() ? nullptr : &subkeys[it->second];

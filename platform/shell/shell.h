@@ -61,7 +61,8 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info);
 // ExtractIconEx(file, index, large, small, n): the icons numbered index ..
 // index + n - 1 of a program file. Only a stand-in program (and an .ico file
 // itself) has icons of its own: one, number 0. A shortcut (.lnk) gives the
-// icons of the file it leads to, through shortcuts to shortcuts too. A stand-in program file is UTF-8 text:
+// icons of the file it leads to, through shortcuts to shortcuts too. A stand-in program file is
+// UTF-8 text:
 //
 //   PelmoraStandInProgram
 //   Name=Calendar

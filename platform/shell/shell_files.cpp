@@ -213,7 +213,6 @@ std::u16string DecodeShortcutBytes(std::string_view bytes) {
   return platform::text::FromUtf8(std::string(bytes));
 }
 
-
 std::optional<std::u16string> FollowShortcuts(const std::u16string& path) {
   ResolvedFile file{ERROR_SUCCESS, path, KindByName(path)};
   for (int depth = 0; file.kind == host::ShellStartKind::Shortcut; ++depth) {

@@ -289,4 +289,3 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (msg->hwnd == nullptr) return 0;
   return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
-

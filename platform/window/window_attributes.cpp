@@ -113,7 +113,8 @@ void StyleChanged(HWND hwnd, int index, DWORD before, DWORD after) {
         Notify(platform::host::WindowEvent::Shown, hwnd);
       } else {
         const Window* parent = Find(w->parent);
-        if (parent != nullptr && IsVisibleWithAncestors(parent->handle)) ExposeInParent(hwnd, w->rect);
+        if (parent != nullptr && IsVisibleWithAncestors(parent->handle))
+          ExposeInParent(hwnd, w->rect);
         if (s.active == hwnd) ActivateNextTopLevel(hwnd);
         Notify(platform::host::WindowEvent::Hidden, hwnd);
       }

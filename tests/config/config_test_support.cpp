@@ -18,7 +18,6 @@
 #include "model/string_module.h"
 #include "pages/command_field.h"
 #include "pages/multi_page.h"
-#include "tools/pelmora-lint/page_dump.h"
 #include "pages/page_makers.h"
 #include "pages/today_plugin_page.h"
 #include "platform/files/host.h"
@@ -28,6 +27,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/host.h"
 #include "tools/pelmora-lint/model_dump.h"
+#include "tools/pelmora-lint/page_dump.h"
 #include "tools/pelmora-lint/reader_texts.h"
 
 namespace config_test {

@@ -43,8 +43,8 @@ TEST(DesktopTest, ClickOnTheDateItemStartsTheClock) {
   // The date item is the first line under the 26-pixel title bar; the window
   // shows the 240x320 screen doubled, so its middle is at (240, 72).
   std::string script =
-      std::string("'") + pmdevice.string() + "' boot --root '" + (dir / "device").string() + "' > '" +
-      out.string() +
+      std::string("'") + pmdevice.string() + "' boot --root '" + (dir / "device").string() +
+      "' > '" + out.string() +
       "' & pid=$!\n"
       "for i in $(seq 100); do grep -q '^item \"Date\"' '" +
       out.string() +

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "device/device_folder.h"
@@ -189,8 +189,8 @@ class RealSetupTest : public InstallerTest {
   }
   static bool ItemKeyExists() {
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora", 0,
-                     KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Today\\Items\\Pelmora", 0, KEY_READ,
+                     &key) != ERROR_SUCCESS)
       return false;
     RegCloseKey(key);
     return true;

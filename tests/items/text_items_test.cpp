@@ -70,8 +70,7 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
     DrawText(surface.dc, u"Ag", -1, &r, format);
     std::vector<bool> glyph(240 * 60);
     for (int y = 0; y < 60; ++y) {
-      for (int x = 0; x < 240; ++x)
-        glyph[y * 240 + x] = item_test::PixelAt(surface, x, y) == kText;
+      for (int x = 0; x < 240; ++x) glyph[y * 240 + x] = item_test::PixelAt(surface, x, y) == kText;
     }
     auto inGlyph = [&](int x, int y) {
       return x >= 0 && y >= 0 && x < 240 && y < 60 && glyph[y * 240 + x];
@@ -251,8 +250,8 @@ TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
   cases.push_back({2, 1, 0, true});  // flush right: no stub after it
   cases.push_back({2, 1, 0, false});
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("h") + std::to_string(c.hAlign) + " v" + std::to_string(c.vAlign) + " ds" +
-                 std::to_string(c.ds) + (c.border ? " border" : ""));
+    SCOPED_TRACE(std::string("h") + std::to_string(c.hAlign) + " v" + std::to_string(c.vAlign) +
+                 " ds" + std::to_string(c.ds) + (c.border ? " border" : ""));
     Reset();
     SeparatorItem item(provider);
     ASSERT_TRUE(Key(item, u"Text", u"Games"));

@@ -67,15 +67,9 @@ TEST_F(IniWriterTest, LinesTheFormatCannotHoldAreLeftOutAndTheRestIsSaved) {
     const char16_t* value;
     const char16_t* written;  // the line, or null when refused
   } cases[] = {
-      {u"", nullptr},
-      {nullptr, nullptr},
-      {u"a\r\n[Settings]", nullptr},
-      {u"a\nb", nullptr},
-      {u"a\rb", nullptr},
-      {tooLong.c_str(), nullptr},
-      {spaced.c_str(), u" = "},
-      {compact.c_str(), u"="},
-      {compactAtLimit.c_str(), u"="},
+      {u"", nullptr},           {nullptr, nullptr},      {u"a\r\n[Settings]", nullptr},
+      {u"a\nb", nullptr},       {u"a\rb", nullptr},      {tooLong.c_str(), nullptr},
+      {spaced.c_str(), u" = "}, {compact.c_str(), u"="}, {compactAtLimit.c_str(), u"="},
       {u"ok", u" = "},
   };
   std::u16string expected;

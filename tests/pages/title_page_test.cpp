@@ -135,7 +135,8 @@ TEST(SelectionDrawing, TheCaptionOfATextButtonLiesOverItsFrame) {
     field.Paint(model.surface);
     std::vector<COLORREF> caption;
     for (int y = r.top; y < r.bottom; ++y) {
-      for (int x = r.left; x < r.right; ++x) caption.push_back(item_test::PixelAt(model.surface, x, y));
+      for (int x = r.left; x < r.right; ++x)
+        caption.push_back(item_test::PixelAt(model.surface, x, y));
     }
     item_test::Clear(model.surface, background);
     ASSERT_TRUE(field.BeginSelection(VK_DOWN));
@@ -150,8 +151,8 @@ TEST(SelectionDrawing, TheCaptionOfATextButtonLiesOverItsFrame) {
     int covered = 0;
     for (int y = r.top; y < r.bottom; ++y) {
       for (int x = r.left; x < r.right; ++x) {
-        const COLORREF alone = caption[static_cast<std::size_t>((y - r.top) * (r.right - r.left) +
-                                                                (x - r.left))];
+        const COLORREF alone =
+            caption[static_cast<std::size_t>((y - r.top) * (r.right - r.left) + (x - r.left))];
         const COLORREF shown = item_test::PixelAt(model.surface, x, y);
         if (alone != background) {
           EXPECT_EQ(shown, alone) << x << "," << y;

@@ -39,7 +39,7 @@ TEST(Device, ClosedStripOverAPlainWallpaper) {
   const std::string installed = RunCommand(device + " install");
   ASSERT_NE(installed.find("Pelmora installed"), std::string::npos) << installed;
   WriteUtf16HostFile(dir / "root" / "Program Files" / "Pelmora" / "Pelmora.ini",
-                 "[IconField]\r\n[IconField]\r\n");
+                     "[IconField]\r\n[IconField]\r\n");
   std::ofstream(dir / "script.txt") << "wait 3000\nshot " << (dir / "shot.png").string() << "\n";
   const std::string log = RunCommand(device + " script " + (dir / "script.txt").string());
 

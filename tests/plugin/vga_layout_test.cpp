@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr COLORREF kTabIcon = RGB(0, 0xA0, 0);           // 00A000 in the file
-constexpr COLORREF kButtonIcon = RGB(0xC0, 0xC0, 0);     // C0C000
+constexpr COLORREF kTabIcon = RGB(0, 0xA0, 0);        // 00A000 in the file
+constexpr COLORREF kButtonIcon = RGB(0xC0, 0xC0, 0);  // C0C000
 constexpr COLORREF kPushedButtonIcon = RGB(0, 0xC0, 0xC0);
 
 TodayHostOptions Vga() {

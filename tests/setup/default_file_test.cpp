@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <sstream>
 
 #include "platform/locale/host.h"
-#include "tools/pelmora-lint/lint.h"
 #include "platform/ui/host.h"
 #include "tests/setup/setup_test_support.h"
+#include "tools/pelmora-lint/lint.h"
 
 namespace {
 
@@ -51,7 +50,8 @@ TEST_P(DefaultFileScale, SizesGrowWithTheShorterSideOfTheScreen) {
   EXPECT_EQ(Only(Values(lines, u"IconField", u"dx")), number(8 * c.scale));
   // Sizes fixed by design do not scale.
   EXPECT_EQ(Only(Values(lines, u"AnalogClock", u"Width")), u"64");
-  EXPECT_EQ(Values(lines, u"IconField", u"SelectionMargin"), (std::vector<std::u16string>{u"8", u"8"}));
+  EXPECT_EQ(Values(lines, u"IconField", u"SelectionMargin"),
+            (std::vector<std::u16string>{u"8", u"8"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultFileScale,
@@ -184,9 +184,9 @@ TEST(DefaultFile, LoadsWithoutASingleReport) {
     device.AddPrograms(9);
     InstallAndRead(device);
     std::ostringstream out, err;
-    const int status = RunLint({device.Host(kDir + u"\\Pelmora.ini").string(), "--root",
-                                device.Host(u"\\").string()},
-                               out, err);
+    const int status = RunLint(
+        {device.Host(kDir + u"\\Pelmora.ini").string(), "--root", device.Host(u"\\").string()}, out,
+        err);
     EXPECT_EQ(status, kLintClean) << out.str() << err.str();
     EXPECT_EQ(out.str(), "");
   }

@@ -37,7 +37,8 @@ std::vector<RegistryValue> ItemValues() {
     DWORD nameSize = 64, type = 0;
     BYTE data[600];
     DWORD dataSize = sizeof(data);
-    if (RegEnumValue(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
+    if (RegEnumValue(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS)
+      break;
     RegistryValue value{name, type, u"", 0};
     if (type == REG_SZ) {
       // The stored size counts the terminator.
@@ -64,9 +65,9 @@ TEST(InstallInit, RegistersTheTodayItemWithItsSixValuesInOrder) {
   std::u16string dll = kDir + u"\\Pelmora.dll";
   dll.push_back(u'\0');
   std::vector<RegistryValue> expected = {
-      {u"DLL", REG_SZ, dll, 0},          {u"Type", REG_DWORD, u"", 4},
-      {u"Options", REG_DWORD, u"", 0},   {u"Flags", REG_DWORD, u"", 0},
-      {u"Enabled", REG_DWORD, u"", 1},   {u"Selectability", REG_DWORD, u"", 2},
+      {u"DLL", REG_SZ, dll, 0},        {u"Type", REG_DWORD, u"", 4},
+      {u"Options", REG_DWORD, u"", 0}, {u"Flags", REG_DWORD, u"", 0},
+      {u"Enabled", REG_DWORD, u"", 1}, {u"Selectability", REG_DWORD, u"", 2},
   };
   EXPECT_EQ(ItemValues(), expected);
   EXPECT_TRUE(fs::exists(device.Host(kDir + u"\\Pelmora.ini")));
@@ -99,7 +100,8 @@ TEST_P(StorageCard, WarnsOnlyForTheDevicesOwnSpelling) {
     auto result = device.installInit(nullptr, TRUE, FALSE, c.dir.c_str());
     bool cancelled = c.warns && answer == IDCANCEL;
     EXPECT_EQ(result, cancelled ? codeINSTALL_INIT_CANCEL : codeINSTALL_INIT_CONTINUE);
-    EXPECT_EQ(Captions(), c.warns ? std::vector<std::u16string>{u"Caution"} : std::vector<std::u16string>{});
+    EXPECT_EQ(Captions(),
+              c.warns ? std::vector<std::u16string>{u"Caution"} : std::vector<std::u16string>{});
     if (c.warns) {
       EXPECT_EQ(platform::host::MessageBoxes()[0].type & MB_TYPEMASK, MB_OKCANCEL);
     }
@@ -154,16 +156,15 @@ TEST_P(FileError, IsReportedAndCancelsWithoutRegistering) {
   EXPECT_TRUE(ItemValues().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, FileError,
-    ::testing::Values(
-        // The folder cannot be made when its parent is missing.
-        FileErrorCase{"MissingParent", u"\\No\\Such\\Folder", false,
-                      u"Directory doesn't exist: \"\\No\\Such\\Folder\""},
-        // The new file could not take its place: nothing may pretend it did.
-        FileErrorCase{"ReplaceFails", kDir, true,
-                      u"Access denied: \"\\Program Files\\Pelmora\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, FileError,
+                         ::testing::Values(
+                             // The folder cannot be made when its parent is missing.
+                             FileErrorCase{"MissingParent", u"\\No\\Such\\Folder", false,
+                                           u"Directory doesn't exist: \"\\No\\Such\\Folder\""},
+                             // The new file could not take its place: nothing may pretend it did.
+                             FileErrorCase{"ReplaceFails", kDir, true,
+                                           u"Access denied: \"\\Program Files\\Pelmora\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InstallExit, FailedCopyTakesBackWhatInitWrote) {
   SetupDevice device;
@@ -212,7 +213,8 @@ TEST(InstallExit, SuccessTellsTheTodayScreenToReload) {
   wc.lpfnWndProc = RecordingProc;
   wc.lpszClassName = u"SetupTestListener";
   RegisterClass(&wc);
-  HWND listener = CreateWindow(u"SetupTestListener", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND listener =
+      CreateWindow(u"SetupTestListener", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(listener, nullptr);
   received.clear();
   ASSERT_EQ(device.installInit(nullptr, TRUE, FALSE, kDir.c_str()), codeINSTALL_INIT_CONTINUE);
@@ -242,8 +244,9 @@ TEST(Uninstall, UserFilesGoOnlyAfterYes) {
     platform::host::QueueMessageBoxAnswer(answer);
     EXPECT_EQ(device.uninstallExit(nullptr), codeUNINSTALL_EXIT_DONE);
     ASSERT_EQ(Captions(), std::vector<std::u16string>{u"Pelmora"});
-    EXPECT_EQ(platform::host::MessageBoxes()[0].text,
-              u"The installation directory contains user-defined files. Do you want to delete them?");
+    EXPECT_EQ(
+        platform::host::MessageBoxes()[0].text,
+        u"The installation directory contains user-defined files. Do you want to delete them?");
     EXPECT_EQ(fs::exists(device.Host(kDir + u"\\Icons\\Mine.ico")), answer == IDNO);
     EXPECT_EQ(fs::exists(device.Host(kDir)), answer == IDNO);
   }

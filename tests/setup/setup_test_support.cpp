@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 SetupDevice::SetupDevice(int screenWidth, int screenHeight) {
   root = fs::temp_directory_path() /
-          ("pm-setup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+         ("pm-setup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(root);
   fs::create_directories(root / "Windows" / "Start Menu" / "Programs");
   fs::create_directories(root / "Program Files");
@@ -40,10 +40,14 @@ SetupDevice::SetupDevice(int screenWidth, int screenHeight) {
     ADD_FAILURE() << "setup library did not load, error " << GetLastError();
     return;
   }
-  installInit = reinterpret_cast<PFN_Install_Init>(reinterpret_cast<void (*)()>(GetProcAddress(module, u"Install_Init")));
-  installExit = reinterpret_cast<PFN_Install_Exit>(reinterpret_cast<void (*)()>(GetProcAddress(module, u"Install_Exit")));
-  uninstallInit = reinterpret_cast<PFN_Uninstall_Init>(reinterpret_cast<void (*)()>(GetProcAddress(module, u"Uninstall_Init")));
-  uninstallExit = reinterpret_cast<PFN_Uninstall_Exit>(reinterpret_cast<void (*)()>(GetProcAddress(module, u"Uninstall_Exit")));
+  installInit = reinterpret_cast<PFN_Install_Init>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module, u"Install_Init")));
+  installExit = reinterpret_cast<PFN_Install_Exit>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module, u"Install_Exit")));
+  uninstallInit = reinterpret_cast<PFN_Uninstall_Init>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module, u"Uninstall_Init")));
+  uninstallExit = reinterpret_cast<PFN_Uninstall_Exit>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module, u"Uninstall_Exit")));
   EXPECT_TRUE(installInit && installExit && uninstallInit && uninstallExit);
 }
 
@@ -70,8 +74,8 @@ void SetupDevice::MakeFolder(const std::u16string& devicePath) const {
 
 void SetupDevice::AddPrograms(int count) const {
   for (int i = 1; i <= count; ++i) {
-    WriteFile(u"\\Windows\\Start Menu\\Programs\\Program" + platform::text::FromUtf8(std::to_string(i)) +
-                  u".lnk",
+    WriteFile(u"\\Windows\\Start Menu\\Programs\\Program" +
+                  platform::text::FromUtf8(std::to_string(i)) + u".lnk",
               "12#\\Windows\\calendar.exe");
   }
 }

@@ -73,7 +73,8 @@ Rgba FramePicture(float x, float y) {
 
 Rgba MailPicture(float x, float y) {
   Rgba p;
-  Paint(p, Box(x, y, 0.06f, 0.2f, 0.94f, 0.8f, 0.06f) < 0, Vertical(Colour(0xFFFFFF), Colour(0xD8DEE8), y));
+  Paint(p, Box(x, y, 0.06f, 0.2f, 0.94f, 0.8f, 0.06f) < 0,
+        Vertical(Colour(0xFFFFFF), Colour(0xD8DEE8), y));
   Paint(p, Stroke(x, y, 0.1f, 0.26f, 0.5f, 0.56f, 0.07f) < 0, Colour(0x5A6B86));
   Paint(p, Stroke(x, y, 0.9f, 0.26f, 0.5f, 0.56f, 0.07f) < 0, Colour(0x5A6B86));
   float rim = Box(x, y, 0.06f, 0.2f, 0.94f, 0.8f, 0.06f);
@@ -91,7 +92,9 @@ Rgba ClockPicture(float x, float y) {
     float s = std::sin(angle), c = -std::cos(angle);
     float inner = hour % 3 == 0 ? 0.29f : 0.33f;
     float width = hour % 3 == 0 ? 0.06f : 0.035f;
-    Paint(p, Stroke(x, y, 0.5f + s * inner, 0.5f + c * inner, 0.5f + s * 0.38f, 0.5f + c * 0.38f, width) < 0,
+    Paint(p,
+          Stroke(x, y, 0.5f + s * inner, 0.5f + c * inner, 0.5f + s * 0.38f, 0.5f + c * 0.38f,
+                 width) < 0,
           Colour(0x2B3A55));
   }
   return p;
@@ -104,7 +107,8 @@ Rgba PMPicture(float x, float y) {
   // three tab headers above an open tab
   for (int i = 0; i < 3; ++i) {
     float left = 0.18f + i * 0.22f;
-    Paint(p, Box(x, y, left, 0.2f, left + 0.18f, 0.36f, 0.03f) < 0, Colour(0xFFFFFF, i == 1 ? 1.0f : 0.55f));
+    Paint(p, Box(x, y, left, 0.2f, left + 0.18f, 0.36f, 0.03f) < 0,
+          Colour(0xFFFFFF, i == 1 ? 1.0f : 0.55f));
   }
   Paint(p, Box(x, y, 0.18f, 0.4f, 0.82f, 0.8f, 0.05f) < 0, Colour(0xFFFFFF));
   Paint(p, Box(x, y, 0.26f, 0.48f, 0.42f, 0.64f, 0.03f) < 0, Colour(0x2E66C4));
@@ -116,7 +120,8 @@ Rgba PMPicture(float x, float y) {
 Rgba FolderPicture(float x, float y) {
   Rgba p;
   Paint(p, Box(x, y, 0.06f, 0.18f, 0.46f, 0.36f, 0.05f) < 0, Colour(0xD99A1E));
-  Paint(p, Box(x, y, 0.06f, 0.26f, 0.94f, 0.84f, 0.06f) < 0, Vertical(Colour(0xFFD466), Colour(0xE9A927), y));
+  Paint(p, Box(x, y, 0.06f, 0.26f, 0.94f, 0.84f, 0.06f) < 0,
+        Vertical(Colour(0xFFD466), Colour(0xE9A927), y));
   float front = Box(x, y, 0.06f, 0.38f, 0.94f, 0.84f, 0.06f);
   Paint(p, front < 0, Vertical(Colour(0xFFE08A), Colour(0xF2B838), y));
   Paint(p, front < 0 && front > -0.035f, Colour(0xB07812));
@@ -127,7 +132,9 @@ Rgba UsersPicture(float x, float y) {
   Rgba p;
   auto person = [&](float cx, float scale, Rgba colour) {
     Paint(p, Circle(x, y, cx, 0.5f - 0.2f * scale, 0.13f * scale) < 0, colour);
-    Paint(p, Box(x, y, cx - 0.22f * scale, 0.5f, cx + 0.22f * scale, 0.5f + 0.36f * scale, 0.12f * scale) < 0,
+    Paint(p,
+          Box(x, y, cx - 0.22f * scale, 0.5f, cx + 0.22f * scale, 0.5f + 0.36f * scale,
+              0.12f * scale) < 0,
           colour);
   };
   person(0.64f, 0.9f, Colour(0x6E8FC9));
@@ -139,7 +146,8 @@ Rgba AppPicture(float x, float y) {
   Rgba p;
   float window = Box(x, y, 0.08f, 0.12f, 0.92f, 0.88f, 0.06f);
   Paint(p, window < 0, Colour(0xF4F6FA));
-  Paint(p, window < 0 && y < 0.3f, Vertical(Colour(0x4F8DEB), Colour(0x2E66C4), (y - 0.12f) / 0.18f));
+  Paint(p, window < 0 && y < 0.3f,
+        Vertical(Colour(0x4F8DEB), Colour(0x2E66C4), (y - 0.12f) / 0.18f));
   Paint(p, window < 0 && window > -0.04f, Colour(0x3A4A66));
   Paint(p, Box(x, y, 0.2f, 0.42f, 0.8f, 0.5f, 0.02f) < 0, Colour(0xA9B4C8));
   Paint(p, Box(x, y, 0.2f, 0.58f, 0.66f, 0.66f, 0.02f) < 0, Colour(0xA9B4C8));
@@ -156,24 +164,36 @@ std::vector<std::uint8_t> Render(const Picture& picture, int size) {
       float r = 0, g = 0, b = 0, a = 0;  // premultiplied sums
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          Rgba c = picture((col + (sx + 0.5f) / kSamples) / size, (row + (sy + 0.5f) / kSamples) / size);
-          r += c.r * c.a; g += c.g * c.a; b += c.b * c.a; a += c.a;
+          Rgba c =
+              picture((col + (sx + 0.5f) / kSamples) / size, (row + (sy + 0.5f) / kSamples) / size);
+          r += c.r * c.a;
+          g += c.g * c.a;
+          b += c.b * c.a;
+          a += c.a;
         }
       }
       std::uint8_t* out = &bgra[((static_cast<std::size_t>(size) - 1 - row) * size + col) * 4];
-      auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+      auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+      };
       out[3] = byte(a / (kSamples * kSamples));
-      if (a > 0) { out[0] = byte(b / a); out[1] = byte(g / a); out[2] = byte(r / a); }
+      if (a > 0) {
+        out[0] = byte(b / a);
+        out[1] = byte(g / a);
+        out[2] = byte(r / a);
+      }
     }
   }
   return bgra;
 }
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(v & 0xFF); out.push_back((v >> 8) & 0xFF);
+  out.push_back(v & 0xFF);
+  out.push_back((v >> 8) & 0xFF);
 }
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF); Put16(out, v >> 16);
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
 }
 
 // The .ico layout: header, one 16-byte directory entry per image, then per
@@ -183,31 +203,44 @@ std::vector<std::uint8_t> IcoFile(const Picture& picture, const std::vector<int>
   std::vector<std::vector<std::uint8_t>> images;
   for (int size : sizes) {
     std::vector<std::uint8_t> image;
-    Put32(image, 40); Put32(image, size); Put32(image, size * 2);
-    Put16(image, 1); Put16(image, 32); Put32(image, 0);
+    Put32(image, 40);
+    Put32(image, size);
+    Put32(image, size * 2);
+    Put16(image, 1);
+    Put16(image, 32);
+    Put32(image, 0);
     std::vector<std::uint8_t> pixels = Render(picture, size);
     Put32(image, static_cast<std::uint32_t>(pixels.size()));
-    Put32(image, 0); Put32(image, 0); Put32(image, 0); Put32(image, 0);
+    Put32(image, 0);
+    Put32(image, 0);
+    Put32(image, 0);
+    Put32(image, 0);
     image.insert(image.end(), pixels.begin(), pixels.end());
     int maskStride = ((size + 31) / 32) * 4;
     for (int row = 0; row < size; ++row) {
       std::vector<std::uint8_t> mask(maskStride, 0);
       for (int col = 0; col < size; ++col) {
-        if (pixels[(static_cast<std::size_t>(row) * size + col) * 4 + 3] == 0) mask[col / 8] |= 0x80 >> (col % 8);
+        if (pixels[(static_cast<std::size_t>(row) * size + col) * 4 + 3] == 0)
+          mask[col / 8] |= 0x80 >> (col % 8);
       }
       image.insert(image.end(), mask.begin(), mask.end());
     }
     images.push_back(std::move(image));
   }
   std::vector<std::uint8_t> file;
-  Put16(file, 0); Put16(file, 1); Put16(file, static_cast<std::uint32_t>(sizes.size()));
+  Put16(file, 0);
+  Put16(file, 1);
+  Put16(file, static_cast<std::uint32_t>(sizes.size()));
   std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(sizes.size());
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     file.push_back(static_cast<std::uint8_t>(sizes[i]));
     file.push_back(static_cast<std::uint8_t>(sizes[i]));
-    file.push_back(0); file.push_back(0);
-    Put16(file, 1); Put16(file, 32);
-    Put32(file, static_cast<std::uint32_t>(images[i].size())); Put32(file, offset);
+    file.push_back(0);
+    file.push_back(0);
+    Put16(file, 1);
+    Put16(file, 32);
+    Put32(file, static_cast<std::uint32_t>(images[i].size()));
+    Put32(file, offset);
     offset += static_cast<std::uint32_t>(images[i].size());
   }
   for (const auto& image : images) file.insert(file.end(), image.begin(), image.end());
@@ -222,8 +255,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<int> sizes = {16, 32, 48, 64, 96};
-  const struct { const char* name; Picture picture; } icons[] = {
-      {"Frame.ico", FramePicture}, {"Mail.ico", MailPicture},   {"Clock.ico", ClockPicture},
+  const struct {
+    const char* name;
+    Picture picture;
+  } icons[] = {
+      {"Frame.ico", FramePicture}, {"Mail.ico", MailPicture},     {"Clock.ico", ClockPicture},
       {"PM.ico", PMPicture},       {"Folder.ico", FolderPicture}, {"Users.ico", UsersPicture},
       {"App.ico", AppPicture},
   };
@@ -231,7 +267,8 @@ int main(int argc, char** argv) {
     std::string path = std::string(argv[1]) + "/" + icon.name;
     std::vector<std::uint8_t> bytes = IcoFile(icon.picture, sizes);
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
+        std::fclose(f) != 0) {
       std::fprintf(stderr, "make-icons: cannot write %s\n", path.c_str());
       return 1;
     }

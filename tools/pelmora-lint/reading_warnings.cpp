@@ -97,7 +97,7 @@ void ReadingWarnings::OnSectionRead(int token) {
   if (token != 0) {
     if (!matched.empty() && currentNameLength < static_cast<int>(matched.size())) {
       Add(currentLine, "[" + ToUtf8(std::u16string(currentName, currentNameLength)) +
-                     "] is taken by its prefix as [" + ToUtf8(matched) + "]");
+                           "] is taken by its prefix as [" + ToUtf8(matched) + "]");
     }
     RememberPages();
   }
@@ -133,8 +133,8 @@ void ReadingWarnings::OnKeyRead(bool understood) {
   if (understood && !matched.empty()) {
     const std::string known = ToUtf8(matched);
     if (currentNameLength < static_cast<int>(matched.size())) {
-      Add(currentLine, ToUtf8(std::u16string(currentName, currentNameLength)) + " = " + Text(currentValue) +
-                     ": the key is taken by its prefix as " + known);
+      Add(currentLine, ToUtf8(std::u16string(currentName, currentNameLength)) + " = " +
+                           Text(currentValue) + ": the key is taken by its prefix as " + known);
     }
     if (auto earlier = keysOfSection.find(matched); earlier != keysOfSection.end()) {
       Add(currentLine,
@@ -188,8 +188,8 @@ void ReadingWarnings::OnBoolRead(const WCHAR* text, bool value) {
       Add(currentLine, KeyPrefix() + "only the first character counts; read as no");
     } else {
       Add(currentLine, KeyPrefix() +
-                     "not a word the reader knows (only 1, y, j and t at the start, in lower "
-                     "case, mean yes); read as no");
+                           "not a word the reader knows (only 1, y, j and t at the start, in lower "
+                           "case, mean yes); read as no");
     }
   }
 }
@@ -227,7 +227,7 @@ void ReadingWarnings::OnWordRead(const WCHAR* const* words, int count, const WCH
   const std::string key =
       matched.empty() ? ToUtf8(std::u16string(currentName, currentNameLength)) : ToUtf8(matched);
   Add(currentLine, KeyPrefix() + "not one of " + Join(known, ", ") +
-                 " nor the beginning of one (capitals count); " + key + " stays " + stays);
+                       " nor the beginning of one (capitals count); " + key + " stays " + stays);
 }
 
 void ReadingWarnings::OnNumberStored(NumberStore how, std::int64_t read, std::int64_t stored,
@@ -237,7 +237,7 @@ void ReadingWarnings::OnNumberStored(NumberStore how, std::int64_t read, std::in
     case NumberStore::kHeld:
       if (read > largest) {
         Add(currentLine, KeyPrefix() + "above the largest value " + Number(largest) + "; held at " +
-                       Number(stored));
+                             Number(stored));
       } else {
         Add(currentLine,
             KeyPrefix() + "below the least value " + Number(least) + "; held at " + Number(stored));
@@ -246,8 +246,8 @@ void ReadingWarnings::OnNumberStored(NumberStore how, std::int64_t read, std::in
     case NumberStore::kLowBits: {
       const int bits = largest == 0xFF ? 8 : 16;
       Add(currentLine, KeyPrefix() + "outside " + Number(least) + " to " + Number(largest) +
-                     ": only the low " + Number(bits) + " bits are kept, which give " +
-                     Number(stored));
+                           ": only the low " + Number(bits) + " bits are kept, which give " +
+                           Number(stored));
       break;
     }
     case NumberStore::kUnsigned:
@@ -274,8 +274,8 @@ void ReadingWarnings::CheckFile(const WCHAR* path, NamedFile use) {
     if (check.error == ERROR_FILE_NOT_FOUND || check.error == ERROR_PATH_NOT_FOUND) {
       const bool own = check.shown == path;
       Add(currentLine, KeyPrefix() + (own ? "no such file on the device" + resolved
-                                    : "the shortcut leads to " + Text(check.shown.c_str()) +
-                                          ", which is not on the device"));
+                                          : "the shortcut leads to " + Text(check.shown.c_str()) +
+                                                ", which is not on the device"));
     } else {
       Add(currentLine, KeyPrefix() + "the shortcut names no file it leads to");
     }

@@ -433,8 +433,8 @@ TEST_F(EditTest, FrameAndCaretDoubleOnAVgaScreen) {
   EXPECT_EQ(screen.At(r.left + 2, r.top + 20), kWhite);
   // The caret: two columns from the area's left edge (frame 2 and margin 4),
   // one line of the 24-pixel font high.
-  const RECT caret = Bounds(screen.With(RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2},
-                                        kBlack));
+  const RECT caret =
+      Bounds(screen.With(RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, kBlack));
   EXPECT_EQ(caret.left, r.left + 6);
   EXPECT_EQ(caret.right, r.left + 8);
   EXPECT_EQ(caret.bottom - caret.top, TextSize(u"x").cy);

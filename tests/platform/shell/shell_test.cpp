@@ -54,8 +54,8 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() /
-            ("pm_shell_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("pm_shell_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Windows" / "Start Menu" / "Programs");
     platform::host::SetDeviceRoot(root);
@@ -316,9 +316,9 @@ TEST_F(ShellTest, AShortcutShowsTheIconOfWhatItLeadsTo) {
   Write("\\Windows\\Start Menu\\Calendar.lnk", "23#\"\\Windows\\calendar.exe\"");
   Write("\\Windows\\Start Menu\\Short.lnk", "9#calendar");  // \Windows and .exe implied
   Write("\\Windows\\Start Menu\\Again.lnk", "34#\\Windows\\Start Menu\\Calendar.lnk");
-  for (const WCHAR* link : {u"\\Windows\\Start Menu\\Calendar.lnk",
-                            u"\\Windows\\Start Menu\\Short.lnk",
-                            u"\\Windows\\Start Menu\\Again.lnk"}) {
+  for (const WCHAR* link :
+       {u"\\Windows\\Start Menu\\Calendar.lnk", u"\\Windows\\Start Menu\\Short.lnk",
+        u"\\Windows\\Start Menu\\Again.lnk"}) {
     HICON large = nullptr, small = nullptr;
     ASSERT_EQ(ExtractIconEx(link, 0, &large, &small, 1), 1u);
     int w = 0, h = 0;
@@ -332,8 +332,7 @@ TEST_F(ShellTest, AShortcutShowsTheIconOfWhatItLeadsTo) {
   Write("\\Windows\\Start Menu\\Gone.lnk", "9#\\Windows\\gone.exe");
   Write("\\Windows\\Start Menu\\A.lnk", "30#\\Windows\\Start Menu\\B.lnk");
   Write("\\Windows\\Start Menu\\B.lnk", "30#\\Windows\\Start Menu\\A.lnk");
-  for (const WCHAR* link :
-       {u"\\Windows\\Start Menu\\Gone.lnk", u"\\Windows\\Start Menu\\A.lnk"}) {
+  for (const WCHAR* link : {u"\\Windows\\Start Menu\\Gone.lnk", u"\\Windows\\Start Menu\\A.lnk"}) {
     HICON large = reinterpret_cast<HICON>(1);
     EXPECT_EQ(ExtractIconEx(link, 0, &large, nullptr, 1), 0u);
     EXPECT_EQ(large, nullptr);

@@ -97,7 +97,7 @@ TEST_F(WindowTest, DestroyCascadeGoesParentFirstThenChildrenAndFreesChildrenFirs
 
 TEST_F(WindowTest, StaleHandlesAreRefusedWithoutTouchingTheWindow) {
   const HWND w = Make("w", nullptr, RECT{0, 0, 10, 10});
-  PostMessage(w, WM_USER, 0, 0);  // still queued when the window goes
+  PostMessage(w, WM_USER, 0, 0);   // still queued when the window goes
   SendMessage(w, WM_CLOSE, 0, 0);  // the default answer destroys it
   EXPECT_FALSE(IsWindow(w));
   ClearLog();

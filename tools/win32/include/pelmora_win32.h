@@ -14,13 +14,12 @@
 #endif
 
 // windows.h first: the others build on its types.
-#include <windows.h>
-
 #include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
+#include <windows.h>
 #include <windowsx.h>
 
 #include "ce_declarations.h"
