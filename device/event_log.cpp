@@ -76,7 +76,10 @@ std::string DumpLine(const std::u16string* title) {
 std::string ControlLine(const ControlDump& c) {
   std::string line = "control " + std::to_string(c.id) + " " + platform::text::ToUtf8(c.className) +
                      " " + Quoted(c.text);
-  for (int v : {c.x, c.y, c.width, c.height}) line += " " + std::to_string(v);
+  for (int v : {c.x, c.y, c.width, c.height}) {
+    line += ' ';
+    line += std::to_string(v);
+  }
   if (c.checked) line += " checked";
   if (c.indeterminate) line += " indeterminate";
   if (c.disabled) line += " disabled";

@@ -53,7 +53,10 @@ std::filesystem::path KeepDamagedCopy() {
   const std::filesystem::path base = RegistryFile().string() + ".damaged";
   for (int n = 0; n < 1000; ++n) {
     std::filesystem::path copy = base;
-    if (n > 0) copy += "." + std::to_string(n);
+    if (n > 0) {
+      copy += ".";
+      copy += std::to_string(n);
+    }
     std::error_code ec;
     if (std::filesystem::exists(copy, ec) || ec) continue;
     if (std::filesystem::copy_file(RegistryFile(), copy, std::filesystem::copy_options::none, ec))

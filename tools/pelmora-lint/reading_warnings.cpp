@@ -96,8 +96,12 @@ void ReadingWarnings::OnSectionLine(UINT line, const WCHAR* name, int nameLength
 void ReadingWarnings::OnSectionRead(int token) {
   if (token != 0) {
     if (!matched.empty() && currentNameLength < static_cast<int>(matched.size())) {
-      Add(currentLine, "[" + ToUtf8(std::u16string(currentName, currentNameLength)) +
-                           "] is taken by its prefix as [" + ToUtf8(matched) + "]");
+      std::string text = "[";
+      text += ToUtf8(std::u16string(currentName, currentNameLength));
+      text += "] is taken by its prefix as [";
+      text += ToUtf8(matched);
+      text += ']';
+      Add(currentLine, text);
     }
     RememberPages();
   }
