@@ -13,13 +13,17 @@
 #define NOMINMAX
 #endif
 
-// windows.h first: the others build on its types.
+// windows.h first: the others build on its types (so the order is kept
+// from the formatter's sorting).
+// clang-format off
+#include <windows.h>
+
 #include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
-#include <windows.h>
 #include <windowsx.h>
+// clang-format on
 
 #include "ce_declarations.h"
