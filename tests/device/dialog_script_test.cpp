@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct Dumped {
   int id = 0;
   std::string className, text;
-  RECT rect;
+  RECT rect{};
   std::string words;  // what follows the rectangle
 };
 

@@ -210,7 +210,7 @@ TEST_F(ComboBoxTest, TapOutsideClosesTheListWithoutChoosingAndGoesNoFurther) {
   const int f = FieldHeight(), h = EntryHeight();
   struct Case {
     const char* what;
-    POINT tap;
+    POINT tap{};
   };
   const Case cases[] = {
       {"another control", {40, 205}},
@@ -308,10 +308,10 @@ TEST_F(ComboBoxTest, ListOpensWhereTheScreenHasRoom) {
   const int f = FieldHeight(), h = EntryHeight();
   struct Case {
     const char* what;
-    RECT combo;  // as created: the height includes the room for the list
-    int width;   // dropped width
+    RECT combo{};  // as created: the height includes the room for the list
+    int width;     // dropped width
     int entries;
-    RECT list;  // where it opens, screen coordinates
+    RECT list{};  // where it opens, screen coordinates
   };
   const int room = 2 + 6 * h;  // six entries and the frame
   const Case cases[] = {

@@ -14,12 +14,15 @@
 #endif
 
 // windows.h first: the others build on its types.
+// clang-format off
+#include <windows.h>
+// clang-format on
+
 #include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
-#include <windows.h>
 #include <windowsx.h>
 
 #include "ce_declarations.h"
