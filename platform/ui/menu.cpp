@@ -227,7 +227,7 @@ void EnsurePopupClass() {
 SIZE Layout(Tracking& t) {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, t.font);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   const int rowHeight = tm.tmHeight + 2 * kEntryPadding;
   int width = 0;
