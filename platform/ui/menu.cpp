@@ -278,7 +278,7 @@ int RunInteractive(Tracking& t, UINT flags, int x, int y, HWND owner) {
   SetCapture(t.popup);
   const HWND previousFocus = SetFocus(t.popup);
   UpdateWindow(t.popup);
-  MSG msg;
+  MSG msg{};
   while (!t.done) {
     if (!GetMessage(&msg, nullptr, 0, 0)) {
       // Leave the quit request for the loop that owns it.

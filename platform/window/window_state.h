@@ -56,7 +56,7 @@ struct Window {
 struct QueueEntry {
   enum class Kind { Posted, StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Char, Task };
   Kind kind = Kind::Posted;
-  MSG msg;
+  MSG msg{};
   std::function<void()> task;
 };
 

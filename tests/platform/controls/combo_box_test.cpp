@@ -267,7 +267,7 @@ TEST_F(ComboBoxTest, KeysChangeTheSelectionAndCloseAnOpenList) {
   SendMessage(combo, CB_SETCURSEL, 1, 0);
   SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
   const HWND list = DropList();
-  MSG enter;
+  MSG enter{};
   enter.hwnd = combo;
   enter.message = WM_KEYDOWN;
   enter.wParam = VK_RETURN;
@@ -405,7 +405,7 @@ TEST_F(ComboBoxTest, OpenListWorksInsideAModalLoop) {
     closed = true;
     PostMessage(dialog, WM_NULL, 0, 0);
   };
-  MSG msg;
+  MSG msg{};
   while (!closed && GetMessage(&msg, nullptr, 0, 0)) {
     TranslateMessage(&msg);
     DispatchMessage(&msg);
