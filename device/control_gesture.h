@@ -53,7 +53,7 @@ class ControlGesture {
   bool typed = false;
 
   HWND tapTarget = nullptr;
-  POINT tapAt;             // screen
+  POINT tapAt{};           // screen
   bool tapDirect = false;  // something covers the place: the target itself gets the tap
   bool releaseDue = false;
 };

@@ -214,7 +214,7 @@ int RunDesktop(DeviceSession& session) {
   ScreenMessageBoxes boxes;  // a person answers them
   // The shell's own loop, as the device's: programs started from it run
   // their loops inside it and meet the same idle moments.
-  MSG msg;
+  MSG msg{};
   while (GetMessage(&msg, nullptr, 0, 0)) {
     TranslateMessage(&msg);
     DispatchMessage(&msg);

@@ -20,7 +20,7 @@
 namespace device {
 
 SYSTEMTIME ToSystemTime(const DeviceTime& t) {
-  SYSTEMTIME s;
+  SYSTEMTIME s{};
   s.wYear = static_cast<WORD>(t.year);
   s.wMonth = static_cast<WORD>(t.month);
   s.wDayOfWeek = static_cast<WORD>(DayOfWeek(t.year, t.month, t.day));

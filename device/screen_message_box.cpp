@@ -203,7 +203,7 @@ std::optional<int> ShowMessageBoxOnScreen(const platform::host::MessageBoxRecord
   if (!box) return std::nullopt;
   SetFocus(box);
   SetCapture(box);
-  MSG msg;
+  MSG msg{};
   bool quit = false;
   while (state.answer == 0) {
     if (!GetMessage(&msg, nullptr, 0, 0)) {

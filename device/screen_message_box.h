@@ -14,9 +14,9 @@ namespace device {
 inline constexpr char16_t kMessageBoxClass[] = u"DeviceMessageBox";
 
 struct MessageBoxGeometry {
-  RECT box;  // screen coordinates
-  RECT caption;
-  RECT text;
+  RECT box{};  // screen coordinates
+  RECT caption{};
+  RECT text{};
   std::vector<RECT> buttons;  // in the order of MessageBoxButtons(type)
 };
 

@@ -236,7 +236,7 @@ void TodayShell::QueryRefresh() {
     }
   }
   if (changed) Layout();
-  SYSTEMTIME now;
+  SYSTEMTIME now{};
   GetLocalTime(&now);
   // A dialog in use may have changed its title since.
   if (now.wMinute != shownMinute || TitleInUse() != shownTitle ||
@@ -366,7 +366,7 @@ void TodayShell::DialogsChanged() {
 void TodayShell::PaintDesktop(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
-  SYSTEMTIME now;
+  SYSTEMTIME now{};
   GetLocalTime(&now);
   shownMinute = now.wMinute;
   shownTitle = TitleInUse();

@@ -79,7 +79,7 @@ BENCHMARK(BM_MemcpyCaption);
 void BM_DrawTextCaption(benchmark::State& state) {
   platform::host::SetFontSmoothing(state.range(0) != 0);
   Surface surface(240, 40);
-  LOGFONT record;
+  LOGFONT record{};
   record.lfHeight = -12;
   HFONT font = CreateFontIndirect(&record);
   HGDIOBJ previous = SelectObject(surface.dc(), font);

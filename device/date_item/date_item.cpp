@@ -37,7 +37,7 @@ void Paint(HWND hwnd, DateItemState& state) {
   RECT client;
   GetClientRect(hwnd, &client);
   device::DatePlan plan = device::PlanDateItem(client.right, Scale());
-  SYSTEMTIME now;
+  SYSTEMTIME now{};
   GetLocalTime(&now);
   state.shownDay = now.wDay;
 
@@ -88,7 +88,7 @@ LRESULT DateItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TODAYCUSTOM_QUERYREFRESHCACHE: {
       auto* record = reinterpret_cast<TODAYLISTITEM*>(wParam);
-      SYSTEMTIME now;
+      SYSTEMTIME now{};
       GetLocalTime(&now);
       if (state && state->shownDay != 0 && now.wDay != state->shownDay)
         InvalidateRect(hwnd, nullptr, TRUE);  // past midnight

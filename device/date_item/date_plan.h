@@ -15,10 +15,10 @@ int DayOfWeek(int year, int month, int day);
 std::u16string DateText(int year, int month, int day);
 
 struct DatePlan {
-  int height;     // of the item
-  RECT icon;      // the small calendar leaf
-  RECT leafBand;  // its coloured top band
-  RECT text;
+  int height;       // of the item
+  RECT icon{};      // the small calendar leaf
+  RECT leafBand{};  // its coloured top band
+  RECT text{};
 };
 
 // `scale` is 1 at 240 pixels of width, 2 at 480.

@@ -67,22 +67,22 @@ constexpr int GET_Y_LPARAM(LPARAM lp) {
 }
 
 struct POINT {
-  LONG x = 0;
-  LONG y = 0;
+  LONG x;
+  LONG y;
   friend bool operator==(const POINT&, const POINT&) = default;
 };
 
 struct SIZE {
-  LONG cx = 0;
-  LONG cy = 0;
+  LONG cx;
+  LONG cy;
   friend bool operator==(const SIZE&, const SIZE&) = default;
 };
 
 struct RECT {
-  LONG left = 0;
-  LONG top = 0;
-  LONG right = 0;
-  LONG bottom = 0;
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
   friend bool operator==(const RECT&, const RECT&) = default;
 };
 

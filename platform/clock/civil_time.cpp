@@ -46,7 +46,7 @@ SYSTEMTIME FromEpochMilliseconds(std::int64_t ms) {
   std::int64_t year;
   unsigned month, day;
   CivilFromDays(days, &year, &month, &day);
-  SYSTEMTIME t;
+  SYSTEMTIME t{};
   t.wYear = static_cast<WORD>(year);
   t.wMonth = static_cast<WORD>(month);
   t.wDay = static_cast<WORD>(day);

@@ -6,14 +6,14 @@
 #include "platform/base/types.h"
 
 struct SYSTEMTIME {
-  WORD wYear = 0;
-  WORD wMonth = 0;      // 1..12
-  WORD wDayOfWeek = 0;  // 0 = Sunday
-  WORD wDay = 0;
-  WORD wHour = 0;
-  WORD wMinute = 0;
-  WORD wSecond = 0;
-  WORD wMilliseconds = 0;
+  WORD wYear;
+  WORD wMonth;      // 1..12
+  WORD wDayOfWeek;  // 0 = Sunday
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
 };
 
 // Milliseconds since boot; wraps after 49.7 days as on the device.

@@ -23,8 +23,8 @@ using LPDWORD = DWORD*;
 using PLONG = LONG*;
 
 struct FILETIME {
-  DWORD dwLowDateTime = 0;
-  DWORD dwHighDateTime = 0;
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
 };
 using PFILETIME = FILETIME*;
 
@@ -64,14 +64,14 @@ inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
 inline constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x00000002;
 
 struct WIN32_FIND_DATA {
-  DWORD dwFileAttributes = 0;
+  DWORD dwFileAttributes;
   FILETIME ftCreationTime;
   FILETIME ftLastAccessTime;
   FILETIME ftLastWriteTime;
-  DWORD nFileSizeHigh = 0;
-  DWORD nFileSizeLow = 0;
-  DWORD dwOID = 0;
-  WCHAR cFileName[MAX_PATH] = {};
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD dwOID;
+  WCHAR cFileName[MAX_PATH];
 };
 using LPWIN32_FIND_DATA = WIN32_FIND_DATA*;
 

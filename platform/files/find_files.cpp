@@ -71,7 +71,7 @@ FILETIME ToFileTime(const struct timespec& t) {
 }
 
 WIN32_FIND_DATA Describe(const fs::path& hostPath, std::u16string_view name) {
-  WIN32_FIND_DATA data;
+  WIN32_FIND_DATA data{};
   struct stat st {};
   ::lstat(hostPath.c_str(), &st);
   if (S_ISDIR(st.st_mode)) {

@@ -16,9 +16,9 @@ struct DcState {
   int bkMode = OPAQUE;
   COLORREF bkColor = RGB(255, 255, 255);
   COLORREF textColor = RGB(0, 0, 0);
-  POINT position;
+  POINT position{};
   bool clipped = false;  // an IntersectClipRect is in force
-  RECT clip;             // device coordinates, when clipped
+  RECT clip{};           // device coordinates, when clipped
 };
 
 }  // namespace platform::gdi
@@ -41,7 +41,7 @@ HDC NewScreenDC(POINT origin, const RECT& clip);
 // (always inside the bitmap) and the logical-to-device offset.
 struct Target {
   Bitmap* bitmap = nullptr;
-  RECT clip;
+  RECT clip{};
   int dx = 0;
   int dy = 0;
   bool screen = false;

@@ -22,24 +22,24 @@ inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 // Structures.
 
 struct BITMAPINFOHEADER {
-  DWORD biSize = 0;
-  LONG biWidth = 0;
-  LONG biHeight = 0;  // positive: bottom-up (row 0 in memory is the bottom row)
-  WORD biPlanes = 0;
-  WORD biBitCount = 0;
-  DWORD biCompression = 0;
-  DWORD biSizeImage = 0;
-  LONG biXPelsPerMeter = 0;
-  LONG biYPelsPerMeter = 0;
-  DWORD biClrUsed = 0;
-  DWORD biClrImportant = 0;
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;  // positive: bottom-up (row 0 in memory is the bottom row)
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
 };
 
 struct RGBQUAD {
-  BYTE rgbBlue = 0;
-  BYTE rgbGreen = 0;
-  BYTE rgbRed = 0;
-  BYTE rgbReserved = 0;
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
 };
 
 struct BITMAPINFO {
@@ -48,75 +48,75 @@ struct BITMAPINFO {
 };
 
 struct BITMAP {
-  LONG bmType = 0;
-  LONG bmWidth = 0;
-  LONG bmHeight = 0;
-  LONG bmWidthBytes = 0;
-  WORD bmPlanes = 0;
-  WORD bmBitsPixel = 0;
-  LPVOID bmBits = nullptr;  // null for bitmaps without pixel access
+  LONG bmType;
+  LONG bmWidth;
+  LONG bmHeight;
+  LONG bmWidthBytes;
+  WORD bmPlanes;
+  WORD bmBitsPixel;
+  LPVOID bmBits;  // null for bitmaps without pixel access
 };
 
 inline constexpr int LF_FACESIZE = 32;
 
 struct LOGFONT {
-  LONG lfHeight = 0;  // < 0: character height in pixels; > 0: cell height; 0: default
-  LONG lfWidth = 0;
-  LONG lfEscapement = 0;
-  LONG lfOrientation = 0;
-  LONG lfWeight = 0;  // FW_*; 0 is normal
-  BYTE lfItalic = 0;
-  BYTE lfUnderline = 0;
-  BYTE lfStrikeOut = 0;
-  BYTE lfCharSet = 0;
-  BYTE lfOutPrecision = 0;
-  BYTE lfClipPrecision = 0;
-  BYTE lfQuality = 0;  // *_QUALITY
-  BYTE lfPitchAndFamily = 0;
-  WCHAR lfFaceName[LF_FACESIZE] = {};  // empty: the default face
+  LONG lfHeight;  // < 0: character height in pixels; > 0: cell height; 0: default
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;  // FW_*; 0 is normal
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;  // *_QUALITY
+  BYTE lfPitchAndFamily;
+  WCHAR lfFaceName[LF_FACESIZE];  // empty: the default face
 };
 
 struct LOGPEN {
-  UINT lopnStyle = 0;
+  UINT lopnStyle;
   POINT lopnWidth;  // x is the width
-  COLORREF lopnColor = 0;
+  COLORREF lopnColor;
 };
 
 struct LOGBRUSH {
-  UINT lbStyle = 0;
-  COLORREF lbColor = 0;
-  LONG_PTR lbHatch = 0;
+  UINT lbStyle;
+  COLORREF lbColor;
+  LONG_PTR lbHatch;
 };
 
 struct ICONINFO {
-  BOOL fIcon = TRUE;
-  DWORD xHotspot = 0;
-  DWORD yHotspot = 0;
-  HBITMAP hbmMask = nullptr;   // 1 = transparent; used where the colour has no alpha
-  HBITMAP hbmColor = nullptr;  // 32-bit; a non-zero fourth byte anywhere makes it the alpha
+  BOOL fIcon;
+  DWORD xHotspot;
+  DWORD yHotspot;
+  HBITMAP hbmMask;   // 1 = transparent; used where the colour has no alpha
+  HBITMAP hbmColor;  // 32-bit; a non-zero fourth byte anywhere makes it the alpha
 };
 
 struct TEXTMETRIC {
-  LONG tmHeight = 0;
-  LONG tmAscent = 0;
-  LONG tmDescent = 0;
-  LONG tmInternalLeading = 0;
-  LONG tmExternalLeading = 0;
-  LONG tmAveCharWidth = 0;
-  LONG tmMaxCharWidth = 0;
-  LONG tmWeight = 0;
-  LONG tmOverhang = 0;
-  LONG tmDigitizedAspectX = 0;
-  LONG tmDigitizedAspectY = 0;
-  WCHAR tmFirstChar = 0;
-  WCHAR tmLastChar = 0;
-  WCHAR tmDefaultChar = 0;
-  WCHAR tmBreakChar = 0;
-  BYTE tmItalic = 0;
-  BYTE tmUnderlined = 0;
-  BYTE tmStruckOut = 0;
-  BYTE tmPitchAndFamily = 0;
-  BYTE tmCharSet = 0;
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  LONG tmOverhang;
+  LONG tmDigitizedAspectX;
+  LONG tmDigitizedAspectY;
+  WCHAR tmFirstChar;
+  WCHAR tmLastChar;
+  WCHAR tmDefaultChar;
+  WCHAR tmBreakChar;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
 };
 
 // ---------------------------------------------------------------------------

@@ -34,7 +34,7 @@ HGDIOBJ MakeStock(Args&&... args) {
 }
 
 LOGFONT SystemFontRecord() {
-  LOGFONT font;
+  LOGFONT font{};
   const char16_t face[] = u"Tahoma";
   std::copy(std::begin(face), std::end(face), font.lfFaceName);
   font.lfWeight = FW_NORMAL;
@@ -146,7 +146,7 @@ int CopyOut(const Record& record, int size, LPVOID buffer) {
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
   HGDIOBJ__* found = Find(object);
   if (auto* bitmap = As<Bitmap>(found)) {
-    BITMAP record;
+    BITMAP record{};
     record.bmWidth = bitmap->Width();
     record.bmHeight = bitmap->Height();
     record.bmPlanes = 1;
@@ -157,14 +157,14 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     return CopyOut(record, size, buffer);
   }
   if (auto* pen = As<Pen>(found)) {
-    LOGPEN record;
+    LOGPEN record{};
     record.lopnStyle = static_cast<UINT>(pen->style);
     record.lopnWidth.x = pen->width;
     record.lopnColor = pen->color;
     return CopyOut(record, size, buffer);
   }
   if (auto* brush = As<Brush>(found)) {
-    LOGBRUSH record;
+    LOGBRUSH record{};
     record.lbStyle = brush->hollow ? BS_NULL : BS_SOLID;
     record.lbColor = brush->color;
     return CopyOut(record, size, buffer);

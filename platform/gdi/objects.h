@@ -68,7 +68,7 @@ class SizedFace;
 class Font final : public HFONT__, public ObjectState {
  public:
   explicit Font(const LOGFONT& font) : log(font) {}
-  LOGFONT log;
+  LOGFONT log{};
   // The face each draw with this font uses, monochrome [0] and smoothed [1],
   // kept here so that a draw does not look it up by its description again.
   // Faces live as long as the font library; the default height is the one

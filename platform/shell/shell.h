@@ -78,11 +78,11 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info);
 UINT ExtractIconEx(LPCWSTR file, int index, HICON* large, HICON* small, UINT n);
 
 struct SHFILEINFO {
-  HICON hIcon = nullptr;
-  int iIcon = 0;
-  DWORD dwAttributes = 0;
-  WCHAR szDisplayName[MAX_PATH] = {};
-  WCHAR szTypeName[80] = {};
+  HICON hIcon;
+  int iIcon;
+  DWORD dwAttributes;
+  WCHAR szDisplayName[MAX_PATH];
+  WCHAR szTypeName[80];
 };
 
 inline constexpr UINT SHGFI_LARGEICON = 0x000000;

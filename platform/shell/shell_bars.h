@@ -8,10 +8,10 @@
 namespace platform::shell {
 
 struct ShellGeometry {
-  RECT title;     // screen coordinates
-  RECT items;     // between the bars: the work area of full-screen dialogs
-  RECT softKeys;  // the soft-key bar
-  RECT leftKey, rightKey;
+  RECT title{};     // screen coordinates
+  RECT items{};     // between the bars: the work area of full-screen dialogs
+  RECT softKeys{};  // the soft-key bar
+  RECT leftKey{}, rightKey{};
 };
 
 // Bars are 26 pixels high at 240x320 and grow with the screen's width; each

@@ -202,7 +202,7 @@ INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC pro
     }
     if (IsWindow(dialog)) ShowWindow(dialog, SW_SHOW);
   }
-  MSG msg;
+  MSG msg{};
   while (!end->ended && IsWindow(dialog)) {
     const BOOL got = GetMessage(&msg, nullptr, 0, 0);
     if (got == 0) {

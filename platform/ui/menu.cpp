@@ -227,7 +227,7 @@ void EnsurePopupClass() {
 SIZE Layout(Tracking& t) {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, t.font);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   const int rowHeight = tm.tmHeight + 2 * kEntryPadding;
   int width = 0;
@@ -278,7 +278,7 @@ int RunInteractive(Tracking& t, UINT flags, int x, int y, HWND owner) {
   SetCapture(t.popup);
   const HWND previousFocus = SetFocus(t.popup);
   UpdateWindow(t.popup);
-  MSG msg;
+  MSG msg{};
   while (!t.done) {
     if (!GetMessage(&msg, nullptr, 0, 0)) {
       // Leave the quit request for the loop that owns it.

@@ -31,7 +31,7 @@ DWORD SHRecognizeGesture(SHRGINFO* info) {
   if (holdTimer == 0) return 0;
 
   bool held = false;
-  MSG msg;
+  MSG msg{};
   for (;;) {
     if (holdElapsed) {
       held = true;

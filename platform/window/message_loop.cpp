@@ -100,7 +100,7 @@ bool TakeNext(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove
       i = 0;  // the task may have run a loop of its own over this queue
       continue;
     }
-    MSG m;
+    MSG m{};
     if (!Resolve(e, &m)) {
       s.queue.erase(s.queue.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -142,7 +142,7 @@ bool RunIdleHook() {
 }
 
 void DrainQueue() {
-  MSG msg;
+  MSG msg{};
   do {
     while (TakeNext(&msg, nullptr, 0, 0, true, false)) {
       TranslateMessage(&msg);

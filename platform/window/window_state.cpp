@@ -58,7 +58,7 @@ bool IsVisibleWithAncestors(HWND hwnd) {
 }
 
 POINT ClientOrigin(HWND hwnd) {
-  POINT p;
+  POINT p{};
   for (Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
     p.x += w->rect.left;
     p.y += w->rect.top;

@@ -37,13 +37,13 @@ struct Window {
   HWND parent = nullptr;  // the desktop for top-level windows
   HWND owner = nullptr;
   std::vector<HWND> children;  // z-order, top first
-  RECT rect;                   // in the parent's client coordinates (screen for top-level windows)
+  RECT rect{};                 // in the parent's client coordinates (screen for top-level windows)
   std::u16string text;
   std::vector<BYTE> extra;
   LONG_PTR userData = 0;
   std::vector<std::pair<std::u16string, HANDLE>> properties;
   bool hasUpdate = false;
-  RECT update;  // client coordinates
+  RECT update{};  // client coordinates
   bool erasePending = false;
   bool destroying = false;
   // The dialog manager's record of a dialog window (platform/ui); freed with
@@ -56,7 +56,7 @@ struct Window {
 struct QueueEntry {
   enum class Kind { Posted, StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Char, Task };
   Kind kind = Kind::Posted;
-  MSG msg;
+  MSG msg{};
   std::function<void()> task;
 };
 
@@ -88,7 +88,7 @@ struct State {
   HWND capture = nullptr;
   HWND active = nullptr;
   HWND foreground = nullptr;
-  POINT lastStylus;
+  POINT lastStylus{};
   bool stylusDown = false;
   std::array<bool, 256> keysDown{};  // as handed out, for GetKeyState
   HCURSOR cursor = nullptr;          // SetCursor's; null is the arrow

@@ -35,7 +35,7 @@ TEST(TitleTimeTest, HoursWithoutAndMinutesWithALeadingZero) {
     const char16_t* text;
   };
   for (const Case& c : {Case{0, 0, u"0:00"}, Case{9, 5, u"9:05"}, Case{23, 59, u"23:59"}}) {
-    SYSTEMTIME t;
+    SYSTEMTIME t{};
     t.wHour = c.hour;
     t.wMinute = c.minute;
     WCHAR out[8];

@@ -66,7 +66,7 @@ TEST_F(DeviceFolderTest, AFreshDeviceHasProgramsShortcutsAndTheDateItem) {
 
   // Every shortcut leads to a program of the device; Programs has nine.
   int programs = 0;
-  WIN32_FIND_DATA found;
+  WIN32_FIND_DATA found{};
   HANDLE find = FindFirstFile(u"\\Windows\\Start Menu\\Programs\\*.lnk", &found);
   ASSERT_NE(find, INVALID_HANDLE_VALUE);
   do {

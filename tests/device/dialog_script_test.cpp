@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct Dumped {
   int id = 0;
   std::string className, text;
-  RECT rect;
+  RECT rect{};
   std::string words;  // what follows the rectangle
 };
 
@@ -337,7 +337,7 @@ platform::host::Image TitleBarImage(const std::u16string& title, LPCWSTR button)
   SYSTEMTIME now{};
   GetLocalTime(&now);
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 240, -320, 1, 32, BI_RGB};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 240, -320, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HDC dc = CreateCompatibleDC(nullptr);

@@ -102,7 +102,7 @@ TEST(AnalogClock, HandAnglesAndEndPoints) {
   struct Case {
     std::uint32_t radius;
     float angle;
-    POINT tip;
+    POINT tip{};
   } cases[] = {
       // 60 % of 24 = 14: sin 105 = 0.966, cos 105 = -0.259.
       {14, HourHandAngle(3, 30), {24 + 13, 24 + 3}}, {19, MinuteHandAngle(30), {24, 24 + 18}},

@@ -115,9 +115,9 @@ void NineDraws(HDC dc, const WCHAR* text, const RECT& rect, UINT format, COLORRE
 
 struct FramedCase {
   const char* what;
-  RECT rect;
+  RECT rect{};
   UINT format;
-  RECT clip;  // an empty one sets none
+  RECT clip{};  // an empty one sets none
   UINT bandTop, bandRows;
   int bkMode = TRANSPARENT;
 };

@@ -14,7 +14,7 @@ HFONT ControlFont(HFONT chosen) {
 }
 
 int LineHeight(HDC dc) {
-  TEXTMETRIC metrics;
+  TEXTMETRIC metrics{};
   return GetTextMetrics(dc, &metrics) ? static_cast<int>(metrics.tmHeight) : 0;
 }
 

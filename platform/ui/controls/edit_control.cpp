@@ -58,7 +58,7 @@ bool HasFrame(HWND hwnd) {
 
 // Where the text goes, from the control's size, font and text.
 struct Layout {
-  RECT area;        // the text area, client coordinates
+  RECT area{};      // the text area, client coordinates
   int lineTop = 0;  // top of the text line
   int lineHeight = 0;
   int origin = 0;          // x of the text's first character boundary, unscrolled

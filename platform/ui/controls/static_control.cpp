@@ -40,9 +40,9 @@ UINT TextFormat(DWORD style) {
 }
 
 SIZE IconSize(HICON icon) {
-  ICONINFO info;
+  ICONINFO info{};
   if (icon == nullptr || !GetIconInfo(icon, &info)) return SIZE{};
-  BITMAP bitmap;
+  BITMAP bitmap{};
   SIZE size;
   if (GetObject(info.hbmColor, sizeof bitmap, &bitmap) != 0)
     size = {bitmap.bmWidth, bitmap.bmHeight};

@@ -48,11 +48,11 @@ class VerticalScrollBar {
   void Draw(HDC dc, bool enabled, ScrollBarPart pressed) const;
 
  private:
-  RECT bar;
-  RECT upArrow;
-  RECT downArrow;
-  RECT track;
-  RECT thumb;
+  RECT bar{};
+  RECT upArrow{};
+  RECT downArrow{};
+  RECT track{};
+  RECT thumb{};
   ScrollRange range;
 };
 

@@ -66,7 +66,7 @@ LRESULT TestItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         // Like a tap-and-hold recogniser: the press is followed inside its
         // own loop until the stylus comes up.
         SetCapture(hwnd);
-        MSG msg;
+        MSG msg{};
         while (GetMessage(&msg, nullptr, 0, 0)) {
           if (msg.message == WM_LBUTTONUP && msg.hwnd == hwnd) {
             Record(name, WM_LBUTTONUP, GetTickCount(), msg.lParam);

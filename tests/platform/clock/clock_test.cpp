@@ -13,9 +13,9 @@ namespace {
 
 struct LocalTimeCase {
   const char* name;
-  SYSTEMTIME start;
+  SYSTEMTIME start{};
   DWORD wait;
-  SYSTEMTIME expected;
+  SYSTEMTIME expected{};
 };
 
 TEST(VirtualClock, LocalTimeIsTheBootTimePlusDeviceTimeGoneBy) {
@@ -36,7 +36,7 @@ TEST(VirtualClock, LocalTimeIsTheBootTimePlusDeviceTimeGoneBy) {
     options.localTime = c.start;
     platform::host::Boot(options);
     platform::host::Wait(c.wait);
-    SYSTEMTIME now;
+    SYSTEMTIME now{};
     GetLocalTime(&now);
     EXPECT_EQ(now.wYear, c.expected.wYear);
     EXPECT_EQ(now.wMonth, c.expected.wMonth);
@@ -65,7 +65,7 @@ TEST(VirtualClock, TickCountMovesOnlyWithWaitsSleepsAndFrames) {
   EXPECT_EQ(GetTickCount(), 0x0000000Eu + 16);
   EXPECT_EQ(platform::host::CurrentTick(), 0x0000000Eu + 16);
 
-  SYSTEMTIME now;
+  SYSTEMTIME now{};
   GetLocalTime(&now);
   EXPECT_EQ(now.wMilliseconds, 10 + 20 + 16);
 }

@@ -308,8 +308,8 @@ TEST_F(ButtonTest, PushButtonLook) {
 }
 
 struct CheckGeometry {
-  RECT box;    // screen
-  RECT inner;  // where the mark may be
+  RECT box{};    // screen
+  RECT inner{};  // where the mark may be
 };
 
 CheckGeometry CheckBoxAt(const RECT& control, int scale) {

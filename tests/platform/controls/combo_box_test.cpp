@@ -210,7 +210,7 @@ TEST_F(ComboBoxTest, TapOutsideClosesTheListWithoutChoosingAndGoesNoFurther) {
   const int f = FieldHeight(), h = EntryHeight();
   struct Case {
     const char* what;
-    POINT tap;
+    POINT tap{};
   };
   const Case cases[] = {
       {"another control", {40, 205}},
@@ -267,7 +267,7 @@ TEST_F(ComboBoxTest, KeysChangeTheSelectionAndCloseAnOpenList) {
   SendMessage(combo, CB_SETCURSEL, 1, 0);
   SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
   const HWND list = DropList();
-  MSG enter;
+  MSG enter{};
   enter.hwnd = combo;
   enter.message = WM_KEYDOWN;
   enter.wParam = VK_RETURN;
@@ -308,10 +308,10 @@ TEST_F(ComboBoxTest, ListOpensWhereTheScreenHasRoom) {
   const int f = FieldHeight(), h = EntryHeight();
   struct Case {
     const char* what;
-    RECT combo;  // as created: the height includes the room for the list
-    int width;   // dropped width
+    RECT combo{};  // as created: the height includes the room for the list
+    int width;     // dropped width
     int entries;
-    RECT list;  // where it opens, screen coordinates
+    RECT list{};  // where it opens, screen coordinates
   };
   const int room = 2 + 6 * h;  // six entries and the frame
   const Case cases[] = {
@@ -405,7 +405,7 @@ TEST_F(ComboBoxTest, OpenListWorksInsideAModalLoop) {
     closed = true;
     PostMessage(dialog, WM_NULL, 0, 0);
   };
-  MSG msg;
+  MSG msg{};
   while (!closed && GetMessage(&msg, nullptr, 0, 0)) {
     TranslateMessage(&msg);
     DispatchMessage(&msg);

@@ -20,7 +20,7 @@ const Kind kKinds[] = {
 };
 
 TEST_F(CommonMessagesTest, AFontSetWithRedrawIsKeptAndDrawnWith) {
-  LOGFONT record;
+  LOGFONT record{};
   record.lfHeight = -30;
   const HFONT big = CreateFontIndirect(&record);
   const RECT box{10, 10, 230, 70};

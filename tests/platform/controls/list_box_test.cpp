@@ -137,7 +137,7 @@ TEST_F(ListBoxTest, FontIsKeptAndSetsTheEntryHeight) {
   EXPECT_EQ(SendMessage(list, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(big));
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, big);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
   DeleteDC(dc);

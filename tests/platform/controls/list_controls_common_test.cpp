@@ -36,7 +36,7 @@ const Kind kKinds[] = {
 int LineHeightOf(HFONT font) {
   const HDC dc = CreateCompatibleDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
   DeleteDC(dc);

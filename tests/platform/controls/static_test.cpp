@@ -24,7 +24,7 @@ TEST_F(StaticTest, AnswersItsMessages) {
   EXPECT_EQ(GetWindowTextLength(label), 10);
 
   EXPECT_EQ(SendMessage(label, WM_GETFONT, 0, 0), 0);  // the system font
-  LOGFONT record;
+  LOGFONT record{};
   record.lfHeight = -20;
   const HFONT font = CreateFontIndirect(&record);
   SendMessage(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -220,11 +220,11 @@ TEST_F(StaticTest, FramesAndTextScaleOnAVgaScreen) {
 TEST_F(StaticTest, IconStaticTakesTheIconsSizeAndDrawsIt) {
   std::vector<DWORD> pixels(8 * 6, 0xFF00FF00);  // opaque green
   BITMAPINFO info{};
-  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 8, 6, 1, 32, BI_RGB};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 8, 6, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   const HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   std::copy(pixels.begin(), pixels.end(), static_cast<DWORD*>(bits));
-  ICONINFO iconInfo;
+  ICONINFO iconInfo{TRUE, 0, 0, nullptr, nullptr};
   iconInfo.hbmColor = color;
   const HICON icon = CreateIconIndirect(&iconInfo);
   DeleteObject(color);

@@ -141,8 +141,8 @@ TEST_F(TabControlTest, AdjustRectConvertsBetweenWindowAndDisplay) {
   const HWND tabs = MakeTabs();
   const int below = RowHeight() + 1;  // the row and a pixel above it
   struct Case {
-    RECT window;
-    RECT display;
+    RECT window{};
+    RECT display{};
   };
   const Case cases[] = {
       {{0, 0, 240, 300}, {0, 0, 240, 300 - below}},

@@ -374,7 +374,7 @@ std::set<std::pair<int, int>> ArrowPixels(const RECT& half, bool up, int s) {
 TEST_F(UpDownTest, DrawsTwoFramedArrowsAndThePressedOneInverted) {
   struct Case {
     int scale;
-    RECT box;
+    RECT box{};
   };
   for (const Case& c : {Case{1, RECT{100, 100, 116, 130}}, Case{2, RECT{100, 100, 130, 161}}}) {
     SCOPED_TRACE(c.scale);

@@ -45,7 +45,7 @@ TEST_P(FullScreenTest, TheProgramsFlagsPutTheDialogBetweenTheBars) {
   const int bar = BarHeight(width);
   struct Case {
     DWORD flags;
-    RECT placed;
+    RECT placed{};
   };
   const Case cases[] = {
       {0xA4, {0, bar, width, height - bar}},  // SIZEDLGFULLSCREEN | EMPTYMENU | CANCELBUTTON

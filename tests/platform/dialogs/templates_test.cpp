@@ -42,7 +42,7 @@ TEST(TemplatesTest, ReadsAClassicTemplateWithItsFontAndItems) {
     DWORD id;
     LPCWSTR className;
     LPCWSTR title;
-    RECT box;  // x, y, cx, cy
+    RECT box{};  // x, y, cx, cy
     DWORD styleBits;
   };
   const Expected expected[] = {

@@ -17,7 +17,7 @@ struct Entry {
 
 std::vector<Entry> List(LPCWSTR pattern, DWORD* error) {
   std::vector<Entry> entries;
-  WIN32_FIND_DATA data;
+  WIN32_FIND_DATA data{};
   const HANDLE find = FindFirstFile(pattern, &data);
   if (find == INVALID_HANDLE_VALUE) {
     *error = GetLastError();
@@ -71,7 +71,7 @@ TEST_F(FindTest, ListsTheRootAndClosesOnlyFindHandles) {
   HostFile("Windows/x.exe");
   DWORD error = 0;
   EXPECT_EQ(List(u"\\*.*", &error), (std::vector<Entry>{{u"Windows", true, 0}}));
-  WIN32_FIND_DATA data;
+  WIN32_FIND_DATA data{};
   EXPECT_FALSE(FindNextFile(reinterpret_cast<HANDLE>(0x1234), &data));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_FALSE(FindClose(INVALID_HANDLE_VALUE));

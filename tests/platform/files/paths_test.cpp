@@ -62,7 +62,7 @@ TEST_F(PathsTest, SymbolicLinksAreListedAndRemovedAsLinks) {
   std::filesystem::create_directory_symlink(base / "outside", root / "Install" / "folderlink");
   std::filesystem::create_symlink(base / "outside" / "keep.txt", root / "Install" / "filelink");
 
-  WIN32_FIND_DATA data;
+  WIN32_FIND_DATA data{};
   const HANDLE find = FindFirstFile(u"\\Install\\*.*", &data);
   ASSERT_NE(find, INVALID_HANDLE_VALUE);
   int listed = 0;

@@ -29,7 +29,7 @@ TEST(Bitmaps, DibSectionIsBottomUpBlueGreenRed) {
   EXPECT_EQ(top_left[1], 2);  // green
   EXPECT_EQ(top_left[2], 1);  // red
   EXPECT_EQ(top_left[3], 0);
-  BITMAP info;
+  BITMAP info{};
   ASSERT_EQ(GetObject(canvas.Bitmap(), sizeof info, &info), static_cast<int>(sizeof info));
   EXPECT_EQ(info.bmWidth, 3);
   EXPECT_EQ(info.bmHeight, 2);
@@ -41,7 +41,7 @@ TEST(Bitmaps, DibSectionIsBottomUpBlueGreenRed) {
 TEST(Bitmaps, CompatibleBitmapIsDrawableWithoutPixelAccess) {
   HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 5, 4);
   ASSERT_NE(bitmap, nullptr);
-  BITMAP info;
+  BITMAP info{};
   GetObject(bitmap, sizeof info, &info);
   EXPECT_EQ(info.bmBits, nullptr);
   EXPECT_EQ(info.bmWidth, 5);

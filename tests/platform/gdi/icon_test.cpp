@@ -57,7 +57,7 @@ TEST(Icons, ColourWithMaskAndGetIconInfo) {
   // Row padded to 16 bits; the second pixel's bit is set: transparent.
   const BYTE maskBits[2] = {0x40, 0};
   HBITMAP mask = CreateBitmap(2, 1, 1, 1, maskBits);
-  ICONINFO info;
+  ICONINFO info{TRUE, 0, 0, nullptr, nullptr};
   info.hbmColor = color.Bitmap();
   info.hbmMask = mask;
   HICON icon = CreateIconIndirect(&info);
@@ -69,9 +69,9 @@ TEST(Icons, ColourWithMaskAndGetIconInfo) {
   ASSERT_TRUE(platform::gdi::IconPixels(icon, &w, &h, &pixels));
   EXPECT_EQ(pixels, (std::vector<DWORD>{Argb(255, 10, 20, 30), Argb(0, 40, 50, 60)}));
 
-  ICONINFO back;
+  ICONINFO back{};
   ASSERT_TRUE(GetIconInfo(icon, &back));
-  BITMAP record;
+  BITMAP record{};
   GetObject(back.hbmColor, sizeof record, &record);
   EXPECT_EQ(record.bmBitsPixel, 32);
   GetObject(back.hbmMask, sizeof record, &record);
@@ -91,7 +91,7 @@ TEST(Icons, RefusesEmptyAndHugeSizes) {
   DWORD pixel = 0;
   EXPECT_EQ(platform::gdi::CreateIconFromPixels(0, 1, &pixel), nullptr);
   EXPECT_EQ(platform::gdi::CreateIconFromPixels(1, 5000, &pixel), nullptr);
-  ICONINFO none;
+  ICONINFO none{TRUE, 0, 0, nullptr, nullptr};
   EXPECT_EQ(CreateIconIndirect(&none), nullptr);
 }
 

@@ -20,7 +20,7 @@ TEST(Objects, SelectReturnsThePreviousObjectOfItsKind) {
   EXPECT_EQ(SelectObject(canvas.Dc(), brush), GetStockObject(WHITE_BRUSH));
   EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), pen);
   EXPECT_EQ(SelectObject(canvas.Dc(), GetStockObject(NULL_PEN)), pen);
-  LOGPEN record;
+  LOGPEN record{};
   ASSERT_EQ(GetObject(pen, sizeof record, &record), static_cast<int>(sizeof record));
   EXPECT_EQ(record.lopnWidth.x, 2);
   EXPECT_EQ(record.lopnColor, RGB(1, 2, 3));

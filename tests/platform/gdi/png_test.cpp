@@ -59,7 +59,7 @@ TEST_F(PngTest, AlphaSurvivesAndWallpapersLoadBottomUp) {
 
   HBITMAP bitmap = platform::host::LoadPngBitmap(file);
   ASSERT_NE(bitmap, nullptr);
-  BITMAP info;
+  BITMAP info{};
   GetObject(bitmap, sizeof info, &info);
   ASSERT_NE(info.bmBits, nullptr);
   const auto* bits = static_cast<const DWORD*>(info.bmBits);

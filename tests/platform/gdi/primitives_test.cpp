@@ -34,7 +34,7 @@ Pixels Minus(Pixels a, const Pixels& b) {
 
 struct LineCase {
   const char* name;
-  POINT from, to;
+  POINT from{}, to{};
   int style, width;
   Pixels expected;
 };
@@ -104,7 +104,7 @@ TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     int pen;  // 0: null pen
     int width;
     bool hollow;
-    RECT box;
+    RECT box{};
     Pixels pen_pixels, brush_pixels;
   };
   const std::vector<Case> cases = {

@@ -19,7 +19,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 HFONT MakeFont(int height, BYTE quality, const char16_t* face = u"Tahoma", LONG weight = 0) {
-  LOGFONT font;
+  LOGFONT font{};
   font.lfHeight = height;
   font.lfQuality = quality;
   font.lfWeight = weight;
@@ -98,7 +98,7 @@ TEST_F(TextTest, CentredInkIsCentredHorizontallyWithinOnePixel) {
   RECT ink = canvas.InkBox();
   // Symmetric letters: equal margins left and right, give or take a pixel.
   EXPECT_LE(std::abs(static_cast<int>(ink.left) - (120 - static_cast<int>(ink.right))), 1);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(canvas.Dc(), &tm);
   const int cellTop = (40 - tm.tmHeight) / 2;
   EXPECT_GE(ink.top, cellTop);
@@ -108,7 +108,7 @@ TEST_F(TextTest, CentredInkIsCentredHorizontallyWithinOnePixel) {
 TEST_F(TextTest, BottomAlignedTextRestsOnTheBottomEdge) {
   Canvas canvas(100, 60);
   Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   ASSERT_TRUE(GetTextMetrics(canvas.Dc(), &tm));
   RECT r{0, 0, 100, 50};
   int height = DrawText(canvas.Dc(), u"gjpqy", -1, &r, DT_BOTTOM | DT_SINGLELINE);
@@ -199,7 +199,7 @@ TEST_F(TextTest, PrefixesUnderlineUnlessSwitchedOff) {
   Canvas canvas(100, 30);
   Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
   SetBkMode(canvas.Dc(), TRANSPARENT);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(canvas.Dc(), &tm);
   RECT calc{0, 0, 0, 0};
   DrawText(canvas.Dc(), u"&File", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
@@ -224,7 +224,7 @@ TEST_F(TextTest, LinesBreakAtLineEndsUnlessSingleLine) {
   Canvas canvas(100, 60);
   Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
   SetBkMode(canvas.Dc(), TRANSPARENT);
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(canvas.Dc(), &tm);
   const SIZE ab = Extent(canvas.Dc(), u"AB"), c = Extent(canvas.Dc(), u"Cwide");
   RECT r{0, 0, 0, 0};
@@ -249,7 +249,7 @@ TEST_F(TextTest, LinesBreakAtLineEndsUnlessSingleLine) {
 TEST_F(TextTest, WordBreakWrapsAtSpaces) {
   Canvas canvas(60, 80);
   Selected font(canvas.Dc(), MakeFont(-12, NONANTIALIASED_QUALITY));
-  TEXTMETRIC tm;
+  TEXTMETRIC tm{};
   GetTextMetrics(canvas.Dc(), &tm);
   const int width = Extent(canvas.Dc(), u"one two").cx;
   RECT r{0, 0, width, 0};
@@ -297,7 +297,7 @@ TEST_F(TextTest, HeightsFollowTheFontRecord) {
   // Positive heights are the cell's (ascent plus descent), each part rounded up.
   Canvas canvas(10, 10);
   Selected font(canvas.Dc(), MakeFont(24, DEFAULT_QUALITY));
-  TEXTMETRIC cell;
+  TEXTMETRIC cell{};
   GetTextMetrics(canvas.Dc(), &cell);
   EXPECT_EQ(cell.tmHeight, cell.tmAscent + cell.tmDescent);
   EXPECT_NEAR(cell.tmHeight, 24, 1);

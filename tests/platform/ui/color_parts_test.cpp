@@ -90,7 +90,7 @@ class ColorPartsTest : public ::testing::Test {
   void CheckSwatchPixels(int ringWidth);
 
   HWND parent = nullptr;
-  POINT partOrigin;
+  POINT partOrigin{};
 };
 
 TEST_F(ColorPartsTest, SwatchPixelsFollowTheGridFramesAndMark) {
@@ -150,7 +150,7 @@ TEST_F(ColorPartsTest, ATapMarksAndReportsTheSwatchUnderIt) {
   SendMessage(part, CPM_SETGRID, 4, 2);
   SendMessage(part, CPM_SETCOLORS, 6, reinterpret_cast<LPARAM>(colors));
   struct Case {
-    POINT at;
+    POINT at{};
     int mark;  // expected afterwards
     bool reported;
   };

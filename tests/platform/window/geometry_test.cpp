@@ -23,7 +23,7 @@ TEST_F(WindowTest, MovingAndSizingReportClientPositionAndSizeOnlyWhenTheyChange)
   ClearLog();
 
   struct Step {
-    RECT to;
+    RECT to{};
     std::vector<std::string> expected;
   };
   const Step steps[] = {

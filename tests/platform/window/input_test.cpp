@@ -39,7 +39,7 @@ class InputTest : public WindowTest {
 
 TEST_F(InputTest, StylusGoesToTheDeepestVisibleEnabledWindowUnderThePoint) {
   struct Case {
-    POINT screen;
+    POINT screen{};
     const char* expected;  // window and client point of the press
   };
   const Case cases[] = {

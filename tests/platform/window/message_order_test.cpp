@@ -38,7 +38,7 @@ TEST_F(WindowTest, NestedLoopDispatchesWhatIsQueuedInOrderThenTheOuterLoopGoesOn
   hooks[a] = [&](UINT m, WPARAM, LPARAM, bool*) {
     if (m == kFirst) {
       // A modal loop, as a dialog or menu runs it, until its end message.
-      MSG msg;
+      MSG msg{};
       while (GetMessage(&msg, nullptr, 0, 0)) {
         innerLoopSaw.push_back(MessageName(msg.message));
         if (msg.message == kEndLoop) break;
@@ -76,7 +76,7 @@ TEST_F(WindowTest, QuitEndsTheLoopWithItsCodeAfterQueuedMessages) {
   PostMessage(a, kFirst, 0, 0);
   PostQuitMessage(3);
   PostMessage(a, kSecond, 0, 0);
-  MSG msg;
+  MSG msg{};
   int dispatched = 0;
   while (GetMessage(&msg, nullptr, 0, 0)) {
     DispatchMessage(&msg);
@@ -116,7 +116,7 @@ TEST_F(WindowTest, LoopWithNothingLeftOnTheVirtualClockStopsTheRunInsteadOfHangi
   platform::host::SetIdleHandler([&] { return ++idleCalls < 3; });
   EXPECT_DEATH(
       {
-        MSG msg;
+        MSG msg{};
         GetMessage(&msg, nullptr, 0, 0);
       },
       "would wait forever");

@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 struct PaintSeen {
   int paints = 0;
   BOOL fErase = FALSE;
-  RECT rcPaint;
+  RECT rcPaint{};
 };
 
 // Answers WM_PAINT with BeginPaint/EndPaint and WM_ERASEBKGND with `eraseAnswer`.

@@ -123,7 +123,7 @@ TEST_F(TimerTest, WaitFromTheIdleHandlerStepsANestedLoopThroughItsTimers) {
       fired.push_back(std::to_string(platform::host::CurrentTick()) + ":w" + std::to_string(id));
     if (m == kStart) {
       SetTimer(window, 3, 30, nullptr);
-      MSG msg;
+      MSG msg{};
       while (GetMessage(&msg, nullptr, 0, 0) && msg.message != kEnd) DispatchMessage(&msg);
       fired.push_back(std::to_string(platform::host::CurrentTick()) + ":loop ended");
     }
