@@ -11,7 +11,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
   libinih-dev libpixman-1-dev xvfb xauth xdotool \
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 clang-format
 
-.PHONY: run test deps build build-sanitize bench fuzz fuzz-replay format-check ci clean
+.PHONY: run test deps build build-sanitize bench fuzz fuzz-replay format-check ci-checks ci clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -66,13 +66,16 @@ fuzz-replay: fuzz
 format-check: deps
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
-# What CI runs: the layout checked, every other preset built (the benchmarks
-# with the default one) and the fuzz targets over their kept inputs, then the
-# tests, last, so that their summary closes the output.
-ci: deps
+# What CI runs before the tests: the layout checked, every other preset
+# built (the benchmarks with the default one) and the fuzz targets over their
+# kept inputs. `make ci` adds the tests, last, so that their summary closes
+# the output, as .ci/run does.
+ci-checks: deps
 	$(MAKE) format-check
 	$(MAKE) build
 	$(MAKE) fuzz-replay
+
+ci: ci-checks
 	$(MAKE) test
 
 clean:

@@ -21,7 +21,7 @@
 #define IDS_REASON_DISK_FULL 389
 #define IDS_REASON_IN_USE 390
 #define IDS_REASON_WRITE_FAULT 391
-#define IDS_REASON_OTHER 392  // %u the error code
+#define IDS_REASON_OTHER 392  // %lu the error code
 #define IDS_REASON_PATH_TOO_LONG 393
 // OK over a file that could not be read at the start.
 #define IDS_REPLACE_UNREAD 400  // %s the file

@@ -44,7 +44,7 @@ void DescribeError(DWORD error, WCHAR* reason) {
       id = IDS_REASON_WRITE_FAULT;
       break;
     default:
-      wsprintf(reason, ConfigString(IDS_REASON_OTHER), static_cast<UINT>(error));
+      wsprintf(reason, ConfigString(IDS_REASON_OTHER), error);
       return;
   }
   CopyString(ConfigString(id), reason, kReasonCapacity);

@@ -164,7 +164,7 @@ void PMIniWriter::WriteProgramTabs(LPCWSTR installDir, int scale) {
   HANDLE find = FindFirstFile(pattern, &entry);
   if (find == INVALID_HANDLE_VALUE) return;
 
-  UINT tabs = 0;
+  int tabs = 0;
   int onTab = 0;
   do {
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
@@ -176,7 +176,7 @@ void PMIniWriter::WriteProgramTabs(LPCWSTR installDir, int scale) {
       WriteNewLine();
       WriteSection(TEXT("Page"));
       WCHAR title[16];
-      wnsprintf(title, 16, TEXT("#%u"), ++tabs);
+      wnsprintf(title, 16, TEXT("#%d"), ++tabs);
       WriteString(TEXT("Title"), title);
       WriteInstallPath(TEXT("Icon"), installDir, TEXT("Icons\\App.ico"));
       onTab = 0;

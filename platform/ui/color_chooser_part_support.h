@@ -4,8 +4,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/base/types.h"
+#include "platform/gdi/gdi.h"
+#include "platform/ui/dialog.h"
+#include "platform/window/window.h"
 
 namespace platform::ui::color::detail {
 
@@ -41,5 +45,38 @@ bool OnFieldMark(int x, int y, int cx, int cy, int t);
 // A part with the focus shows the focus frame on its outline, over what it
 // drew (controls/control_drawing.h, in the window-text colour).
 void DrawFocus(HWND part, HDC dc);
+
+// What every part answers alike once its state `s` exists: the state dropped
+// on WM_NCDESTROY, `paint` followed by the focus frame, a repaint when the
+// focus or the size changes, no erasing (painting covers every pixel) and
+// the arrow keys kept for itself. Nothing for any other message.
+template <class State, class Paint>
+std::optional<LRESULT> CommonPartMessage(PartTable<State>& table, HWND hwnd, UINT message, State& s,
+                                         Paint paint) {
+  switch (message) {
+    case WM_NCDESTROY:
+      table.Remove(hwnd);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      const HDC dc = BeginPaint(hwnd, &ps);
+      paint(hwnd, s, dc);
+      DrawFocus(hwnd, dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_SIZE:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace platform::ui::color::detail

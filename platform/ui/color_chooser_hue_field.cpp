@@ -143,29 +143,8 @@ LRESULT SpectrumProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   SpectrumState* s = Table().Find(hwnd);
   if (s == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
+  if (const auto answer = CommonPartMessage(Table(), hwnd, message, *s, Paint)) return *answer;
   switch (message) {
-    case WM_NCDESTROY:
-      Table().Remove(hwnd);
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      const HDC dc = BeginPaint(hwnd, &ps);
-      Paint(hwnd, *s, dc);
-      DrawFocus(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_SIZE:
-      InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
       FocusOnTap(hwnd);
       SetCapture(hwnd);
