@@ -464,14 +464,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     combo->hwnd = hwnd;
     return combo->Create(*reinterpret_cast<const CREATESTRUCT*>(lParam)) ? 0 : -1;
   }
-  const std::shared_ptr<ComboBox>* found = Combos().Find(hwnd);
-  if (found == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
-  const std::shared_ptr<ComboBox> combo = *found;
-  if (message == WM_NCDESTROY) {
-    Combos().Destroy(hwnd);
-    return 0;
-  }
-  return combo->Handle(message, wParam, lParam);
+  return DispatchToObject(Combos(), hwnd, message, wParam, lParam);
 }
 
 }  // namespace

@@ -36,6 +36,22 @@ class ControlStates {
   std::unordered_map<HWND, std::unique_ptr<T>> states;
 };
 
+// A message after WM_CREATE to the object behind `hwnd`, held for the call
+// (what it does may destroy the window under it) and dropped on
+// WM_NCDESTROY; a window without one gets DefWindowProc.
+template <class Object>
+LRESULT DispatchToObject(ControlStates<std::shared_ptr<Object>>& table, HWND hwnd, UINT message,
+                         WPARAM wParam, LPARAM lParam) {
+  const std::shared_ptr<Object>* found = table.Find(hwnd);
+  if (found == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
+  const std::shared_ptr<Object> object = *found;
+  if (message == WM_NCDESTROY) {
+    table.Destroy(hwnd);
+    return 0;
+  }
+  return object->Handle(message, wParam, lParam);
+}
+
 // The window's text, through WM_GETTEXT as a subclass would see it asked.
 inline std::u16string WindowText(HWND hwnd) {
   std::u16string text(static_cast<std::size_t>(GetWindowTextLength(hwnd)) + 1, u'\0');

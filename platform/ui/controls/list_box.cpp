@@ -785,14 +785,7 @@ LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool dr
     list->Create(*reinterpret_cast<const CREATESTRUCT*>(lParam));
     return 0;
   }
-  const std::shared_ptr<ListBox>* found = Lists().Find(hwnd);
-  if (found == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
-  const std::shared_ptr<ListBox> list = *found;
-  if (message == WM_NCDESTROY) {
-    Lists().Destroy(hwnd);
-    return 0;
-  }
-  return list->Handle(message, wParam, lParam);
+  return DispatchToObject(Lists(), hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

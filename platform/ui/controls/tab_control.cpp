@@ -419,14 +419,7 @@ LRESULT CALLBACK TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     control->Measure();
     return 0;
   }
-  const std::shared_ptr<TabControl>* found = TabControls().Find(hwnd);
-  if (found == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
-  const std::shared_ptr<TabControl> control = *found;
-  if (message == WM_NCDESTROY) {
-    TabControls().Destroy(hwnd);
-    return 0;
-  }
-  return control->Handle(message, wParam, lParam);
+  return DispatchToObject(TabControls(), hwnd, message, wParam, lParam);
 }
 
 }  // namespace
