@@ -33,6 +33,64 @@ std::string Tabs(const EditorDevice& device) {
 constexpr char kOk[] = "softkey left\n";
 constexpr char kCancel[] = "softkey right\n";
 
+// A file, what a person does in the program, and the tabs that OK writes.
+struct ScriptCase {
+  const char* name;
+  std::u16string ini;
+  std::string script;
+  std::string tabs;
+};
+
+const ScriptCase kScriptCases[] = {
+    {"MovingPastTheEndsDoesNothing",
+     u"[IconField]\r\n[Page]\r\nTitle=A\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n",
+     "control 1028 select 0\ncontrol 1015 click\n"
+     "control 1028 select 1\ncontrol 1017 click\n" +
+         std::string(kOk),
+     "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
+     "[Page]\r\nTitle = B\r\n"},
+    {"ChangingASubTabKeepsTheCombinedTabsStart",
+     u"[MultiPage]\r\nCount=1\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n",
+     "control 1028 select 0\ncontrol 1009 click\ncontrol 1028 select 0\ncontrol 1009 click\n" +
+         std::string(kOk) + kOk + kOk,
+     "\r\n\r\n\r\n[MultiPage]\r\nCount = 1\r\n\r\n[Page]\r\nActive = yes\r\n\r\n\r\n"
+     "[IconField]\r\n\r\n[Page]\r\n"},
+    {"TheListFollowsTabsUnhingedInANewTabsEditor", u"[IconField]\r\n[Page]\r\nTitle=A\r\n",
+     "control 1001 click\ncontrol 1218 click\n"                               // a combined tab
+     "control 1001 click\ncontrol 1216 click\ncontrol 1004 select \"Tab\"\n"  // its sub-tab
+     "control 1003 text S\n" +
+         std::string(kOk) + "control 1028 select 0\nanswer Yes\ncontrol 1249 click\n" +
+         "control 1004 select \"Tab\"\ncontrol 1003 text C\n" + kOk +
+         "control 1028 select 2\nanswer Yes\ncontrol 1022 click\n" + kOk,
+     "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
+     "[Page]\r\nTitle = S\r\n"},
+    {"ACancelledNewTabLeavesNothing", u"[IconField]\r\n[Page]\r\nTitle=A\r\n",
+     "control 1001 click\ncontrol 1217 click\n" + std::string(kCancel) + kOk,
+     "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n"},
+    {"ChoosingADifferentPushedIconWritesBothIcons",
+     u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n",
+     "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n"
+     "control 1004 select \"XP-Icon\"\ncontrol 1021 click\ncontrol 1050 select \"Mail.ico\"\n" +
+         std::string(kOk) + kOk + kOk,
+     "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n\r\n[IconXPButton]\r\n"
+     "NormalIcon = \\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
+     "PushedIcon = \\Program Files\\Pelmora\\Icons\\Mail.ico\r\n"},
+};
+
+class EditorScripts : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(EditorScripts, WriteTheTabsTheyLeave) {
+  const ScriptCase& c = GetParam();
+  EditorDevice device;
+  ASSERT_TRUE(device.Booted());
+  device.WriteIni(c.ini);
+  const std::string log = device.RunProgram(c.script);
+  EXPECT_EQ(Tabs(device), c.tabs) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorDevice, EditorScripts, testing::ValuesIn(kScriptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EditorDevice, MoveCombineAndDeleteTabs) {
   EditorDevice device;
   ASSERT_TRUE(device.Booted());
@@ -53,20 +111,6 @@ TEST(EditorDevice, MoveCombineAndDeleteTabs) {
             "\r\n\r\n\r\n[MultiPage]\r\nCount = 1\r\n\r\n[Page]\r\nTitle = B\r\n"
             "CmdGestureLeft = left.exe\r\nActive = yes\r\n\r\n\r\n[IconField]\r\n\r\n[Page]\r\n"
             "Title = B\r\nActive = yes\r\n\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n")
-      << log;
-}
-
-TEST(EditorDevice, MovingPastTheEndsDoesNothing) {
-  EditorDevice device;
-  ASSERT_TRUE(device.Booted());
-  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n[IconField]\r\n[Page]\r\nTitle=B\r\n");
-  const std::string log = device.RunProgram(
-      "control 1028 select 0\ncontrol 1015 click\n"
-      "control 1028 select 1\ncontrol 1017 click\n" +
-      std::string(kOk));
-  EXPECT_EQ(Tabs(device),
-            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
-            "[Page]\r\nTitle = B\r\n")
       << log;
 }
 
@@ -138,14 +182,6 @@ TEST(EditorDevice, ANewTabIsNotComparedWithTheOthers) {
             "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\nActive = yes\r\n\r\n\r\n"
             "[IconField]\r\n\r\n[Page]\r\nTitle = New\r\nActive = yes\r\n")
       << log;
-}
-
-TEST(EditorDevice, ACancelledNewTabLeavesNothing) {
-  EditorDevice device;
-  ASSERT_TRUE(device.Booted());
-  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
-  device.RunProgram("control 1001 click\ncontrol 1217 click\n" + std::string(kCancel) + kOk);
-  EXPECT_EQ(Tabs(device), "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n");
 }
 
 // The Today items the device has: the date item (on the Today screen) and
@@ -270,22 +306,6 @@ TEST(EditorDevice, CancelRestoresThePreviousIcons) {
       << log;
 }
 
-TEST(EditorDevice, ChoosingADifferentPushedIconWritesBothIcons) {
-  EditorDevice device;
-  ASSERT_TRUE(device.Booted());
-  device.WriteIni(
-      u"[IconField]\r\n[IconXPButton]\r\nIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n");
-  const std::string log = device.RunProgram(
-      "control 1028 select 0\ncontrol 1009 click\ncontrol 1016 select 0\ncontrol 1018 click\n"
-      "control 1004 select \"XP-Icon\"\ncontrol 1021 click\ncontrol 1050 select \"Mail.ico\"\n" +
-      std::string(kOk) + kOk + kOk);
-  EXPECT_EQ(Tabs(device),
-            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\n\r\n[IconXPButton]\r\n"
-            "NormalIcon = \\Program Files\\Pelmora\\Icons\\PM.ico\r\n"
-            "PushedIcon = \\Program Files\\Pelmora\\Icons\\Mail.ico\r\n")
-      << log;
-}
-
 // An icon file without a usable image is not taken on the "Tab" page: the
 // tab, whose icon the user replaced with it, then has none.
 TEST(EditorDevice, ATabIconWithoutAnImageIsRejected) {
@@ -308,38 +328,8 @@ TEST(EditorDevice, ATabIconWithoutAnImageIsRejected) {
 // A sub-tab unhinged inside a new combined tab's editor joins the tabs
 // before the combined tab does: the list shows both where the model has
 // them, so the last entry is the combined tab.
-TEST(EditorDevice, TheListFollowsTabsUnhingedInANewTabsEditor) {
-  EditorDevice device;
-  ASSERT_TRUE(device.Booted());
-  device.WriteIni(u"[IconField]\r\n[Page]\r\nTitle=A\r\n");
-  const std::string log = device.RunProgram(
-      "control 1001 click\ncontrol 1218 click\n"                               // a combined tab
-      "control 1001 click\ncontrol 1216 click\ncontrol 1004 select \"Tab\"\n"  // its sub-tab
-      "control 1003 text S\n" +
-      std::string(kOk) + "control 1028 select 0\nanswer Yes\ncontrol 1249 click\n" +
-      "control 1004 select \"Tab\"\ncontrol 1003 text C\n" + kOk +
-      "control 1028 select 2\nanswer Yes\ncontrol 1022 click\n" + kOk);
-  EXPECT_EQ(Tabs(device),
-            "\r\n\r\n[IconField]\r\n\r\n[Page]\r\nTitle = A\r\n\r\n\r\n[IconField]\r\n\r\n"
-            "[Page]\r\nTitle = S\r\n")
-      << log;
-}
-
 // A sub-tab changed with OK does not take the combined tab's own
 // open-on-start flag away.
-TEST(EditorDevice, ChangingASubTabKeepsTheCombinedTabsStart) {
-  EditorDevice device;
-  ASSERT_TRUE(device.Booted());
-  device.WriteIni(u"[MultiPage]\r\nCount=1\r\n[Page]\r\nActive=yes\r\n[IconField]\r\n");
-  const std::string log = device.RunProgram(
-      "control 1028 select 0\ncontrol 1009 click\ncontrol 1028 select 0\ncontrol 1009 click\n" +
-      std::string(kOk) + kOk + kOk);
-  EXPECT_EQ(Tabs(device),
-            "\r\n\r\n\r\n[MultiPage]\r\nCount = 1\r\n\r\n[Page]\r\nActive = yes\r\n\r\n\r\n"
-            "[IconField]\r\n\r\n[Page]\r\n")
-      << log;
-}
-
 TEST(EditorDevice, ACombinedTabIsNotCombinedAgainAndChangeNeedsASelection) {
   EditorDevice device;
   ASSERT_TRUE(device.Booted());
