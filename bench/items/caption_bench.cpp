@@ -3,11 +3,14 @@
 // beside one plain draw.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "bench/support/ratios.h"
 #include "graphics/surface.h"
 #include "items/framed_text.h"
 #include "items/text_item.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped_objects.h"
 #include "platform/headless/host.h"
 
 namespace {
@@ -15,6 +18,9 @@ namespace {
 constexpr RECT kCell{4, 2, 236, 22};
 constexpr WCHAR kCaption[] = u"Program 12";
 
+// A surface with a font of the wanted quality selected, white text on a
+// transparent background, as the caption painters leave it. The selection
+// is undone before the font is freed, both before the surface goes.
 class Canvas {
  public:
   explicit Canvas(bool smooth) {
@@ -22,22 +28,19 @@ class Canvas {
     surface.Create(240, 24, true);
     LOGFONT log{};
     log.lfQuality = smooth ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY;
-    font_ = CreateFontIndirect(&log);
-    previous_ = SelectObject(surface.dc, font_);
-    SetBkMode(surface.dc, TRANSPARENT);
-    SetTextColor(surface.dc, RGB(255, 255, 255));
-  }
-  ~Canvas() {
-    SelectObject(surface.dc, previous_);
-    DeleteObject(font_);
+    font.Reset(CreateFontIndirect(&log));
+    selectedFont.emplace(surface.Dc(), font.Get());
+    SetBkMode(surface.Dc(), TRANSPARENT);
+    SetTextColor(surface.Dc(), RGB(255, 255, 255));
   }
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
+
   Surface surface;
 
  private:
-  HFONT font_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  OwnedFont font;
+  std::optional<SelectedObject> selectedFont;
 };
 
 void BM_NineDraws(benchmark::State& state) {
@@ -47,11 +50,11 @@ void BM_NineDraws(benchmark::State& state) {
   for (auto _ : state) {
     int n = 0;
     for (const POINT& o : kRing) {
-      SetTextColor(canvas.surface.dc, ++n == 9 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+      SetTextColor(canvas.surface.Dc(), ++n == 9 ? RGB(255, 255, 255) : RGB(0, 0, 0));
       RECT r{kCell.left + o.x, kCell.top + o.y, kCell.right - 2 + o.x, kCell.bottom - 2 + o.y};
-      DrawText(canvas.surface.dc, kCaption, -1, &r, kCaptionFormat);
+      DrawText(canvas.surface.Dc(), kCaption, -1, &r, kCaptionFormat);
     }
-    benchmark::DoNotOptimize(canvas.surface.bits);
+    benchmark::DoNotOptimize(canvas.surface.Bits());
   }
 }
 
@@ -59,7 +62,7 @@ void BM_FramedCaption(benchmark::State& state) {
   Canvas canvas(state.range(0) != 0);
   for (auto _ : state) {
     DrawFramedText(canvas.surface, kCaption, kCell, kCaptionFormat, RGB(0, 0, 0));
-    benchmark::DoNotOptimize(canvas.surface.bits);
+    benchmark::DoNotOptimize(canvas.surface.Bits());
   }
   bench::CompareWith(state, "BM_NineDraws/smooth:" + std::to_string(state.range(0)));
 }
@@ -68,8 +71,8 @@ void BM_PlainCaption(benchmark::State& state) {
   Canvas canvas(state.range(0) != 0);
   for (auto _ : state) {
     RECT r = kCell;
-    DrawText(canvas.surface.dc, kCaption, -1, &r, kCaptionFormat);
-    benchmark::DoNotOptimize(canvas.surface.bits);
+    DrawText(canvas.surface.Dc(), kCaption, -1, &r, kCaptionFormat);
+    benchmark::DoNotOptimize(canvas.surface.Bits());
   }
   bench::CompareWith(state, "BM_NineDraws/smooth:" + std::to_string(state.range(0)));
 }

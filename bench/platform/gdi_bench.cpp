@@ -15,38 +15,38 @@ constexpr int kWidth = 480;
 constexpr int kHeight = 640;
 
 // A 32-bit DIB section selected into its own memory context.
-class Surface {
+class DibSurface {
  public:
-  Surface(int width, int height) {
+  DibSurface(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-    dc_ = CreateCompatibleDC(nullptr);
-    previous_ = SelectObject(dc_, bitmap_);
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    dc = CreateCompatibleDC(nullptr);
+    previous = SelectObject(dc, bitmap);
   }
-  ~Surface() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
+  ~DibSurface() {
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
   }
-  HDC dc() const { return dc_; }
-  void* bits() const { return bits_; }
+  HDC Dc() const { return dc; }
+  void* Bits() const { return bits; }
 
  private:
-  HBITMAP bitmap_ = nullptr;
-  void* bits_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  HBITMAP bitmap = nullptr;
+  void* bits = nullptr;
+  HDC dc = nullptr;
+  HGDIOBJ previous = nullptr;
 };
 
 void BM_BitBltFullVga(benchmark::State& state) {
-  Surface from(kWidth, kHeight), to(kWidth, kHeight);
+  DibSurface from(kWidth, kHeight), to(kWidth, kHeight);
   for (auto _ : state) {
-    BitBlt(to.dc(), 0, 0, kWidth, kHeight, from.dc(), 0, 0, SRCCOPY);
+    BitBlt(to.Dc(), 0, 0, kWidth, kHeight, from.Dc(), 0, 0, SRCCOPY);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
@@ -55,9 +55,9 @@ void BM_BitBltFullVga(benchmark::State& state) {
 BENCHMARK(BM_BitBltFullVga);
 
 void BM_MemcpyFullVga(benchmark::State& state) {
-  Surface from(kWidth, kHeight), to(kWidth, kHeight);
+  DibSurface from(kWidth, kHeight), to(kWidth, kHeight);
   for (auto _ : state) {
-    std::memcpy(to.bits(), from.bits(), static_cast<std::size_t>(kWidth) * kHeight * 4);
+    std::memcpy(to.Bits(), from.Bits(), static_cast<std::size_t>(kWidth) * kHeight * 4);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
@@ -78,21 +78,21 @@ BENCHMARK(BM_MemcpyCaption);
 // A 20-character caption, centred, monochrome (0) or smoothed (1).
 void BM_DrawTextCaption(benchmark::State& state) {
   platform::host::SetFontSmoothing(state.range(0) != 0);
-  Surface surface(240, 40);
+  DibSurface surface(240, 40);
   LOGFONT record{};
   record.lfHeight = -12;
   HFONT font = CreateFontIndirect(&record);
-  HGDIOBJ previous = SelectObject(surface.dc(), font);
-  SetBkMode(surface.dc(), TRANSPARENT);
+  HGDIOBJ previous = SelectObject(surface.Dc(), font);
+  SetBkMode(surface.Dc(), TRANSPARENT);
   const char16_t caption[] = u"Messaging and Phone.";
   static_assert(sizeof caption / sizeof caption[0] == 21);
   for (auto _ : state) {
     RECT r{0, 0, 240, 40};
     benchmark::DoNotOptimize(
-        DrawText(surface.dc(), caption, 20, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
+        DrawText(surface.Dc(), caption, 20, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
   }
   bench::CompareWith(state, "BM_MemcpyCaption");
-  SelectObject(surface.dc(), previous);
+  SelectObject(surface.Dc(), previous);
   DeleteObject(font);
   platform::host::SetFontSmoothing(false);
 }

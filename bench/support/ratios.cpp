@@ -38,24 +38,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       if (!median && !single) continue;
       const std::string name = run.run_name.str();
-      if (medians_.count(name) == 0) order_.push_back(name);
-      medians_[name] = Seconds(run);
+      if (medians.count(name) == 0) order.push_back(name);
+      medians[name] = Seconds(run);
       if (run.report_label.rfind(kPrefix, 0) == 0)
-        references_[name] = run.report_label.substr(sizeof kPrefix - 1);
+        references[name] = run.report_label.substr(sizeof kPrefix - 1);
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (references_.empty()) return;
+    if (references.empty()) return;
     std::printf("\n%-58s %12s  %-40s %12s %8s\n", "figure (median)", "time", "reference", "time",
                 "ratio");
-    for (const std::string& name : order_) {
-      auto reference = references_.find(name);
-      if (reference == references_.end()) continue;
-      auto base = medians_.find(reference->second);
-      const double own = medians_[name];
-      if (base == medians_.end() || base->second <= 0) {
+    for (const std::string& name : order) {
+      auto reference = references.find(name);
+      if (reference == references.end()) continue;
+      auto base = medians.find(reference->second);
+      const double own = medians[name];
+      if (base == medians.end() || base->second <= 0) {
         std::printf("%-58s %12s  %-40s %12s %8s\n", name.c_str(), Readable(own).c_str(),
                     reference->second.c_str(), "not run", "-");
         continue;
@@ -67,9 +67,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::vector<std::string> order_;
-  std::map<std::string, double> medians_;
-  std::map<std::string, std::string> references_;
+  std::vector<std::string> order;
+  std::map<std::string, double> medians;
+  std::map<std::string, std::string> references;
 };
 
 }  // namespace
