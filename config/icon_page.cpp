@@ -29,10 +29,11 @@ void Paint(HWND page, IconAdapter& icon) {
                  DT_CENTER | DT_SINGLELINE);
   } else {
     const RECT whole{0, 0, static_cast<LONG>(icon.width), static_cast<LONG>(icon.height)};
-    FillRect(picture.dc, &whole, GetSysColorBrush(COLOR_WINDOW));
+    FillRect(picture.Dc(), &whole, GetSysColorBrush(COLOR_WINDOW));
     icon.Draw(0, picture, whole);
     BitBlt(dc, place.left + (labelWidth - static_cast<int>(icon.width)) / 2, place.bottom + 5,
-           static_cast<int>(icon.width), static_cast<int>(icon.height), picture.dc, 0, 0, SRCCOPY);
+           static_cast<int>(icon.width), static_cast<int>(icon.height), picture.Dc(), 0, 0,
+           SRCCOPY);
   }
   EndPaint(page, &paint);
 }

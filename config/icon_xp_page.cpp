@@ -60,10 +60,10 @@ void PaintState(HDC dc, HWND page, IconXPAdapter& icon, int state, int label) {
   Surface picture;
   if (icon.width == 0 || icon.height == 0 || !picture.Create(icon.width, icon.height, true)) return;
   const RECT whole{0, 0, static_cast<LONG>(icon.width), static_cast<LONG>(icon.height)};
-  FillRect(picture.dc, &whole, GetSysColorBrush(COLOR_WINDOW));
+  FillRect(picture.Dc(), &whole, GetSysColorBrush(COLOR_WINDOW));
   icon.Draw(state, picture, whole);
   BitBlt(dc, place.left + (labelWidth - static_cast<int>(icon.width)) / 2, place.bottom + 5,
-         static_cast<int>(icon.width), static_cast<int>(icon.height), picture.dc, 0, 0, SRCCOPY);
+         static_cast<int>(icon.width), static_cast<int>(icon.height), picture.Dc(), 0, 0, SRCCOPY);
 }
 
 void Apply(HWND page, IconXPPage& state) {

@@ -72,18 +72,18 @@ void DrawEntry(const CommandFieldAdapter& tab, const DRAWITEMSTRUCT& draw) {
   Surface picture;
   if (width <= 0 || height <= 0 || !picture.Create(item->width, item->height, true)) return;
   const RECT whole{0, 0, width, height};
-  FillRect(picture.dc, &whole, GetSysColorBrush(background));
+  FillRect(picture.Dc(), &whole, GetSysColorBrush(background));
   // The field's drawing context, as the plug-in prepares it.
-  SetBkMode(picture.dc, TRANSPARENT);
-  SetTextColor(picture.dc, tab.TextColor);
-  SetBkColor(picture.dc, tab.BkColor);
+  SetBkMode(picture.Dc(), TRANSPARENT);
+  SetTextColor(picture.Dc(), tab.TextColor);
+  SetBkColor(picture.Dc(), tab.BkColor);
   item->Draw(selected ? 1 : 0, picture, whole);
   const int entryWidth = entry.right - entry.left;
   const int entryHeight = entry.bottom - entry.top;
   const int shownWidth = std::min(width, entryWidth);
   const int shownHeight = std::min(height, entryHeight);
   BitBlt(dc, entry.left + (entryWidth - shownWidth) / 2,
-         entry.top + (entryHeight - shownHeight) / 2, shownWidth, shownHeight, picture.dc,
+         entry.top + (entryHeight - shownHeight) / 2, shownWidth, shownHeight, picture.Dc(),
          (width - shownWidth) / 2, (height - shownHeight) / 2, SRCCOPY);
 }
 

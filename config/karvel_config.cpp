@@ -95,7 +95,7 @@ bool KarvelConfig::Load(HINSTANCE module) {
   // The plug-in opens on the last page an Active = yes named, also when a
   // later Active = no of the same page followed; the tabs' own SetActive
   // took that "no" back as the editor's would, and OK would lose the start.
-  if (TitlePageAdapter* start = AsTabAdapter(startPage)) start->openOnStart = true;
+  if (TitlePageAdapter* start = AsTabAdapter(startPage)) start->SetOpenOnStart(true);
   WCHAR path[kPathCapacity] = {};
   // A read that failed half-way leaves a model of part of the file; saving
   // it would lose the rest as surely as saving defaults would lose it all.

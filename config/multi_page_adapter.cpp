@@ -39,7 +39,7 @@ void MultiPageAdapter::Adopt(std::unique_ptr<TitlePage> tab) {
   if (adapter->IconPath() != nullptr) {
     LoadIcon(adapter->IconPath(), TitlePage::host.GetTitleHeight());
   }
-  SetOpenOnStart(adapter->openOnStart);
+  ChooseOpenOnStart(adapter->OpenOnStart());
   for (int direction = 0; direction < kGestureCount; ++direction) {
     std::unique_ptr<WCHAR[]> command;
     adapter->TakeGestureCommand(direction, command);

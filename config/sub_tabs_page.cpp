@@ -64,7 +64,7 @@ void ChangeSubTab(MultiPageAdapter& tab, HWND page) {
   }
   // A sub-tab's own flag only ever says yes (it opened on start before it
   // was combined): it must not take back what the combined tab says itself.
-  if (RunTabEditor(page, *sub) == IDOK && sub->openOnStart) tab.SetOpenOnStart(true);
+  if (RunTabEditor(page, *sub) == IDOK && sub->OpenOnStart()) tab.ChooseOpenOnStart(true);
   Refill(tab, page, selected);
 }
 

@@ -35,7 +35,7 @@ void Initialize(HWND page, TabPage& state) {
   if (tab.isCombinedPart) {
     ShowWindow(GetDlgItem(page, IDC_TAB_OPEN_ON_START), SW_HIDE);
   } else {
-    SetTicked(page, IDC_TAB_OPEN_ON_START, tab.openOnStart);
+    SetTicked(page, IDC_TAB_OPEN_ON_START, tab.OpenOnStart());
   }
 }
 
@@ -62,9 +62,9 @@ void Apply(HWND page, TabPage& state) {
   if (state.iconChosen) tab.LoadIcon(tab.EditIconPath(), tab.Host().GetTitleHeight());
   tab.hMargin = state.hMargin.Read(page, tab.hMargin);
   tab.vMargin = state.vMargin.Read(page, tab.vMargin);
-  // Stored as the box says, not through SetOpenOnStart: the "Tabs" page asks
+  // Stored as the box says, not through ChooseOpenOnStart: the "Tabs" page asks
   // about the other tabs afterwards.
-  if (!tab.isCombinedPart) tab.openOnStart = IsTicked(page, IDC_TAB_OPEN_ON_START);
+  if (!tab.isCombinedPart) tab.SetOpenOnStart(IsTicked(page, IDC_TAB_OPEN_ON_START));
 }
 
 INT_PTR CALLBACK TabPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -73,20 +73,20 @@ void ChangeTab(KarvelConfig& config, HWND page) {
   // At once: the entries hold the tabs' header icons, and the editor may
   // have replaced this one; the question below lets the list paint.
   Refill(config, page, selected);
-  if (changed && tab->openOnStart) {
+  if (changed && tab->OpenOnStart()) {
     bool asked = false;
     for (const auto& other : config.pages) {
       TitlePageAdapter* candidate = AsTabAdapter(other.get());
-      if (candidate == nullptr || candidate == tab || !candidate->openOnStart) continue;
+      if (candidate == nullptr || candidate == tab || !candidate->OpenOnStart()) continue;
       if (!asked) {
         asked = true;
         if (AskUser(page, IDS_REPLACE_START_TAB, IDS_REPLACE_START_TAB_CAPTION,
                     MB_YESNO | MB_ICONQUESTION) != IDYES) {
-          tab->SetOpenOnStart(false);
+          tab->ChooseOpenOnStart(false);
           break;
         }
       }
-      candidate->SetOpenOnStart(false);
+      candidate->ChooseOpenOnStart(false);
     }
   }
   Refill(config, page, selected);
@@ -147,7 +147,7 @@ INT_PTR TabsPage(KarvelConfig& config, HWND page, UINT message, WPARAM wParam, L
       const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (draw.CtlID != IDC_TABS_LIST) return FALSE;
       const TitlePageAdapter* tab = TabAt(config, static_cast<int>(draw.itemID));
-      DrawTabEntry(draw, tab != nullptr && tab->openOnStart);
+      DrawTabEntry(draw, tab != nullptr && tab->OpenOnStart());
       return TRUE;
     }
     case WM_COMMAND:

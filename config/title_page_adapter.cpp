@@ -9,8 +9,8 @@ TitlePageAdapter* AsTabAdapter(LoadablePage* page) {
   return page != nullptr ? AsTabAdapter(page->AsTitlePage()) : nullptr;
 }
 
-void TitlePageAdapter::SetOpenOnStart(bool active) {
-  openOnStart = active;
+void TitlePageAdapter::ChooseOpenOnStart(bool active) {
+  SetOpenOnStart(active);
   SetActive(active);
 }
 

@@ -28,7 +28,7 @@ class TitlePageAdapter : public virtual ItemAdapter, public virtual TitlePage {
   // start page as the file's Active does. The file's own Active keeps the
   // plug-in's rule (a later "no" does not take back a "yes"), so that the
   // program reads every file as the plug-in does.
-  void SetOpenOnStart(bool active);
+  void ChooseOpenOnStart(bool active);
   // Drops the editor's preview; the base keeps the path.
   void LoadIcon(const WCHAR* fileName, int size) override;
 

@@ -40,8 +40,8 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   // carries that one row further in: the band's holder keeps as many rows
   // beyond what it shows as there are passes.
   const RECT clipped{std::max<LONG>(rect.left, 0),
-                     static_cast<LONG>(std::max<std::int64_t>(rect.top, surface.top)),
-                     static_cast<LONG>(std::min<std::int64_t>(rect.right, surface.width)),
+                     static_cast<LONG>(std::max<std::int64_t>(rect.top, surface.Top())),
+                     static_cast<LONG>(std::min<std::int64_t>(rect.right, surface.Width())),
                      static_cast<LONG>(std::min<std::int64_t>(rect.bottom, surface.Bottom()))};
   if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) return;
   const UINT w = static_cast<UINT>(clipped.right - clipped.left);
@@ -57,11 +57,11 @@ void BlurEffect::Apply(Surface& surface, const RECT& rect) {
   // The surface is bottom-up: the rectangle's bottom row lies
   // `Bottom() - bottom` rows into memory.
   DWORD* const origin =
-      surface.bits +
+      surface.Bits() +
       static_cast<std::size_t>(surface.Bottom() - static_cast<UINT>(clipped.bottom)) *
-          surface.width +
+          surface.Width() +
       clipped.left;
-  const PixelBlock block{origin, static_cast<std::ptrdiff_t>(surface.width)};
+  const PixelBlock block{origin, static_cast<std::ptrdiff_t>(surface.Width())};
   const ConstPixelBlock before{origin, block.stride};
   const WORD passes = static_cast<WORD>(colourRuns + blurRuns);
   for (WORD pass = 0; pass < passes; ++pass) {

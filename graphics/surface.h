@@ -12,9 +12,9 @@
 // what falls outside the band is clipped. A window taller than the screen
 // thus costs only the rows it shows.
 //
-// The fields are public because painting code reaches for `dc` and the
-// pixels directly, as GDI code does. A surface whose creation failed has no
-// context and zero size; every operation on it does nothing.
+// Painting code reaches for the context and the pixels directly, as GDI code
+// does; the surface alone decides its size and band. A surface whose creation
+// failed has no context and zero size; every operation on it does nothing.
 #pragma once
 
 #include <memory>
@@ -65,14 +65,24 @@ class Surface {
   // are whatever the last user left. Null when it cannot be made.
   Surface* Scratch(UINT w, UINT h);
 
+  HDC Dc() const { return dc; }
+  // The words of the bitmap, bottom row first; null without pixels.
+  DWORD* Bits() const { return bits; }
+  UINT Width() const { return width; }
+  // Rows held.
+  UINT Height() const { return height; }
+  // The picture row of the first row held.
+  UINT Top() const { return top; }
+  // Rows of the whole picture.
+  UINT PictureHeight() const { return pictureHeight; }
+
+ private:
   HGDIOBJ previousBitmap = nullptr;
   HDC dc = nullptr;
   DWORD* bits = nullptr;
   UINT width = 0;
-  UINT height = 0;         // rows held
-  UINT top = 0;            // picture row of the first row held
-  UINT pictureHeight = 0;  // rows of the whole picture
-
- private:
+  UINT height = 0;
+  UINT top = 0;
+  UINT pictureHeight = 0;
   std::unique_ptr<Surface> scratch;
 };

@@ -36,12 +36,13 @@ void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {
   // Unsigned on purpose: a negative position draws nothing at all.
   const UINT left = static_cast<UINT>(x);
   const UINT top = static_cast<UINT>(y);
-  if (!pixels || !surface.HasPixels() || left >= surface.width || top >= surface.pictureHeight) {
+  if (!pixels || !surface.HasPixels() || left >= surface.Width() ||
+      top >= surface.PictureHeight()) {
     return;
   }
-  const UINT columns = std::min(width, surface.width - left);
+  const UINT columns = std::min(width, surface.Width() - left);
   // Only the icon's rows that the surface holds.
-  const UINT first = std::max(top, surface.top);
+  const UINT first = std::max(top, surface.Top());
   const UINT end =
       static_cast<UINT>(std::min<std::uint64_t>(std::uint64_t{top} + height, surface.Bottom()));
   // Bottom row first, upwards through memory as in every blend here.

@@ -104,7 +104,7 @@ bool AnalogClockItem::Measure() {
 }
 
 void AnalogClockItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   const std::uint32_t hw = static_cast<std::uint32_t>(rect.right - rect.left) >> 1;
   const std::uint32_t hh = static_cast<std::uint32_t>(rect.bottom - rect.top) >> 1;
   const int cx = rect.left + static_cast<int>(hw);

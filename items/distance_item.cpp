@@ -28,7 +28,7 @@ bool DistanceItem::Measure() {
 
 void DistanceItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
   if (!DrawRect) return;
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   SelectedObject brush(dc, GetStockObject(NULL_BRUSH));
   SelectedObject pen(dc, GetStockObject(BLACK_PEN));
   // A spacer of height 0 still shows as a line.

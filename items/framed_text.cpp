@@ -53,8 +53,8 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   // Unclipped text reaches past the rectangle, where no coverage is kept;
   // an opaque background is no coverage at all.
   if (!surface.HasPixels() || (format & (DT_NOCLIP | DT_CALCRECT)) != 0 ||
-      GetBkMode(surface.dc) != TRANSPARENT) {
-    DrawNineTimes(surface.dc, text, inner, format, frameColor);
+      GetBkMode(surface.Dc()) != TRANSPARENT) {
+    DrawNineTimes(surface.Dc(), text, inner, format, frameColor);
     return;
   }
   if (w <= 0 || h <= 0) return;
@@ -62,24 +62,24 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   // draw into a rectangle of that size serves all nine.
   Surface* coverage = surface.Scratch(static_cast<UINT>(w), static_cast<UINT>(h));
   if (!coverage) {
-    DrawNineTimes(surface.dc, text, inner, format, frameColor);
+    DrawNineTimes(surface.Dc(), text, inner, format, frameColor);
     return;
   }
   for (LONG y = 0; y < h; ++y)
     std::memset(coverage->PixelRow(static_cast<UINT>(y)), 0, static_cast<std::size_t>(w) * 4);
   {
-    const SelectedObject font(coverage->dc, GetCurrentObject(surface.dc, OBJ_FONT));
-    SetBkMode(coverage->dc, TRANSPARENT);
-    SetTextColor(coverage->dc, RGB(255, 255, 255));
+    const SelectedObject font(coverage->Dc(), GetCurrentObject(surface.Dc(), OBJ_FONT));
+    SetBkMode(coverage->Dc(), TRANSPARENT);
+    SetTextColor(coverage->Dc(), RGB(255, 255, 255));
     RECT all{0, 0, w, h};
-    DrawText(coverage->dc, text, -1, &all, format);
+    DrawText(coverage->Dc(), text, -1, &all, format);
   }
 
   RECT clip{};
-  if (GetClipBox(surface.dc, &clip) == NULLREGION) return;
+  if (GetClipBox(surface.Dc(), &clip) == NULLREGION) return;
   clip.left = std::max<LONG>(clip.left, 0);
-  clip.right = std::min<LONG>(clip.right, static_cast<LONG>(surface.width));
-  clip.top = std::max<LONG>(clip.top, static_cast<LONG>(surface.top));
+  clip.right = std::min<LONG>(clip.right, static_cast<LONG>(surface.Width()));
+  clip.top = std::max<LONG>(clip.top, static_cast<LONG>(surface.Top()));
   clip.bottom = std::min<LONG>(clip.bottom, static_cast<LONG>(surface.Bottom()));
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
 
@@ -136,5 +136,5 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   };
   const DWORD frame = InkPixel(frameColor);
   for (const POINT& offset : kRing) pass(offset, frame);
-  pass(POINT{1, 1}, InkPixel(GetTextColor(surface.dc)));
+  pass(POINT{1, 1}, InkPixel(GetTextColor(surface.Dc())));
 }

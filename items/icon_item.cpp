@@ -77,5 +77,5 @@ void IconItem::Draw(int pushed, Surface& surface, const RECT& rect) {
   // equally on both sides.
   const int x = rect.left + (rect.right - rect.left - size) / 2;
   const int y = rect.top + (rect.bottom - rect.top - size) / 2;
-  DrawIconEx(surface.dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+  DrawIconEx(surface.Dc(), x, y, icon, size, size, 0, nullptr, DI_NORMAL);
 }

@@ -53,7 +53,7 @@ void SeparatorItem::DrawLine(HDC dc, SelectedObject& pen, HPEN textPen, int x1, 
 }
 
 void SeparatorItem::Draw(int pushed, Surface& surface, const RECT& rect) {
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
   const int b = Border ? 1 : 0;

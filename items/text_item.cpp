@@ -19,9 +19,9 @@ SIZE MeasureText(const WCHAR* text) {
 void TextItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
   if (text == nullptr) return;
   if (IsFramedText()) {
-    DrawFramedText(surface, text, rect, format, GetBkColor(surface.dc));
+    DrawFramedText(surface, text, rect, format, GetBkColor(surface.Dc()));
   } else {
     RECT r = rect;
-    DrawText(surface.dc, text, -1, &r, format);
+    DrawText(surface.Dc(), text, -1, &r, format);
   }
 }

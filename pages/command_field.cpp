@@ -162,15 +162,15 @@ RECT CommandField::ItemRect(const CommandFieldItem& item) const {
 }
 
 void CommandField::PrepareContext(Surface& surface) const {
-  SetBkMode(surface.dc, TRANSPARENT);
-  SetTextColor(surface.dc, TextColor);
-  SetBkColor(surface.dc, BkColor);
+  SetBkMode(surface.Dc(), TRANSPARENT);
+  SetTextColor(surface.Dc(), TextColor);
+  SetBkColor(surface.Dc(), BkColor);
 }
 
 bool CommandField::SelectionVisible(const Surface& surface, const RECT& rect) const {
   const LONG reach = std::abs(SelectionMargin) + std::abs(PushOffset);
   const RECT around{rect.left - reach, rect.top - reach, rect.right + reach, rect.bottom + reach};
-  return RectVisible(surface.dc, &around) != FALSE;
+  return RectVisible(surface.Dc(), &around) != FALSE;
 }
 
 void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
@@ -188,9 +188,10 @@ void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
     }
   }
   const OwnedPen pen(CreatePen(PS_SOLID, 1, host.GetDefaultTextColor()));
-  SelectedObject penInDc(surface.dc, pen);
-  SelectedObject brush(surface.dc, GetStockObject(NULL_BRUSH));
-  RoundRect(surface.dc, rect.left + m, rect.top + m, rect.right - m - p, rect.bottom - m - p, m, m);
+  SelectedObject penInDc(surface.Dc(), pen);
+  SelectedObject brush(surface.Dc(), GetStockObject(NULL_BRUSH));
+  RoundRect(surface.Dc(), rect.left + m, rect.top + m, rect.right - m - p, rect.bottom - m - p, m,
+            m);
 }
 
 void CommandField::Paint(Surface& surface) {
@@ -200,7 +201,7 @@ void CommandField::Paint(Surface& surface) {
     // Items draw inside their cells (a selection image may stand out by the
     // selection margin and the push offset): a cell that lies wholly outside
     // what the surface holds is left out, so a long page costs what shows.
-    if (!RectVisible(surface.dc, &r) && !(IsSelected(*item) && SelectionVisible(surface, r))) {
+    if (!RectVisible(surface.Dc(), &r) && !(IsSelected(*item) && SelectionVisible(surface, r))) {
       continue;
     }
     if (IsSelected(*item)) DrawSelection(surface, r);

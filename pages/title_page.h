@@ -79,11 +79,14 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
     originY = y;
   }
 
-  std::int32_t hMargin = 0;
-  std::int32_t vMargin = 0;
   // Some Active key of this page said yes. The start page is the last such
   // page, but the file is written with every one of them.
-  bool openOnStart = false;
+  bool OpenOnStart() const { return openOnStart; }
+  // The mark alone; the start page stays as it is.
+  void SetOpenOnStart(bool open) { openOnStart = open; }
+
+  std::int32_t hMargin = 0;
+  std::int32_t vMargin = 0;
 
  protected:
   std::unique_ptr<XPIcon> icon;
@@ -95,6 +98,7 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
  private:
   std::int32_t originX = 0;
   std::int32_t originY = 0;
+  bool openOnStart = false;
 };
 
 // A fresh copy of a value of valueLength characters (ending early at a NUL).

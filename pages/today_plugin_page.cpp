@@ -258,7 +258,7 @@ void TodayPlugInPage::CaptureImage() {
   HWND window = HostedWindow();
   if (!window) return;
   UpdateWindow(window);
-  if (cache && (cache->width != width || cache->height != item.cyp)) cache.reset();
+  if (cache && (cache->Width() != width || cache->Height() != item.cyp)) cache.reset();
   if (width == 0 || item.cyp == 0) return;
   if (!cache) {
     cache = std::make_unique<Surface>();
@@ -268,7 +268,7 @@ void TodayPlugInPage::CaptureImage() {
     }
   }
   HDC dc = GetDC(window);
-  BitBlt(cache->dc, 0, 0, static_cast<int>(width), static_cast<int>(item.cyp), dc, 0, 0, SRCCOPY);
+  BitBlt(cache->Dc(), 0, 0, static_cast<int>(width), static_cast<int>(item.cyp), dc, 0, 0, SRCCOPY);
   ReleaseDC(window, dc);
 }
 
@@ -318,15 +318,15 @@ void TodayPlugInPage::Paint(Surface& surface) {
   if (errorText) {
     RECT row{HostedX(), HostedY(), HostedX() + static_cast<LONG>(width),
              HostedY() + static_cast<LONG>(kErrorRowHeight)};
-    SetBkMode(surface.dc, TRANSPARENT);
-    SetTextColor(surface.dc, kErrorTextColor);
-    DrawText(surface.dc, errorText.get(), -1, &row, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SetBkMode(surface.Dc(), TRANSPARENT);
+    SetTextColor(surface.Dc(), kErrorTextColor);
+    DrawText(surface.Dc(), errorText.get(), -1, &row, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   } else if (HostedWindow()) {
     if (shown) {
       StartRefreshTimer();
     } else if (cache) {
-      BitBlt(surface.dc, HostedX(), HostedY(), static_cast<int>(width), static_cast<int>(item.cyp),
-             cache->dc, 0, 0, SRCCOPY);
+      BitBlt(surface.Dc(), HostedX(), HostedY(), static_cast<int>(width),
+             static_cast<int>(item.cyp), cache->Dc(), 0, 0, SRCCOPY);
     }
   } else {
     CreateHostedWindow();

@@ -78,7 +78,7 @@ void PaintFocusFrame(HDC dc, const KarvelData& settings, const RECT& r) {
 
 // The icon left of the title, or centred alone; a title alone is centred.
 void PaintIconAndTitle(Surface& surface, const TitlePage* page, const RECT& r) {
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   const XPIcon* icon = page ? page->Icon() : nullptr;
   const WCHAR* title = page ? page->Title() : nullptr;
   const LONG l = r.left, t = r.top, rt = r.right, b = r.bottom;
@@ -117,7 +117,7 @@ void FadeInactiveHeader(Surface& surface, const HeaderStrip& strip, unsigned i, 
 }
 
 void PaintHeader(Surface& surface, const HeaderStrip& strip, unsigned i) {
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   const KarvelData& s = strip.settings;
   const bool top = s.TitlePos == kTitleTop;
   const TitlePage* page = PageAt(s, i);
@@ -160,7 +160,7 @@ void PaintArrows(HDC dc, const HeaderStrip& strip) {
 }  // namespace
 
 void PaintHeaderStrip(Surface& surface, const HeaderStrip& strip) {
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   const KarvelData& s = strip.settings;
   const OwnedFont font(CreateHeaderFont(dc, s));
   SelectedObject fontInDc(dc, font);

@@ -94,11 +94,9 @@ bool Karvel::Load(HINSTANCE module) {
     SetPageWidths();
   }
   if (!currentPage) {
-    alpha = NormalAlpha();
-    InvalidateFull();
+    SetAlpha(NormalAlpha());
   } else {
-    alpha = ActiveAlpha();
-    InvalidateFull();
+    SetAlpha(ActiveAlpha());
     currentPage->OnShow();
     SetTimerInterval(currentPage->GetUpdateInterval());
   }
@@ -128,13 +126,13 @@ void Karvel::Layout() {
 
 bool Karvel::ComputeHeight(bool apply) {
   if (ConstantHeight != 0) {
-    if (height == static_cast<unsigned>(ConstantHeight)) return false;
-    height = static_cast<unsigned>(ConstantHeight);
+    if (WantedHeight() == static_cast<unsigned>(ConstantHeight)) return false;
+    SetWantedHeight(static_cast<unsigned>(ConstantHeight));
   } else {
     unsigned h = static_cast<unsigned>(HeightTitle + 2 * vMargin);
     if (width != 0 && currentPage) h += static_cast<unsigned>(currentPage->GetHeight());
-    if (!Minimize && h <= height) return false;
-    height = h;
+    if (!Minimize && h <= WantedHeight()) return false;
+    SetWantedHeight(h);
   }
   UpdateHeight(apply);
   return true;
@@ -152,7 +150,7 @@ void Karvel::MinimizeHeight() {
 }
 
 void Karvel::RequestHeightUpdate() {
-  const unsigned remembered = height;
+  const unsigned remembered = WantedHeight();
   ComputeHeight(true);
   if (!Minimize && currentPage && remembered > static_cast<unsigned>(currentPage->GetHeight())) {
     InvalidateFull();
@@ -207,13 +205,13 @@ void Karvel::OnBackgroundPainted(Surface& surface) {
   if (!blurBackground || !currentPage) return;
   RECT area;
   area.left = 0;
-  area.right = static_cast<LONG>(surface.width);
+  area.right = static_cast<LONG>(surface.Width());
   if (TitlePos == kTitleTop) {
     area.top = std::max<LONG>(static_cast<LONG>(contentTop) - 1, 0);
-    area.bottom = static_cast<LONG>(surface.pictureHeight) - vMargin;
+    area.bottom = static_cast<LONG>(surface.PictureHeight()) - vMargin;
   } else {
     area.top = static_cast<LONG>(contentTop);
-    area.bottom = static_cast<LONG>(surface.pictureHeight) - vMargin - HeightTitle;
+    area.bottom = static_cast<LONG>(surface.PictureHeight()) - vMargin - HeightTitle;
     if (HeightTitle >= 1) area.bottom += 1;
   }
   BlurEffect(colors[kActiveBkColor], BlurBkColorRuns, BlurBkBlurRuns).Apply(surface, area);
@@ -261,8 +259,7 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
   if (currentPage && page == currentPage) {
     currentPage->ClearSelection();
     currentPage = nullptr;
-    alpha = NormalAlpha();
-    InvalidateFull();
+    SetAlpha(NormalAlpha());
     if (blurBackground) DrawWatermark();
   } else if (currentPage && page) {
     TitlePage* old = currentPage;
@@ -271,8 +268,7 @@ void Karvel::SwitchPage(TitlePage* page, int kind, int direction) {
     currentPage = page;
   } else {
     currentPage = page;
-    alpha = currentPage ? ActiveAlpha() : NormalAlpha();
-    InvalidateFull();
+    SetAlpha(currentPage ? ActiveAlpha() : NormalAlpha());
     if (blurBackground) DrawWatermark();
   }
 

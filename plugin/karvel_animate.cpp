@@ -45,16 +45,16 @@ void Karvel::Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direc
 
   // The images hold the rows the back buffer holds; a cube's faces also
   // the rows it samples, which the background holds for it.
-  const Surface* under = screen ? screen->Background() : nullptr;
-  const Surface& rows = kind == kAnimationCube && under && under->dc ? *under : *back;
+  const Surface* under = Screen() ? Screen()->Background() : nullptr;
+  const Surface& rows = kind == kAnimationCube && under && under->Dc() ? *under : *back;
   Surface oldImage;
   Surface newImage;
-  oldImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.top, rows.height, true);
-  newImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.top, rows.height, true);
+  oldImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.Top(), rows.Height(), true);
+  newImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.Top(), rows.Height(), true);
   for (Surface* image : {&oldImage, &newImage}) {
     BlendBackground(*image, whole, 255);
-    SetBkMode(image->dc, TRANSPARENT);
-    SetTextColor(image->dc, GetDefaultTextColor());
+    SetBkMode(image->Dc(), TRANSPARENT);
+    SetTextColor(image->Dc(), GetDefaultTextColor());
   }
   oldPage->Paint(oldImage);
   newPage->Paint(newImage);
@@ -87,15 +87,15 @@ void Karvel::Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direc
     // Stripes only grow; an unchanged value would redraw the same frame.
     if (kind != kAnimationStripes || v != drawn) {
       DrawTransitionFrame(kind, *back, oldImage, newImage, v, fromLeft, g);
-      BitBlt(windowDC, shown.left, shown.top, shown.right, shown.bottom, back->dc, shown.left,
+      BitBlt(windowDC, shown.left, shown.top, shown.right, shown.bottom, back->Dc(), shown.left,
              shown.top, SRCCOPY);
       drawn = v;
     }
     LetTimePass(v, last);
   } while (v < maximum);
   if (kind == kAnimationCube) {
-    BitBlt(back->dc, hMargin, static_cast<int>(headerTop), w - 2 * hMargin, HeightTitle,
-           newImage.dc, hMargin, static_cast<int>(headerTop), SRCCOPY);
+    BitBlt(back->Dc(), hMargin, static_cast<int>(headerTop), w - 2 * hMargin, HeightTitle,
+           newImage.Dc(), hMargin, static_cast<int>(headerTop), SRCCOPY);
   }
   ::ReleaseDC(window, windowDC);
   EndDraw(whole);

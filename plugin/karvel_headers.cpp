@@ -23,12 +23,12 @@ HeaderGeometry Karvel::Headers() const {
 }
 
 void Karvel::PaintHeaders(Surface& surface) {
-  HDC dc = surface.dc;
+  HDC dc = surface.Dc();
   if (!dc) return;
   if (PageCount() == 0) {
     WCHAR text[128] = {};
     LoadString(StringModule(), IDS_NO_CONTENT, text, 128);
-    RECT all{0, 0, static_cast<LONG>(surface.width), static_cast<LONG>(surface.pictureHeight)};
+    RECT all{0, 0, static_cast<LONG>(surface.Width()), static_cast<LONG>(surface.PictureHeight())};
     DrawText(dc, text, -1, &all, DT_CENTER | DT_NOPREFIX);
     return;
   }

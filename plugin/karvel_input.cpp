@@ -14,7 +14,7 @@ GestureDirection Karvel::ClassifyGesture(int x, int y) {
   if (gestureDecided || IsInHeaderStrip(y)) return kGestureNone;
   GestureThresholds t;
   t.width = width;
-  t.height = height;
+  t.height = WantedHeight();
   t.percentHorizontal = SlidePercentHorizontal;
   t.percentVertical = SlidePercentVertical;
   const GestureDirection g = ClassifyMove(x - pressX, y - pressY, t);

@@ -64,8 +64,18 @@ class TodayItem {
   // window's only when the Today screen resizes the window; `height` before
   // the window has any.
   unsigned WindowHeight() const;
+  // The background's weight in the composition; its low byte is used.
+  unsigned Alpha() const { return alpha; }
+  // The height the item wants.
+  unsigned WantedHeight() const { return height; }
 
+ protected:
+  TodayScreen* Screen() const { return screen; }
+  // Takes effect when the height is next applied (UpdateHeight).
+  void SetWantedHeight(unsigned h) { height = h; }
+
+ private:
   TodayScreen* screen = nullptr;
-  unsigned alpha = 0;   // background weight of the composition; low byte used
-  unsigned height = 1;  // what the item wants
+  unsigned alpha = 0;
+  unsigned height = 1;
 };

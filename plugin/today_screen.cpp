@@ -112,7 +112,7 @@ bool TodayScreen::FitSurfaces() {
   const RowSpan back = BackBufferRows();
   const RowSpan under = BackgroundRows();
   const auto holds = [](const Surface& s, RowSpan rows) {
-    return s.dc ? s.top == rows.top && s.height == rows.Rows() : rows.Empty();
+    return s.Dc() ? s.Top() == rows.top && s.Height() == rows.Rows() : rows.Empty();
   };
   if (holds(*backBuffer, back) && holds(*background, under)) return false;
   CreateSurfaces(width, height);
@@ -136,10 +136,10 @@ int TodayScreen::SetTimerInterval(UINT milliseconds) {
 void TodayScreen::DrawWatermark() {
   if (!background) return;
   TODAYDRAWWATERMARKINFO info;
-  info.hdc = background->dc;
+  info.hdc = background->Dc();
   // The rows the background holds, in the window's coordinates (its
   // context's viewport puts them in place).
-  info.rc = RECT{0, static_cast<LONG>(background->top), static_cast<LONG>(background->width),
+  info.rc = RECT{0, static_cast<LONG>(background->Top()), static_cast<LONG>(background->Width()),
                  static_cast<LONG>(background->Bottom())};
   info.hwnd = window;
   SendMessage(::GetParent(window), TODAYM_DRAWWATERMARK, 0, reinterpret_cast<LPARAM>(&info));
@@ -148,17 +148,17 @@ void TodayScreen::DrawWatermark() {
 
 void TodayScreen::UpdateHeight(bool apply) {
   heightChanged = true;
-  if (!apply || height == item->height) return;
-  if (item->height < height && background && window) {
+  if (!apply || height == item->WantedHeight()) return;
+  if (item->WantedHeight() < height && background && window) {
     // Until the Today screen lays its items out again, the rows given up
     // show wallpaper rather than stale content.
     HDC dc = GetDC(window);
-    const int top = static_cast<int>(item->height);
-    BitBlt(dc, 0, top, static_cast<int>(width), static_cast<int>(height) - top, background->dc, 0,
+    const int top = static_cast<int>(item->WantedHeight());
+    BitBlt(dc, 0, top, static_cast<int>(width), static_cast<int>(height) - top, background->Dc(), 0,
            top, SRCCOPY);
     ReleaseDC(window, dc);
   }
-  height = item->height;
+  height = item->WantedHeight();
   CreateSurfaces(width, height);
   DrawWatermark();
   item->OnSize(width, height);
@@ -167,8 +167,8 @@ void TodayScreen::UpdateHeight(bool apply) {
 
 Surface* TodayScreen::RestoreBackground(const RECT& rect) {
   if (!backBuffer) return nullptr;
-  BitBlt(backBuffer->dc, rect.left, rect.top, Width(rect), Height(rect), background->dc, rect.left,
-         rect.top, SRCCOPY);
+  BitBlt(backBuffer->Dc(), rect.left, rect.top, Width(rect), Height(rect), background->Dc(),
+         rect.left, rect.top, SRCCOPY);
   return backBuffer.get();
 }
 
@@ -178,7 +178,7 @@ void TodayScreen::FlushRect(const RECT& rect) {
   // Without a window GetDC would hand out the whole screen.
   if (!paintDC && !window) return;
   HDC dc = paintDC ? paintDC : GetDC(window);
-  BitBlt(dc, rect.left, rect.top, Width(rect), Height(rect), backBuffer->dc, rect.left, rect.top,
+  BitBlt(dc, rect.left, rect.top, Width(rect), Height(rect), backBuffer->Dc(), rect.left, rect.top,
          SRCCOPY);
   if (!paintDC) ReleaseDC(window, dc);
 }
@@ -297,8 +297,8 @@ void TodayScreen::Paint(HWND hwnd) {
   // in did); the surfaces then hold the wrong rows, and all is composed anew.
   if (FitSurfaces()) fullRepaintPending = true;
   if (backBuffer) {
-    const int w = static_cast<int>(backBuffer->width);
-    const int h = static_cast<int>(backBuffer->pictureHeight);
+    const int w = static_cast<int>(backBuffer->Width());
+    const int h = static_cast<int>(backBuffer->PictureHeight());
     if (fullRepaintPending) {
       fullRepaintPending = false;
       partialRepaintPending = false;
@@ -315,7 +315,7 @@ void TodayScreen::Paint(HWND hwnd) {
     // partial update has already presented what it drew.
     if (ps.fErase) {
       BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, Width(ps.rcPaint), Height(ps.rcPaint),
-             backBuffer->dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+             backBuffer->Dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     }
   }
   EndPaint(hwnd, &ps);
@@ -334,9 +334,9 @@ LRESULT TodayScreen::DrawChildWatermark(HWND hwnd, WPARAM wParam, LPARAM lParam)
   ::ScreenToClient(hwnd, &p);
   const LONG w = Width(info->rc);
   const LONG h = Height(info->rc);
-  if (p.y >= 0 && h + p.y <= static_cast<LONG>(background->pictureHeight) &&
-      info->rc.right <= static_cast<LONG>(background->width)) {
-    BitBlt(info->hdc, info->rc.left, info->rc.top, w, h, background->dc, p.x, p.y, SRCCOPY);
+  if (p.y >= 0 && h + p.y <= static_cast<LONG>(background->PictureHeight()) &&
+      info->rc.right <= static_cast<LONG>(background->Width())) {
+    BitBlt(info->hdc, info->rc.left, info->rc.top, w, h, background->Dc(), p.x, p.y, SRCCOPY);
     return 1;
   }
   return SendMessage(::GetParent(hwnd), TODAYM_DRAWWATERMARK, wParam, lParam);
@@ -345,7 +345,7 @@ LRESULT TodayScreen::DrawChildWatermark(HWND hwnd, WPARAM wParam, LPARAM lParam)
 LRESULT TodayScreen::QueryRefresh(TODAYLISTITEM* record) {
   if (!heightChanged) return 0;
   heightChanged = false;
-  if (!record || record->cyp == item->height) return 0;
-  record->cyp = item->height;
+  if (!record || record->cyp == item->WantedHeight()) return 0;
+  record->cyp = item->WantedHeight();
   return 1;
 }

@@ -83,7 +83,7 @@ class TodayScreen {
   // has moved since they were made; true when it did.
   bool FitSurfaces();
 
-  BYTE Alpha() const { return static_cast<BYTE>(item->alpha & 0xFF); }
+  BYTE Alpha() const { return static_cast<BYTE>(item->Alpha() & 0xFF); }
 };
 
 inline constexpr UINT_PTR kWindowTimerId = 1;

@@ -183,14 +183,14 @@ void CopyFaceColumns(const CubeSource& source, DWORD* const out, const std::uint
 
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
-  const unsigned w = back.width;
+  const unsigned w = back.Width();
   // Only the page area's rows that the back buffer holds are composed.
-  const unsigned firstRow = std::max(top, back.top);
+  const unsigned firstRow = std::max(top, back.Top());
   const unsigned endRow = std::min<std::uint64_t>(std::uint64_t{top} + area, back.Bottom());
   if (area == 0 || firstRow >= endRow || !back.HasPixels() || !leftFace.HasPixels() ||
-      !rightFace.HasPixels() || leftFace.width != w || rightFace.width != w ||
-      leftFace.top != rightFace.top || leftFace.height != rightFace.height ||
-      static_cast<std::uint64_t>(w) * leftFace.height > UINT32_MAX) {
+      !rightFace.HasPixels() || leftFace.Width() != w || rightFace.Width() != w ||
+      leftFace.Top() != rightFace.Top() || leftFace.Height() != rightFace.Height() ||
+      static_cast<std::uint64_t>(w) * leftFace.Height() > UINT32_MAX) {
     return;
   }
   // Offsets from the page area's bottom: [low, high] are composed.
@@ -205,8 +205,8 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   // The faces' rows as offsets from the page area's bottom.
   const std::int64_t pageBottom = std::int64_t{top} + area - 1;
   const CubeSources read = CubeSourcesOf(low, high, shrinks, area);
-  if (read.low <= read.high &&
-      (read.low < pageBottom - (leftFace.Bottom() - 1) || read.high > pageBottom - leftFace.top)) {
+  if (read.low <= read.high && (read.low < pageBottom - (leftFace.Bottom() - 1) ||
+                                read.high > pageBottom - leftFace.Top())) {
     return;
   }
   const auto base = static_cast<std::uint32_t>(std::int64_t{leftFace.Bottom()} - top - area);
@@ -218,8 +218,8 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   }
   // The source offsets of the rows in hand, one table of shrinks per row.
   std::vector<std::uint32_t> offsets(static_cast<std::size_t>(kCubeRowsAtOnce) * shrinks);
-  const DWORD* const left = leftFace.bits;
-  const DWORD* const right = rightFace.bits;
+  const DWORD* const left = leftFace.Bits();
+  const DWORD* const right = rightFace.Bits();
   DWORD* const outBottom = back.PixelRow(endRow - 1);
   const std::uint32_t* const shrinkAt = columns.shrinkOf.data();
   const std::uint32_t* const columnAt = columns.sourceColumn.data();
@@ -272,12 +272,12 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
 // columns inside the surface are written. False when either image has no
 // pixels, so the caller falls back to the drawing call.
 bool MirrorStrip(Surface& back, const Surface& oldImage, int v, bool fromLeft) {
-  if (!back.HasPixels() || !oldImage.HasPixels() || back.width != oldImage.width ||
-      back.top != oldImage.top || back.height != oldImage.height || v <= 0) {
+  if (!back.HasPixels() || !oldImage.HasPixels() || back.Width() != oldImage.Width() ||
+      back.Top() != oldImage.Top() || back.Height() != oldImage.Height() || v <= 0) {
     return v <= 0 && back.HasPixels() && oldImage.HasPixels();
   }
-  const int w = static_cast<int>(back.width);
-  for (UINT row = back.top; row < back.Bottom(); ++row) {
+  const int w = static_cast<int>(back.Width());
+  for (UINT row = back.Top(); row < back.Bottom(); ++row) {
     DWORD* const out = back.PixelRow(row);
     const DWORD* const in = oldImage.PixelRow(row);
     if (fromLeft) {
@@ -297,20 +297,21 @@ bool MirrorStrip(Surface& back, const Surface& oldImage, int v, bool fromLeft) {
 bool BlendRows(Surface& back, const Surface& oldImage, const Surface& newImage, BYTE alpha,
                const TransitionGeometry& g) {
   if (!back.HasPixels() || !oldImage.HasPixels() || !newImage.HasPixels() ||
-      oldImage.width != back.width || newImage.width != back.width || oldImage.top != back.top ||
-      newImage.top != back.top || oldImage.height != back.height ||
-      newImage.height != back.height || g.hMargin < 0 || g.vMargin < 0) {
+      oldImage.Width() != back.Width() || newImage.Width() != back.Width() ||
+      oldImage.Top() != back.Top() || newImage.Top() != back.Top() ||
+      oldImage.Height() != back.Height() || newImage.Height() != back.Height() || g.hMargin < 0 ||
+      g.vMargin < 0) {
     return false;
   }
-  const UINT w = back.width;
+  const UINT w = back.Width();
   const UINT left = std::min<UINT>(static_cast<UINT>(g.hMargin), w);
   const UINT right =
       w > left + static_cast<UINT>(g.hMargin) ? w - static_cast<UINT>(g.hMargin) : left;
   const UINT top = static_cast<UINT>(g.vMargin);
-  const UINT bottom = back.pictureHeight > top + static_cast<UINT>(g.vMargin)
-                          ? back.pictureHeight - static_cast<UINT>(g.vMargin)
+  const UINT bottom = back.PictureHeight() > top + static_cast<UINT>(g.vMargin)
+                          ? back.PictureHeight() - static_cast<UINT>(g.vMargin)
                           : top;
-  for (UINT row = back.top; row < back.Bottom(); ++row) {
+  for (UINT row = back.Top(); row < back.Bottom(); ++row) {
     DWORD* const out = back.PixelRow(row);
     std::memcpy(out, oldImage.PixelRow(row), w * sizeof(DWORD));
     if (row < top || row >= bottom || alpha == 0) continue;
@@ -330,16 +331,17 @@ unsigned TransitionMaximum(int kind, const Surface& back) {
     case kAnimationBlend:
       return 255;
     case kAnimationStripes:
-      return StripesFor(back.width).width;
+      return StripesFor(back.Width()).width;
     default:
-      return back.width;
+      return back.Width();
   }
 }
 
 void PrepareTransition(int kind, Surface& back, const Surface& oldImage) {
   if (kind == kAnimationTurn || kind == kAnimationStripes) {
-    BitBlt(back.dc, 0, static_cast<int>(back.top), static_cast<int>(back.width),
-           static_cast<int>(back.height), oldImage.dc, 0, static_cast<int>(back.top), SRCCOPY);
+    BitBlt(back.Dc(), 0, static_cast<int>(back.Top()), static_cast<int>(back.Width()),
+           static_cast<int>(back.Height()), oldImage.Dc(), 0, static_cast<int>(back.Top()),
+           SRCCOPY);
   }
 }
 
@@ -358,18 +360,18 @@ void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const
   switch (kind) {
     case kAnimationBlend:
       if (!BlendRows(back, oldImage, newImage, static_cast<BYTE>(v), g)) {
-        BitBlt(back.dc, 0, 0, w, h, oldImage.dc, 0, 0, SRCCOPY);
+        BitBlt(back.Dc(), 0, 0, w, h, oldImage.Dc(), 0, 0, SRCCOPY);
         newImage.BlendInto(back, static_cast<BYTE>(v), g.hMargin, g.vMargin, w - 2 * g.hMargin,
                            h - 2 * g.vMargin);
       }
       break;
     case kAnimationSlide:
       if (fromLeft) {
-        BitBlt(back.dc, x, 0, w - x, h, oldImage.dc, 0, 0, SRCCOPY);
-        BitBlt(back.dc, 0, 0, x, h, newImage.dc, w - x, 0, SRCCOPY);
+        BitBlt(back.Dc(), x, 0, w - x, h, oldImage.Dc(), 0, 0, SRCCOPY);
+        BitBlt(back.Dc(), 0, 0, x, h, newImage.Dc(), w - x, 0, SRCCOPY);
       } else {
-        BitBlt(back.dc, 0, 0, w - x, h, oldImage.dc, x, 0, SRCCOPY);
-        BitBlt(back.dc, w - x, 0, x, h, newImage.dc, 0, 0, SRCCOPY);
+        BitBlt(back.Dc(), 0, 0, w - x, h, oldImage.Dc(), x, 0, SRCCOPY);
+        BitBlt(back.Dc(), w - x, 0, x, h, newImage.Dc(), 0, 0, SRCCOPY);
       }
       break;
     case kAnimationTurn:
@@ -377,23 +379,23 @@ void DrawTransitionFrame(int kind, Surface& back, const Surface& oldImage, const
       if (!MirrorStrip(back, oldImage, x, fromLeft)) {
         if (fromLeft) {
           // A mirrored block starts at its own column: 2x - 1 down to x.
-          StretchBlt(back.dc, 2 * x - 1, 0, -x, h, oldImage.dc, 0, 0, x, h, SRCCOPY);
+          StretchBlt(back.Dc(), 2 * x - 1, 0, -x, h, oldImage.Dc(), 0, 0, x, h, SRCCOPY);
         } else {
-          StretchBlt(back.dc, w - x - 1, 0, -x, h, oldImage.dc, w - x, 0, x, h, SRCCOPY);
+          StretchBlt(back.Dc(), w - x - 1, 0, -x, h, oldImage.Dc(), w - x, 0, x, h, SRCCOPY);
         }
       }
       if (fromLeft) {
-        BitBlt(back.dc, 0, 0, x, h, newImage.dc, 0, 0, SRCCOPY);
+        BitBlt(back.Dc(), 0, 0, x, h, newImage.Dc(), 0, 0, SRCCOPY);
       } else {
-        BitBlt(back.dc, w - x, 0, x, h, newImage.dc, w - x, 0, SRCCOPY);
+        BitBlt(back.Dc(), w - x, 0, x, h, newImage.Dc(), w - x, 0, SRCCOPY);
       }
       break;
     case kAnimationStripes: {
-      const StripeLayout stripes = StripesFor(back.width);
+      const StripeLayout stripes = StripesFor(back.Width());
       const int s = static_cast<int>(stripes.width);
       for (unsigned k = 0; k < stripes.count; ++k) {
         const int left = static_cast<int>(k) * s + (fromLeft ? 0 : s - x);
-        BitBlt(back.dc, left, 0, x, h, newImage.dc, left, 0, SRCCOPY);
+        BitBlt(back.Dc(), left, 0, x, h, newImage.Dc(), left, 0, SRCCOPY);
       }
       break;
     }

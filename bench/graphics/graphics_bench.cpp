@@ -47,7 +47,7 @@ bool MakeFrame(benchmark::State& state, Surface& surface, unsigned seed) {
     state.SkipWithError("no surface");
     return false;
   }
-  FillRandom(surface.bits, kPixels, seed);
+  FillRandom(surface.Bits(), kPixels, seed);
   return true;
 }
 

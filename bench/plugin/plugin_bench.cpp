@@ -115,8 +115,8 @@ void BM_TransitionFrame(benchmark::State& state) {
     // Sweep the progress so every geometry of the kind is measured.
     v = v % maximum + 1;
     DrawTransitionFrame(kind, back, oldImage, newImage, v, true, g);
-    BitBlt(screen, present.left, present.top, present.right, present.bottom, back.dc, present.left,
-           present.top, SRCCOPY);
+    BitBlt(screen, present.left, present.top, present.right, present.bottom, back.Dc(),
+           present.left, present.top, SRCCOPY);
   }
   ReleaseDC(nullptr, screen);
   bench::CompareWith(state, MemcpyName(w, static_cast<int>(shown)));

@@ -27,7 +27,7 @@ void WritePageSection(IniWriter& writer, const TitlePage& page) {
     const WCHAR* command = page.GestureCommand(direction);
     if (command != nullptr) writer.WriteString(kGestureKeys[direction], command);
   }
-  if (page.openOnStart) writer.WriteBool(TEXT("Active"), true);
+  if (page.OpenOnStart()) writer.WriteBool(TEXT("Active"), true);
 }
 
 void WriteCommandField(IniWriter& writer, const CommandField& field) {

@@ -123,7 +123,7 @@ void PageText(const KarvelData& model, const TitlePage& page, const std::string&
               std::ostream& out) {
   out << indent << ToUtf8(PageKindName(page.kind)) << " title " << Quoted(page.Title()) << " icon "
       << Quoted(page.IconPath()) << " " << Image(page.Icon()) << " margins " << page.hMargin << "/"
-      << page.vMargin << " open on start " << page.openOnStart
+      << page.vMargin << " open on start " << page.OpenOnStart()
       << (model.startPage == &page ? " (start page)" : "") << "\n";
   for (int direction = 0; direction < kGestureCount; ++direction) {
     if (page.GestureCommand(direction) != nullptr) {

@@ -41,7 +41,7 @@ std::string EveryItem(const TitlePage& tab) {
 // editors do not depend on.
 std::string EveryEditor(const KarvelData& model) {
   int opening = 0;
-  for (const auto& page : model.pages) opening += page->AsTitlePage()->openOnStart ? 1 : 0;
+  for (const auto& page : model.pages) opening += page->AsTitlePage()->OpenOnStart() ? 1 : 0;
   std::string script;
   for (std::size_t t = 0; t < model.pages.size(); ++t) {
     const TitlePage& tab = *model.pages[t]->AsTitlePage();
@@ -53,7 +53,7 @@ std::string EveryEditor(const KarvelData& model) {
                   EveryItem(*combined->SubPages()[s]) + kOk;
       }
     }
-    script += tab.openOnStart && opening > 1 ? kCancel : kOk;
+    script += tab.OpenOnStart() && opening > 1 ? kCancel : kOk;
   }
   return script + kOk;
 }

@@ -63,7 +63,7 @@ class ItemsPage : public testing::Test {
     draw.itemID = static_cast<UINT>(index);
     draw.itemState = selected ? ODS_SELECTED : 0;
     draw.hwndItem = GetDlgItem(page, IDC_ITEMS_LIST);
-    draw.hDC = entry.dc;
+    draw.hDC = entry.Dc();
     draw.rcItem = RECT{0, 0, width, height};
     draw.itemData = reinterpret_cast<ULONG_PTR>(tab->Items()[index].get());
     SendMessage(page, WM_DRAWITEM, IDC_ITEMS_LIST, reinterpret_cast<LPARAM>(&draw));
@@ -103,10 +103,10 @@ TEST_P(ItemsPageLooks, AnEntryIsTheItemDrawnByItsOwnCode) {
   Surface expected;
   ASSERT_TRUE(expected.Create(item.width, item.height, true));
   const RECT whole{0, 0, width, height};
-  FillRect(expected.dc, &whole, GetSysColorBrush(look.background));
-  SetBkMode(expected.dc, TRANSPARENT);
-  SetTextColor(expected.dc, tab->TextColor);
-  SetBkColor(expected.dc, tab->BkColor);
+  FillRect(expected.Dc(), &whole, GetSysColorBrush(look.background));
+  SetBkMode(expected.Dc(), TRANSPARENT);
+  SetTextColor(expected.Dc(), tab->TextColor);
+  SetBkColor(expected.Dc(), tab->BkColor);
   item.Draw(look.state, expected, whole);
 
   const DWORD background = Pixel(GetSysColor(look.background)) & 0xFFFFFF;
@@ -138,7 +138,7 @@ TEST_F(ItemsPage, TheItemsTwoLooksDiffer) {
   Surface looks[2];
   for (int state = 0; state < 2; ++state) {
     ASSERT_TRUE(looks[state].Create(item.width, item.height, true));
-    FillRect(looks[state].dc, &whole, GetSysColorBrush(COLOR_WINDOW));
+    FillRect(looks[state].Dc(), &whole, GetSysColorBrush(COLOR_WINDOW));
     item.Draw(state, looks[state], whole);
   }
   int differing = 0;

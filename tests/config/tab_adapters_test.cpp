@@ -70,7 +70,7 @@ TEST(TabAdaptersTest, CombiningMovesTitleIconStartAndGestures) {
   EXPECT_EQ(Text(combined->Title()), "Apps");
   EXPECT_EQ(Text(combined->IconPath()), "\\Icons\\Tab.ico");
   ASSERT_NE(combined->Icon(), nullptr);
-  EXPECT_TRUE(combined->openOnStart);
+  EXPECT_TRUE(combined->OpenOnStart());
   EXPECT_EQ(Text(combined->GestureCommand(0)), "left.exe");
   EXPECT_EQ(Text(combined->GestureCommand(3)), "down.exe");
   auto* sub = AsTabAdapter(moved);
@@ -166,10 +166,10 @@ TEST(TabAdaptersTest, SetOpenOnStartRemembersTheFlag) {
   item_test::Device device;
   AdapterModel model;
   model.Load(u"[IconField]\r\n[IconField]\r\n[Page]\r\nActive=yes\r\n");
-  EXPECT_FALSE(model.Tab(0).openOnStart);
-  EXPECT_TRUE(model.Tab(1).openOnStart);
-  model.Tab(1).SetOpenOnStart(false);
-  EXPECT_FALSE(model.Tab(1).openOnStart);
+  EXPECT_FALSE(model.Tab(0).OpenOnStart());
+  EXPECT_TRUE(model.Tab(1).OpenOnStart());
+  model.Tab(1).ChooseOpenOnStart(false);
+  EXPECT_FALSE(model.Tab(1).OpenOnStart());
 }
 
 // The plug-in opens a tab on start after any "yes"; the program must read
@@ -178,7 +178,7 @@ TEST(TabAdaptersTest, ALaterActiveNoKeepsTheStartAsThePluginDoes) {
   item_test::Device device;
   AdapterModel model;
   model.Load(u"[IconField]\r\n[Page]\r\nActive=yes\r\nActive=no\r\n");
-  EXPECT_TRUE(model.Tab(0).openOnStart);
+  EXPECT_TRUE(model.Tab(0).OpenOnStart());
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(TabsPage, AnEntryShowsTheStartTabsFrameAndItsCaption) {
     item.itemID = static_cast<UINT>(index);
     item.itemState = selected ? ODS_SELECTED : 0;
     item.hwndItem = list;
-    item.hDC = entry.dc;
+    item.hDC = entry.Dc();
     item.rcItem = RECT{0, 0, kWidth, kHeight};
     item.itemData = static_cast<ULONG_PTR>(SendMessage(list, LB_GETITEMDATA, index, 0));
     SendMessage(page, WM_DRAWITEM, IDC_TABS_LIST, reinterpret_cast<LPARAM>(&item));

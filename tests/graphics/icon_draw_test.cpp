@@ -41,7 +41,7 @@ class IconDrawTest : public ::testing::Test {
   void SetUp() override { platform::gdi::ResetScreen(240, 320); }
 
   static std::vector<DWORD> Background(Surface& s) {
-    const std::vector<DWORD> image = test::RandomPixels(s.width * s.height, 17);
+    const std::vector<DWORD> image = test::RandomPixels(s.Width() * s.Height(), 17);
     test::FillTopDown(s, image);
     return image;
   }
@@ -83,7 +83,7 @@ TEST_F(IconDrawTest, DrawToDCBlendsOverWhatTheContextHolds) {
   Surface s;
   ASSERT_TRUE(s.Create(5, 4, true));
   const std::vector<DWORD> before = Background(s);
-  icon.DrawToDC(s.dc, 1, 2);
+  icon.DrawToDC(s.Dc(), 1, 2);
   for (int r = 0; r < 4; ++r) {
     for (int col = 0; col < 5; ++col) {
       const DWORD d = before[r * 5 + col];
@@ -102,7 +102,7 @@ TEST_F(IconDrawTest, EmptyIconDrawsNothing) {
   ASSERT_TRUE(s.Create(3, 3, true));
   const std::vector<DWORD> before = Background(s);
   empty.DrawIntoSurface(s, 0, 0);
-  empty.DrawToDC(s.dc, 0, 0);
+  empty.DrawToDC(s.Dc(), 0, 0);
   for (UINT r = 0; r < 3; ++r) {
     for (UINT c = 0; c < 3; ++c) EXPECT_EQ(s.PixelRow(r)[c], before[r * 3 + c]);
   }

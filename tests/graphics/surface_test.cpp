@@ -22,25 +22,25 @@ class SurfaceTest : public ::testing::Test {
 TEST_F(SurfaceTest, PixelsAreBottomUpWordsInBlueGreenRedOrder) {
   Surface s;
   ASSERT_TRUE(s.Create(3, 2, true));
-  ASSERT_NE(s.dc, nullptr);
-  ASSERT_NE(s.bits, nullptr);
-  EXPECT_EQ(s.width, 3u);
-  EXPECT_EQ(s.height, 2u);
+  ASSERT_NE(s.Dc(), nullptr);
+  ASSERT_NE(s.Bits(), nullptr);
+  EXPECT_EQ(s.Width(), 3u);
+  EXPECT_EQ(s.Height(), 2u);
   // Picture row 0 column 2 is word (2 - 1 - 0) * 3 + 2.
-  SetPixel(s.dc, 2, 0, RGB(0x11, 0x22, 0x33));
-  EXPECT_EQ(s.bits[5] & 0x00FFFFFFu, 0x00112233u);
-  EXPECT_EQ(s.PixelRow(0), s.bits + 3);
+  SetPixel(s.Dc(), 2, 0, RGB(0x11, 0x22, 0x33));
+  EXPECT_EQ(s.Bits()[5] & 0x00FFFFFFu, 0x00112233u);
+  EXPECT_EQ(s.PixelRow(0), s.Bits() + 3);
 }
 
 TEST_F(SurfaceTest, WithoutPixelsHasAContextButNoBits) {
   Surface s;
   ASSERT_TRUE(s.Create(4, 4, false));
-  EXPECT_NE(s.dc, nullptr);
-  EXPECT_EQ(s.bits, nullptr);
+  EXPECT_NE(s.Dc(), nullptr);
+  EXPECT_EQ(s.Bits(), nullptr);
   EXPECT_FALSE(s.HasPixels());
   s.Release();
-  EXPECT_EQ(s.dc, nullptr);
-  EXPECT_EQ(s.width, 0u);
+  EXPECT_EQ(s.Dc(), nullptr);
+  EXPECT_EQ(s.Width(), 0u);
   s.Release();  // a second release does nothing
 }
 

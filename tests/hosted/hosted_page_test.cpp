@@ -402,8 +402,8 @@ TEST_P(HiddenImage, StandsInForTheItem) {
 
   // Black first, then the page: the item's row is its watermark (the text
   // stands at its left), and nothing outside the row is touched.
-  for (UINT row = 0; row < surface.height; ++row)
-    std::fill_n(surface.PixelRow(row), surface.width, 0u);
+  for (UINT row = 0; row < surface.Height(); ++row)
+    std::fill_n(surface.PixelRow(row), surface.Width(), 0u);
   page->Paint(surface);
   const int x0 = 2 + 4, y0 = 12 + 3, x1 = 2 + 236 - 4, y1 = y0 + 20;
   auto at = [&](int x, int y) { return surface.PixelRow(static_cast<UINT>(y))[x] & 0xFFFFFF; };

@@ -109,7 +109,7 @@ XPIcon* RecordingModel::GetSelectionIcon(int size) {
 
 void Clear(Surface& surface, COLORREF color) {
   const DWORD pixel = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-  for (UINT i = 0; i < surface.width * surface.height; ++i) surface.bits[i] = pixel;
+  for (UINT i = 0; i < surface.Width() * surface.Height(); ++i) surface.Bits()[i] = pixel;
 }
 
 COLORREF PixelAt(const Surface& surface, int x, int y) {

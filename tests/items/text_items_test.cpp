@@ -26,9 +26,9 @@ class TextItemsTest : public ::testing::Test {
   }
   void Reset() {
     item_test::Clear(surface, kSurface);
-    SetBkMode(surface.dc, TRANSPARENT);
-    SetTextColor(surface.dc, kText);
-    SetBkColor(surface.dc, kBack);
+    SetBkMode(surface.Dc(), TRANSPARENT);
+    SetTextColor(surface.Dc(), kText);
+    SetBkColor(surface.Dc(), kBack);
   }
   bool Key(CommandFieldItem& item, const std::u16string& key, const std::u16string& value) {
     return item.OnKeyValue(key.c_str(), static_cast<int>(key.size()), value.c_str(),
@@ -67,7 +67,7 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
     SCOPED_TRACE(format);
     Reset();
     RECT r = inner;
-    DrawText(surface.dc, u"Ag", -1, &r, format);
+    DrawText(surface.Dc(), u"Ag", -1, &r, format);
     std::vector<bool> glyph(240 * 60);
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 240; ++x) glyph[y * 240 + x] = item_test::PixelAt(surface, x, y) == kText;
@@ -77,7 +77,7 @@ TEST_F(TextItemsTest, FramedTextRingsTheShiftedText) {
     };
     Reset();
     DrawFramedText(surface, u"Ag", rect, format, kBack);
-    EXPECT_EQ(GetTextColor(surface.dc), kText) << "the text colour is restored";
+    EXPECT_EQ(GetTextColor(surface.Dc()), kText) << "the text colour is restored";
     int textPixels = 0;
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 240; ++x) {
@@ -156,27 +156,27 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
       for (UINT y = c.bandTop; y < c.bandTop + c.bandRows; ++y) {
         for (UINT x = 0; x < 240; ++x) s->PixelRow(y)[x] = (y * 7919u + x * 104729u) * 2654435761u;
       }
-      SelectObject(s->dc, smooth);
-      SetBkMode(s->dc, c.bkMode);
-      SetBkColor(s->dc, RGB(9, 99, 199));
-      SetTextColor(s->dc, RGB(250, 240, 10));
+      SelectObject(s->Dc(), smooth);
+      SetBkMode(s->Dc(), c.bkMode);
+      SetBkColor(s->Dc(), RGB(9, 99, 199));
+      SetTextColor(s->Dc(), RGB(250, 240, 10));
       if (c.clip.right > c.clip.left)
-        IntersectClipRect(s->dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        IntersectClipRect(s->Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
     }
-    NineDraws(reference.dc, u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
+    NineDraws(reference.Dc(), u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
     DrawFramedText(fast, u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
-    EXPECT_EQ(GetTextColor(fast.dc), RGB(250, 240, 10));
-    EXPECT_EQ(std::memcmp(fast.bits, reference.bits, 240u * c.bandRows * 4), 0);
+    EXPECT_EQ(GetTextColor(fast.Dc()), RGB(250, 240, 10));
+    EXPECT_EQ(std::memcmp(fast.Bits(), reference.Bits(), 240u * c.bandRows * 4), 0);
   }
   // The nine draws did ink something partial: the case proves the blending.
   Surface probe;
   ASSERT_TRUE(probe.Create(60, 30, true));
   item_test::Clear(probe, RGB(0, 0, 0));
-  SelectObject(probe.dc, smooth);
-  SetBkMode(probe.dc, TRANSPARENT);
-  SetTextColor(probe.dc, RGB(255, 255, 255));
+  SelectObject(probe.Dc(), smooth);
+  SetBkMode(probe.Dc(), TRANSPARENT);
+  SetTextColor(probe.Dc(), RGB(255, 255, 255));
   RECT r{0, 0, 60, 30};
-  DrawText(probe.dc, u"Wag", -1, &r, 0x820);
+  DrawText(probe.Dc(), u"Wag", -1, &r, 0x820);
   bool partial = false;
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 60; ++x) {
@@ -185,7 +185,7 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
     }
   }
   EXPECT_TRUE(partial);
-  SelectObject(probe.dc, GetStockObject(SYSTEM_FONT));
+  SelectObject(probe.Dc(), GetStockObject(SYSTEM_FONT));
   DeleteObject(smooth);
 }
 
@@ -197,8 +197,8 @@ struct Segment {
 // inside its box, and untouched elsewhere.
 void ExpectSeparator(const Surface& surface, const RECT& rect, int lineY, bool border,
                      const std::vector<Segment>& segments, const RECT& caption) {
-  for (int y = 0; y < static_cast<int>(surface.height); ++y) {
-    for (int x = 0; x < static_cast<int>(surface.width); ++x) {
+  for (int y = 0; y < static_cast<int>(surface.Height()); ++y) {
+    for (int x = 0; x < static_cast<int>(surface.Width()); ++x) {
       if (x >= caption.left && x < caption.right && y >= caption.top && y < caption.bottom) {
         continue;
       }
@@ -325,7 +325,7 @@ TEST_F(TextItemsTest, DistanceIsAnInvisibleSpacerUnlessAskedToShowItself) {
             << x << "," << y;
       }
     }
-    EXPECT_EQ(GetCurrentObject(surface.dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH))
+    EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH))
         << "the previous brush is selected back";
   }
 }

@@ -24,8 +24,8 @@ constexpr UINT kW = 48;
 DWORD Source(DWORD image, UINT r, UINT c) { return (image << 28) | (r << 12) | c; }
 
 void Fill(Surface& s, DWORD image) {
-  for (UINT r = s.top; r < s.Bottom(); ++r) {
-    for (UINT c = 0; c < s.width; ++c) s.PixelRow(r)[c] = Source(image, r, c);
+  for (UINT r = s.Top(); r < s.Bottom(); ++r) {
+    for (UINT c = 0; c < s.Width(); ++c) s.PixelRow(r)[c] = Source(image, r, c);
   }
 }
 
@@ -53,7 +53,7 @@ TEST(BandedFrames, ShowTheRowsOfTheFullSizeFrame) {
     Fill(fullOld, 1);
     Fill(fullNew, 2);
     Fill(fullBack, 3);
-    const std::vector<DWORD> pristine(fullBack.bits, fullBack.bits + std::size_t{kW} * h);
+    const std::vector<DWORD> pristine(fullBack.Bits(), fullBack.Bits() + std::size_t{kW} * h);
     // The whole item, its top, a band inside, its bottom, and one row.
     const Band bands[] = {
         {0, h}, {0, std::min(h, 13u)}, {h / 3, h / 3 + 11}, {h - 9, h}, {h / 2, h / 2 + 1}};
@@ -71,7 +71,7 @@ TEST(BandedFrames, ShowTheRowsOfTheFullSizeFrame) {
         Fill(newImage, 2);
         for (unsigned v : {1u, 2u, maximum / 3, maximum / 2, maximum - 1, maximum}) {
           for (bool fromLeft : {true, false}) {
-            std::copy(pristine.begin(), pristine.end(), fullBack.bits);
+            std::copy(pristine.begin(), pristine.end(), fullBack.Bits());
             Fill(back, 3);
             PrepareTransition(kind, fullBack, fullOld);
             PrepareTransition(kind, back, oldImage);

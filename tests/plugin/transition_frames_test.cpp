@@ -158,7 +158,7 @@ namespace {
 // has to match byte for byte.
 void ReferenceCube(Surface& back, const Surface& oldImage, const Surface& newImage, unsigned v,
                    bool fromLeft, const TransitionGeometry& g) {
-  const unsigned w = back.width;
+  const unsigned w = back.Width();
   const unsigned a = static_cast<unsigned>(g.area);
   const unsigned p = fromLeft ? v : w - v;
   const Surface& leftFace = fromLeft ? newImage : oldImage;
@@ -217,7 +217,7 @@ TEST(CubeFrame, MatchesTheColumnByColumnRule) {
       for (bool fromLeft : {true, false}) {
         DrawTransitionFrame(kAnimationCube, fast, oldImage, newImage, v, fromLeft, g);
         ReferenceCube(reference, oldImage, newImage, v, fromLeft, g);
-        ASSERT_EQ(std::memcmp(fast.bits, reference.bits, w * c.height * sizeof(DWORD)), 0)
+        ASSERT_EQ(std::memcmp(fast.Bits(), reference.Bits(), w * c.height * sizeof(DWORD)), 0)
             << c.width << "x" << c.height << " area " << c.area << " v " << v << " from "
             << (fromLeft ? "left" : "right");
       }
