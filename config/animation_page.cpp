@@ -41,7 +41,7 @@ void OnInit(KarvelConfig& config, HWND page) {
   SetDroppedWidth(page, IDC_ANIMATION_ACCELERATION, ScreenWidth() / 2);
   animation.duration.Show(page, config.AnimationDuration);
   animation.cube.Show(page, config.colors[kCubeBackgroundColor],
-                      config.colorIsDefault[kCubeBackgroundColor]);
+                      config.ColorIsDefault(kCubeBackgroundColor));
 }
 
 void OnApply(KarvelConfig& config, HWND page) {
@@ -53,7 +53,7 @@ void OnApply(KarvelConfig& config, HWND page) {
                             : kAccelerationZero;
   config.AnimationDuration = animation.duration.Read(page, config.AnimationDuration);
   config.colors[kCubeBackgroundColor] = animation.cube.Color();
-  config.colorIsDefault[kCubeBackgroundColor] = animation.cube.IsDefault(page);
+  config.SetColorIsDefault(kCubeBackgroundColor, animation.cube.IsDefault(page));
 }
 
 INT_PTR AnimationPageHandler(KarvelConfig& config, HWND page, UINT message, WPARAM wParam,

@@ -41,7 +41,7 @@ void OnInit(KarvelConfig& config, HWND page) {
   for (int i = 0; i < kBlurLevels; ++i) levels[i] = {IDS_BLUR_FIRST + static_cast<UINT>(i), i};
   FillList(page, IDC_HEADERS_BLUR, levels, kBlurLevels, config.BlurInactiveTitle);
   for (HeaderColor& color : headers.colors) {
-    color.field.Show(page, config.colors[color.index], config.colorIsDefault[color.index]);
+    color.field.Show(page, config.colors[color.index], config.ColorIsDefault(color.index));
   }
 }
 
@@ -55,7 +55,7 @@ void OnApply(KarvelConfig& config, HWND page) {
   }
   for (HeaderColor& color : headers.colors) {
     config.colors[color.index] = color.field.Color();
-    config.colorIsDefault[color.index] = color.field.IsDefault(page);
+    config.SetColorIsDefault(color.index, color.field.IsDefault(page));
   }
 }
 

@@ -115,8 +115,8 @@ void OnPreview(HWND page) {
 }
 
 void DrawCentred(HDC dc, const XPIcon& icon, const RECT& half) {
-  const int x = half.left + (half.right - half.left - static_cast<int>(icon.width)) / 2;
-  const int y = half.top + (half.bottom - half.top - static_cast<int>(icon.height)) / 2;
+  const int x = half.left + (half.right - half.left - static_cast<int>(icon.Width())) / 2;
+  const int y = half.top + (half.bottom - half.top - static_cast<int>(icon.Height())) / 2;
   icon.DrawToDC(dc, x, y);
 }
 

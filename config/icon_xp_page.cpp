@@ -48,7 +48,7 @@ void Initialize(HWND page, IconXPPage& state) {
 // or "invalid icon".
 void PaintState(HDC dc, HWND page, IconXPAdapter& icon, int state, int label) {
   const RECT place = ControlRect(page, label);
-  const XPIcon* image = state == 0 ? icon.normalIcon.get() : icon.pushedIcon.get();
+  const XPIcon* image = state == 0 ? icon.NormalIcon() : icon.PushedIcon();
   const int labelWidth = place.right - place.left;
   if (image == nullptr) {
     RECT band{place.left, place.bottom + 10, place.right, place.bottom + 30};

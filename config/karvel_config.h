@@ -45,15 +45,19 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   // True while the colour at that index (kActiveTextColor ...) is the
   // Today screen's: it is then not written, and the plug-in follows the
   // Today screen's theme.
-  bool colorIsDefault[kColorCount] = {true, true, true, true, true};
+  bool ColorIsDefault(int index) const { return colorIsDefault[index]; }
+  void SetColorIsDefault(int index, bool isDefault) { colorIsDefault[index] = isDefault; }
   // Section name of the kind of the next new tab.
   const WCHAR* newPageKind = TEXT("IconField");
   // Pelmora.ini held something that could not be read (not Unicode, not to
   // be opened): the dialog shows defaults, and OK asks before the file is
   // replaced by them.
-  bool fileUnread = false;
+  bool FileUnread() const { return fileUnread; }
 
  private:
+  bool colorIsDefault[kColorCount] = {true, true, true, true, true};
+  bool fileUnread = false;
+
   COLORREF AskTodayColor(WPARAM which, COLORREF fallback);
   bool ConfirmReplacingUnreadFile();
   bool ConfirmLeavingOut(const WCHAR* path);

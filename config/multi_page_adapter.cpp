@@ -19,7 +19,7 @@ std::unique_ptr<TitlePage> MultiPageAdapter::CreatePage(const WCHAR* name, int n
       CreateTabAdapter(name, nameLength, TitlePage::host, provider);
   if (!tab) return nullptr;
   subToken = PageKindToken(*kind);
-  tab->isCombinedPart = true;
+  tab->SetCombinedPart(true);
   return tab;
 }
 
@@ -45,14 +45,14 @@ void MultiPageAdapter::Adopt(std::unique_ptr<TitlePage> tab) {
     adapter->TakeGestureCommand(direction, command);
     GiveGestureCommand(direction, std::move(command));
   }
-  adapter->isCombinedPart = true;
+  adapter->SetCombinedPart(true);
 }
 
 std::unique_ptr<TitlePage> MultiPageAdapter::Unhinge(std::size_t index) {
   std::unique_ptr<TitlePage> tab = RemoveSubTab(index);
   if (!tab) return nullptr;
   if (TitlePageAdapter* adapter = AsTabAdapter(tab.get())) {
-    adapter->isCombinedPart = false;
+    adapter->SetCombinedPart(false);
     for (int direction = 0; direction < kGestureCount; ++direction) {
       adapter->SetGestureCommand(direction, GestureCommand(direction));
     }

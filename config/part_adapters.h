@@ -49,6 +49,7 @@ class IconXPAdapter : public IconXPItem, public virtual ItemAdapter {
   // Loads again what each changed state had before the session.
   void RestorePreviousPaths();
 
+ private:
   PreviousPath previousIconPath[2];
 };
 
@@ -65,6 +66,7 @@ class IconAdapter : public IconItem, public virtual ItemAdapter {
   void ForgetPreviousPath() { previousExePath.Forget(); }
   void RestorePreviousPath();
 
+ private:
   PreviousPath previousExePath;
 };
 
@@ -106,5 +108,6 @@ class AnalogClockAdapter : public AnalogClockItem, public virtual ItemAdapter {
   // "Analoguhr".
   void AddEditorPages(TabDialog& dialog) override;
 
+ private:
   PreviousPath previousBackgroundPath;
 };

@@ -44,8 +44,8 @@ void DrawTabEntry(const DRAWITEMSTRUCT& draw, bool startFrame) {
   rect.left += 4;
   if (const auto* icon = reinterpret_cast<const XPIcon*>(draw.itemData)) {
     const int height = rect.bottom - rect.top;
-    icon->DrawToDC(dc, rect.left, rect.top + (height - static_cast<int>(icon->height)) / 2);
-    rect.left += static_cast<LONG>(icon->width) + 10;
+    icon->DrawToDC(dc, rect.left, rect.top + (height - static_cast<int>(icon->Height())) / 2);
+    rect.left += static_cast<LONG>(icon->Width()) + 10;
   }
   const LRESULT length = SendMessage(draw.hwndItem, LB_GETTEXTLEN, draw.itemID, 0);
   if (length <= 0) return;

@@ -32,7 +32,7 @@ void Initialize(HWND page, TabPage& state) {
   if (tab.Title() != nullptr) SetDlgItemText(page, IDC_TAB_CAPTION, tab.Title());
   state.hMargin.Show(page, tab.hMargin);
   state.vMargin.Show(page, tab.vMargin);
-  if (tab.isCombinedPart) {
+  if (tab.IsCombinedPart()) {
     ShowWindow(GetDlgItem(page, IDC_TAB_OPEN_ON_START), SW_HIDE);
   } else {
     SetTicked(page, IDC_TAB_OPEN_ON_START, tab.OpenOnStart());
@@ -64,7 +64,7 @@ void Apply(HWND page, TabPage& state) {
   tab.vMargin = state.vMargin.Read(page, tab.vMargin);
   // Stored as the box says, not through ChooseOpenOnStart: the "Tabs" page asks
   // about the other tabs afterwards.
-  if (!tab.isCombinedPart) tab.SetOpenOnStart(IsTicked(page, IDC_TAB_OPEN_ON_START));
+  if (!tab.IsCombinedPart()) tab.SetOpenOnStart(IsTicked(page, IDC_TAB_OPEN_ON_START));
 }
 
 INT_PTR CALLBACK TabPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -55,11 +55,16 @@ class TitlePageAdapter : public virtual ItemAdapter, public virtual TitlePage {
   const WCHAR* EditIconPath() const { return editIconPath.get(); }
   const XPIcon* PreviewIcon() const { return previewIcon.get(); }
 
-  bool isCombinedPart = false;
+  // A tab inside a combined tab: it has no start-page choice of its own.
+  bool IsCombinedPart() const { return isCombinedPart; }
+  void SetCombinedPart(bool part) { isCombinedPart = part; }
 
  protected:
   std::unique_ptr<WCHAR[]> editIconPath;
   std::unique_ptr<XPIcon> previewIcon;
+
+ private:
+  bool isCombinedPart = false;
 };
 
 // The adapter of a tab of the configuration program (every tab there is

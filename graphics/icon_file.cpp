@@ -93,6 +93,16 @@ bool XPIcon::LoadFromBytes(std::span<const BYTE> file, UINT maxWidth, UINT maxHe
   return true;
 }
 
+bool XPIcon::Allocate(UINT w, UINT h) {
+  Clear();
+  std::unique_ptr<DWORD[]> image(new (std::nothrow) DWORD[std::size_t{w} * h]());
+  if (!image) return false;
+  pixels = std::move(image);
+  width = w;
+  height = h;
+  return true;
+}
+
 void XPIcon::Clear() {
   pixels.reset();
   width = 0;

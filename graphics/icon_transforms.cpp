@@ -24,11 +24,11 @@ BYTE Add(BYTE channel, SHORT amount) {
 // Each transform sees the pixels as quads and leaves invisible ones alone.
 template <typename Transform>
 void ForVisiblePixels(XPIcon& icon, Transform transform) {
-  const std::size_t count = std::size_t{icon.width} * icon.height;
+  const std::size_t count = std::size_t{icon.Width()} * icon.Height();
   for (std::size_t i = 0; i < count; ++i) {
-    const Quad q = QuadFromPixel(icon.pixels[i]);
+    const Quad q = QuadFromPixel(icon.Pixels()[i]);
     if (q.alpha == 0) continue;
-    icon.pixels[i] = PixelFromQuad(transform(q));
+    icon.Pixels()[i] = PixelFromQuad(transform(q));
   }
 }
 

@@ -50,12 +50,20 @@ class XPIcon {
   // a negative position draws nothing.
   void DrawIntoSurface(Surface& surface, int x, int y) const;
 
-  UINT width = 0;
-  UINT height = 0;
-  std::unique_ptr<DWORD[]> pixels;
+  UINT Width() const { return width; }
+  UINT Height() const { return height; }
+  // The words, rows bottom-up as the file keeps them; null when empty.
+  DWORD* Pixels() const { return pixels.get(); }
+  // Holds a w x h image of zero words instead; false, and an empty icon,
+  // when the memory is not there.
+  bool Allocate(UINT w, UINT h);
 
  private:
   void Clear();
+
+  UINT width = 0;
+  UINT height = 0;
+  std::unique_ptr<DWORD[]> pixels;
 };
 
 // An icon from a file, or null when none fits or the file is unusable.

@@ -116,8 +116,9 @@ void AnalogClockItem::Draw(int /*pushed*/, Surface& surface, const RECT& rect) {
   SelectedObject pen(dc, hourPen);
   if (background) {
     background->DrawIntoSurface(
-        surface, rect.left + ((rect.right - rect.left - static_cast<int>(background->width)) >> 1),
-        rect.top + ((rect.bottom - rect.top - static_cast<int>(background->height)) >> 1));
+        surface,
+        rect.left + ((rect.right - rect.left - static_cast<int>(background->Width())) >> 1),
+        rect.top + ((rect.bottom - rect.top - static_cast<int>(background->Height())) >> 1));
   } else {
     SelectedObject brush(dc, dotBrush);
     SelectedObject noPen(dc, GetStockObject(NULL_PEN));

@@ -58,9 +58,12 @@ class AnalogClockItem : public virtual CommandFieldItem, public AttributesUser {
   COLORREF MinuteColor = 0;
   COLORREF SecondColor = 96;  // dark red
   COLORREF DotColor = 0;
-  std::unique_ptr<XPIcon> background;
+
+  // The dial image; null without one.
+  const XPIcon* Background() const { return background.get(); }
 
  protected:
+  std::unique_ptr<XPIcon> background;
   std::unique_ptr<WCHAR[]> backgroundPath;
   OwnedPen hourPen;
   OwnedPen minutePen;

@@ -26,10 +26,12 @@ class BatteryTextItem : public virtual TextItem {
   bool Update() override;
 
   const WCHAR* Buffer() const { return buffer; }
+  // The value shown last, or an error code.
+  std::int32_t Value() const { return value; }
 
-  std::int32_t value = -1;  // the value shown last, or an error code
   std::int32_t ShowType = kShowCharge;
 
  private:
+  std::int32_t value = -1;
   WCHAR buffer[kBufferLength] = {};
 };

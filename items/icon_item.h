@@ -27,14 +27,21 @@ class IconItem : public virtual CommandFieldItem, public AttributesUser {
   bool Measure() override;
   void Draw(int pushed, Surface& surface, const RECT& rect) override;
 
-  HICON normalIcon = nullptr;
-  HICON pushedIcon = nullptr;  // may be normalIcon itself
-  std::uint32_t normalSize = 0;
-  std::uint32_t pushedSize = 0;
+  HICON NormalIcon() const { return normalIcon; }
+  // May be the normal icon itself.
+  HICON PushedIcon() const { return pushedIcon; }
+  // The sides each state is drawn at.
+  std::uint32_t NormalSize() const { return normalSize; }
+  std::uint32_t PushedSize() const { return pushedSize; }
 
  protected:
   std::unique_ptr<WCHAR[]> exePath;
 
  private:
   void DestroyIcons();
+
+  HICON normalIcon = nullptr;
+  HICON pushedIcon = nullptr;
+  std::uint32_t normalSize = 0;
+  std::uint32_t pushedSize = 0;
 };

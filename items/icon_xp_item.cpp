@@ -38,8 +38,8 @@ bool IconXPItem::OnKeyValue(const WCHAR* key, int keyLength, const WCHAR* value,
 
 bool IconXPItem::Measure() {
   if (!normalIcon || !pushedIcon) return false;
-  width = std::max(normalIcon->width, pushedIcon->width);
-  height = std::max(normalIcon->height, pushedIcon->height);
+  width = std::max(normalIcon->Width(), pushedIcon->Width());
+  height = std::max(normalIcon->Height(), pushedIcon->Height());
   return true;
 }
 
@@ -47,7 +47,7 @@ void IconXPItem::Draw(int pushed, Surface& surface, const RECT& rect) {
   const XPIcon* icon = pushed == 1 ? pushedIcon.get() : normalIcon.get();
   if (icon == nullptr) return;
   const XPIcon& image = *icon;
-  const int x = rect.left + (rect.right - rect.left - static_cast<int>(image.width)) / 2;
-  const int y = rect.top + (rect.bottom - rect.top - static_cast<int>(image.height)) / 2;
+  const int x = rect.left + (rect.right - rect.left - static_cast<int>(image.Width())) / 2;
+  const int y = rect.top + (rect.bottom - rect.top - static_cast<int>(image.Height())) / 2;
   image.DrawToDC(surface.Dc(), x, y);
 }

@@ -26,11 +26,17 @@ class IconXPItem : public virtual CommandFieldItem, public AttributesUser {
   // The file name of a state exactly as given; null for none.
   const WCHAR* IconPath(int state) const { return iconPath[state == 0 ? 0 : 1].get(); }
 
+  // The images shown; null when the state has none.
+  const XPIcon* NormalIcon() const { return normalIcon.get(); }
+  const XPIcon* PushedIcon() const { return pushedIcon.get(); }
+
   std::uint16_t sizeNormal = 0;  // 0: the provider's size
   std::uint16_t sizePushed = 0;
-  std::unique_ptr<XPIcon> normalIcon;
-  std::unique_ptr<XPIcon> pushedIcon;
 
  protected:
   std::unique_ptr<WCHAR[]> iconPath[2];
+
+ private:
+  std::unique_ptr<XPIcon> normalIcon;
+  std::unique_ptr<XPIcon> pushedIcon;
 };

@@ -16,8 +16,10 @@ class SeparatorItem : public virtual StaticTextItem {
   void Draw(int pushed, Surface& surface, const RECT& rect) override;
   bool SpansRow() override { return true; }
 
-  std::int32_t textWidth = 0;
-  std::int32_t textHeight = 0;
+  // The caption's size as Measure found it.
+  std::int32_t TextWidth() const { return textWidth; }
+  std::int32_t TextHeight() const { return textHeight; }
+
   std::int32_t ds = 5;      // caption's distance from the line's end
   std::int32_t hAlign = 0;  // caption left, centred, right
   std::int32_t vAlign = 1;  // caption above, through the middle, below
@@ -25,4 +27,7 @@ class SeparatorItem : public virtual StaticTextItem {
 
  private:
   void DrawLine(HDC dc, SelectedObject& pen, HPEN textPen, int x1, int x2, int y) const;
+
+  std::int32_t textWidth = 0;
+  std::int32_t textHeight = 0;
 };

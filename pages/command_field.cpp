@@ -179,8 +179,8 @@ void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
   if (selectionImage != nullptr) {
-    const int iw = static_cast<int>(selectionImage->width);
-    const int ih = static_cast<int>(selectionImage->height);
+    const int iw = static_cast<int>(selectionImage->Width());
+    const int ih = static_cast<int>(selectionImage->Height());
     if (iw <= w + m && iw >= w - m && ih <= h + m && ih >= h - m) {
       selectionImage->DrawIntoSurface(surface, rect.left + ((rect.right - iw) - rect.left - p) / 2,
                                       rect.top + ((rect.bottom - ih) - p - rect.top) / 2);

@@ -83,8 +83,8 @@ void PaintIconAndTitle(Surface& surface, const TitlePage* page, const RECT& r) {
   const WCHAR* title = page ? page->Title() : nullptr;
   const LONG l = r.left, t = r.top, rt = r.right, b = r.bottom;
   if (icon) {
-    const int iw = static_cast<int>(icon->width);
-    const int ih = static_cast<int>(icon->height);
+    const int iw = static_cast<int>(icon->Width());
+    const int ih = static_cast<int>(icon->Height());
     const int d = (b - ih - t) / 2;
     if (title) {
       icon->DrawIntoSurface(surface, l + d + 2, t + d);

@@ -149,15 +149,13 @@ void BM_DrawIntoSurfaceIcon48(benchmark::State& state) {
   Surface surface;
   if (!MakeFrame(state, surface, 7)) return;
   XPIcon icon;
-  icon.width = 48;
-  icon.height = 48;
-  icon.pixels = std::make_unique<DWORD[]>(48 * 48);
+  if (!icon.Allocate(48, 48)) return;
   for (int r = 0; r < 48; ++r) {
     for (int c = 0; c < 48; ++c) {
       const int dx = 2 * c - 47, dy = 2 * r - 47;
       const int d2 = dx * dx + dy * dy;
       const DWORD alpha = d2 < 40 * 40 ? 255 : d2 < 48 * 48 ? 128 : 0;
-      icon.pixels[r * 48 + c] = (alpha << 24) | static_cast<DWORD>(r * 5 + c * 3);
+      icon.Pixels()[r * 48 + c] = (alpha << 24) | static_cast<DWORD>(r * 5 + c * 3);
     }
   }
   for (auto _ : state) {

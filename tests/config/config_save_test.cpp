@@ -155,7 +155,7 @@ TEST_P(UnreadFile, IsMarkedOnlyWhenItHeldSomethingTheReaderRefused) {
   if (GetParam().present) folder.Root().Write(config_test::kIniFile, GetParam().bytes);
   KarvelConfig config(folder.Instance());
   config.Load(folder.Instance());
-  EXPECT_EQ(config.fileUnread, GetParam().unread);
+  EXPECT_EQ(config.FileUnread(), GetParam().unread);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,7 +56,7 @@ std::string Quoted(const WCHAR* text) {
 
 std::string Image(const XPIcon* image) {
   if (image == nullptr) return "none";
-  return std::to_string(image->width) + "x" + std::to_string(image->height);
+  return std::to_string(image->Width()) + "x" + std::to_string(image->Height());
 }
 
 std::string Color(COLORREF color) {
@@ -76,12 +76,12 @@ int ShownBatteryValue(std::int32_t showType) {
 void PartText(const CommandFieldItem& part, std::ostream& out) {
   if (const auto* xp = dynamic_cast<const IconXPItem*>(&part)) {
     out << " xp sizes " << xp->sizeNormal << "/" << xp->sizePushed << " normal "
-        << Quoted(xp->IconPath(0)) << " " << Image(xp->normalIcon.get()) << " pushed "
-        << Quoted(xp->IconPath(1)) << " " << Image(xp->pushedIcon.get());
+        << Quoted(xp->IconPath(0)) << " " << Image(xp->NormalIcon()) << " pushed "
+        << Quoted(xp->IconPath(1)) << " " << Image(xp->PushedIcon());
   } else if (const auto* icon = dynamic_cast<const IconItem*>(&part)) {
-    out << " exe " << Quoted(icon->ExePath()) << " icons " << (icon->normalIcon != nullptr)
-        << (icon->pushedIcon != nullptr) << " sizes " << icon->normalSize << "/"
-        << icon->pushedSize;
+    out << " exe " << Quoted(icon->ExePath()) << " icons " << (icon->NormalIcon() != nullptr)
+        << (icon->PushedIcon() != nullptr) << " sizes " << icon->NormalSize() << "/"
+        << icon->PushedSize();
   } else if (const auto* battery = dynamic_cast<const BatteryTextItem*>(&part)) {
     out << " battery shows " << ShownBatteryValue(battery->ShowType);
   } else if (const auto* clock = dynamic_cast<const AnalogClockItem*>(&part)) {
@@ -91,7 +91,7 @@ void PartText(const CommandFieldItem& part, std::ostream& out) {
         << clock->Width << "x" << clock->Height << " colours " << Color(clock->HourColor) << " "
         << Color(clock->MinuteColor) << " " << Color(clock->SecondColor) << " "
         << Color(clock->DotColor) << " background " << Quoted(clock->BackgroundPath()) << " "
-        << Image(clock->background.get());
+        << Image(clock->Background());
   } else if (const auto* text = dynamic_cast<const StaticTextItem*>(&part)) {
     out << " text " << Quoted(text->Buffer());
   }

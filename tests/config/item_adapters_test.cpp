@@ -76,9 +76,9 @@ TEST_F(ItemAdaptersTest, CancelRestoresThePathsOfTheSession) {
   icon.RestorePreviousPaths();
   EXPECT_EQ(Text(icon.IconPath(0)), "\\a.ico");
   EXPECT_EQ(Text(icon.IconPath(1)), "\\a.ico");
-  ASSERT_NE(icon.normalIcon, nullptr);
-  ASSERT_NE(icon.pushedIcon, nullptr);
-  EXPECT_EQ(icon.pushedIcon->pixels[0] & 0xFFFFFF, 0xFF0000u);
+  ASSERT_NE(icon.NormalIcon(), nullptr);
+  ASSERT_NE(icon.PushedIcon(), nullptr);
+  EXPECT_EQ(icon.PushedIcon()->Pixels()[0] & 0xFFFFFF, 0xFF0000u);
   // A second Cancel has nothing left to undo.
   icon.LoadIcon(0, u"\\b.ico");
   icon.ForgetPreviousPaths();
@@ -93,7 +93,7 @@ TEST_F(ItemAdaptersTest, CancelTakesBackAnIconThatHadNoPath) {
   icon.LoadIcon(1, u"\\b.ico");
   icon.RestorePreviousPaths();
   EXPECT_EQ(icon.IconPath(1), nullptr);
-  EXPECT_EQ(icon.pushedIcon, nullptr);
+  EXPECT_EQ(icon.PushedIcon(), nullptr);
   EXPECT_EQ(Text(icon.IconPath(0)), "\\a.ico");
 }
 

@@ -28,9 +28,9 @@ TEST(TabAdaptersTest, EveryKindOfTabIsAnAdapterOfItsKind) {
   ASSERT_EQ(combined.SubPages().size(), 2u);
   for (const auto& sub : combined.SubPages()) {
     ASSERT_NE(AsTabAdapter(sub.get()), nullptr);
-    EXPECT_TRUE(AsTabAdapter(sub.get())->isCombinedPart);
+    EXPECT_TRUE(AsTabAdapter(sub.get())->IsCombinedPart());
   }
-  EXPECT_FALSE(model.Tab(0).isCombinedPart);
+  EXPECT_FALSE(model.Tab(0).IsCombinedPart());
   EXPECT_EQ(AsTabAdapter(combined.SubPages()[0].get())->GetPageKind(), kTodayPlugInTab);
   EXPECT_EQ(combined.SubPages()[1]->kind, PageKind::IconField);
 }
@@ -74,7 +74,7 @@ TEST(TabAdaptersTest, CombiningMovesTitleIconStartAndGestures) {
   EXPECT_EQ(Text(combined->GestureCommand(0)), "left.exe");
   EXPECT_EQ(Text(combined->GestureCommand(3)), "down.exe");
   auto* sub = AsTabAdapter(moved);
-  EXPECT_TRUE(sub->isCombinedPart);
+  EXPECT_TRUE(sub->IsCombinedPart());
   for (int direction = 0; direction < kGestureCount; ++direction) {
     EXPECT_EQ(sub->GestureCommand(direction), nullptr) << direction;
   }
@@ -103,7 +103,7 @@ TEST(TabAdaptersTest, UnhingingHandsOverTheCombinedTabsGestures) {
   std::unique_ptr<TitlePage> tab = combined.Unhinge(0);
   ASSERT_NE(tab, nullptr);
   auto* adapter = AsTabAdapter(tab.get());
-  EXPECT_FALSE(adapter->isCombinedPart);
+  EXPECT_FALSE(adapter->IsCombinedPart());
   EXPECT_EQ(Text(adapter->GestureCommand(1)), "right.exe");
   EXPECT_EQ(adapter->GestureCommand(2), nullptr);
   EXPECT_EQ(Text(combined.GestureCommand(1)), "right.exe");
@@ -124,7 +124,7 @@ TEST(TabAdaptersTest, AnUnhingedTabOutlivesItsCombinedTab) {
   model.HeightTitle = 16;
   tab->LoadIcon(u"\\Icons\\Tab.ico", tab->Host().GetTitleHeight());
   ASSERT_NE(tab->Icon(), nullptr);
-  EXPECT_EQ(tab->Icon()->width, 16u);
+  EXPECT_EQ(tab->Icon()->Width(), 16u);
 }
 
 TEST(TabAdaptersTest, TheTabIconPreviewNeedsAnImage) {

@@ -18,14 +18,12 @@ using test::RuleIconPixel;
 // alphas, with colours that differ per pixel.
 XPIcon MixedIcon(UINT w, UINT h) {
   XPIcon icon;
-  icon.width = w;
-  icon.height = h;
-  icon.pixels = std::make_unique<DWORD[]>(w * h);
+  icon.Allocate(w, h);
   const BYTE alphas[] = {255, 0, 128, 1, 254, 77};
   for (UINT r = 0; r < h; ++r) {
     for (UINT c = 0; c < w; ++c) {
       const DWORD colour = 0x00102030u * (r + 1) + 0x00050301u * c;
-      icon.pixels[(h - 1 - r) * w + c] =
+      icon.Pixels()[(h - 1 - r) * w + c] =
           (static_cast<DWORD>(alphas[(r * w + c) % 6]) << 24) | (colour & 0x00FFFFFFu);
     }
   }
@@ -33,7 +31,7 @@ XPIcon MixedIcon(UINT w, UINT h) {
 }
 
 DWORD IconAt(const XPIcon& icon, UINT r, UINT c) {
-  return icon.pixels[(icon.height - 1 - r) * icon.width + c];
+  return icon.Pixels()[(icon.Height() - 1 - r) * icon.Width() + c];
 }
 
 class IconDrawTest : public ::testing::Test {

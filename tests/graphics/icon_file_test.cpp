@@ -68,16 +68,16 @@ TEST(XPIconLoad, ChoosesTheLargestFittingImageTheFirstOneOnTies) {
     if (c.expectedTag < 0) {
       EXPECT_FALSE(loaded) << c.name;
       EXPECT_TRUE(icon.IsEmpty()) << c.name;
-      EXPECT_EQ(icon.pixels, nullptr) << c.name;
+      EXPECT_EQ(icon.Pixels(), nullptr) << c.name;
       continue;
     }
     ASSERT_TRUE(loaded) << c.name;
     const IcoImage& want = c.images[c.expectedTag - 1];
-    EXPECT_EQ(icon.width, want.width) << c.name;
-    EXPECT_EQ(icon.height, want.height) << c.name;
+    EXPECT_EQ(icon.Width(), want.width) << c.name;
+    EXPECT_EQ(icon.Height(), want.height) << c.name;
     // The colour words arrive as stored, rows still bottom-up.
     for (std::size_t i = 0; i < want.pixels.size(); ++i) {
-      ASSERT_EQ(icon.pixels[i], want.pixels[i]) << c.name << " pixel " << i;
+      ASSERT_EQ(icon.Pixels()[i], want.pixels[i]) << c.name << " pixel " << i;
     }
   }
 }
@@ -89,9 +89,9 @@ TEST(XPIconLoad, PixelsStartAfterTheHeaderSizeTheImageGives) {
   test::PutDword(file, data, 44);
   XPIcon icon;
   ASSERT_TRUE(Parse(icon, file, 2, 2));
-  EXPECT_EQ(icon.pixels[0], NumberedPixel(7, 1));
-  EXPECT_EQ(icon.pixels[2], NumberedPixel(7, 3));
-  EXPECT_EQ(icon.pixels[3], 0u);  // the first byte of the mask
+  EXPECT_EQ(icon.Pixels()[0], NumberedPixel(7, 1));
+  EXPECT_EQ(icon.Pixels()[2], NumberedPixel(7, 3));
+  EXPECT_EQ(icon.Pixels()[3], 0u);  // the first byte of the mask
 }
 
 // Damaged files, each made from the same good one-image file.
@@ -137,8 +137,8 @@ TEST(XPIconLoad, DamagedFilesGiveAnEmptyIconWithoutReadingOutside) {
     ASSERT_TRUE(Parse(icon, good, 48, 48));  // a loaded icon is emptied by a failed load
     EXPECT_FALSE(Parse(icon, c.file, 48, 48)) << c.name;
     EXPECT_TRUE(icon.IsEmpty()) << c.name;
-    EXPECT_EQ(icon.width, 0u) << c.name;
-    EXPECT_EQ(icon.pixels, nullptr) << c.name;
+    EXPECT_EQ(icon.Width(), 0u) << c.name;
+    EXPECT_EQ(icon.Pixels(), nullptr) << c.name;
   }
 }
 
@@ -159,7 +159,7 @@ TEST(XPIconLoad, FuzzInputsStayHarmless) {
       XPIcon icon;
       if (Parse(icon, file, limit, limit)) {
         EXPECT_FALSE(icon.IsEmpty()) << entry.path();
-        EXPECT_LE(icon.width, limit) << entry.path();
+        EXPECT_LE(icon.Width(), limit) << entry.path();
       } else {
         EXPECT_TRUE(icon.IsEmpty()) << entry.path();
       }

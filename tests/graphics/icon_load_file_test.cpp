@@ -48,10 +48,10 @@ class IconFileTest : public ::testing::Test {
 TEST_F(IconFileTest, LoadReadsTheFileThroughTheDevicePath) {
   XPIcon icon;
   ASSERT_TRUE(icon.Load(u"\\Icons\\Frame.ico", 40, 40));
-  EXPECT_EQ(icon.width, 32u);
-  EXPECT_EQ(icon.height, 32u);
-  EXPECT_EQ(icon.pixels[0], NumberedPixel(2, 0));
-  EXPECT_EQ(icon.pixels[32 * 32 - 1], NumberedPixel(2, 32 * 32 - 1));
+  EXPECT_EQ(icon.Width(), 32u);
+  EXPECT_EQ(icon.Height(), 32u);
+  EXPECT_EQ(icon.Pixels()[0], NumberedPixel(2, 0));
+  EXPECT_EQ(icon.Pixels()[32 * 32 - 1], NumberedPixel(2, 32 * 32 - 1));
 }
 
 TEST_F(IconFileTest, UnreadableFilesGiveAnEmptyIcon) {
@@ -75,8 +75,8 @@ TEST_F(IconFileTest, LoadTakesTheLargestImageThatFitsTheSize) {
       EXPECT_EQ(image, nullptr) << c.size;
     } else {
       ASSERT_NE(image, nullptr) << c.size;
-      EXPECT_EQ(image->width, c.expectedWidth) << c.size;
-      EXPECT_EQ(image->height, c.expectedWidth) << c.size;
+      EXPECT_EQ(image->Width(), c.expectedWidth) << c.size;
+      EXPECT_EQ(image->Height(), c.expectedWidth) << c.size;
     }
   }
 }
@@ -87,16 +87,16 @@ TEST_F(IconFileTest, LoadTakesTheLargestImageThatFitsTheSize) {
 TEST_F(IconFileTest, AScopeReadsEachFileOnce) {
   {
     const IconFileReads reads;
-    ASSERT_EQ(LoadXPIcon(u"\\Icons\\Frame.ico", 40, 40)->pixels[0], NumberedPixel(2, 0));
+    ASSERT_EQ(LoadXPIcon(u"\\Icons\\Frame.ico", 40, 40)->Pixels()[0], NumberedPixel(2, 0));
     RewriteFrame(7);
     {
       const IconFileReads nested;  // serves from the outer scope
-      EXPECT_EQ(LoadXPIcon(u"\\Icons\\Frame.ico", 40, 40)->pixels[0], NumberedPixel(2, 0));
+      EXPECT_EQ(LoadXPIcon(u"\\Icons\\Frame.ico", 40, 40)->Pixels()[0], NumberedPixel(2, 0));
     }
     const std::unique_ptr<XPIcon> large = LoadXPIcon(u"\\Icons\\Frame.ico", 48, 48);
     ASSERT_NE(large, nullptr);
-    EXPECT_EQ(large->width, 48u);
-    EXPECT_EQ(large->pixels[48 * 48 - 1], NumberedPixel(3, 48 * 48 - 1));
+    EXPECT_EQ(large->Width(), 48u);
+    EXPECT_EQ(large->Pixels()[48 * 48 - 1], NumberedPixel(3, 48 * 48 - 1));
     // A file missing at its first load stays missing for the scope.
     EXPECT_EQ(LoadXPIcon(u"\\Icons\\Later.ico", 48, 48), nullptr);
     std::filesystem::copy_file(root / "Icons" / "Frame.ico", root / "Icons" / "Later.ico");
@@ -104,8 +104,8 @@ TEST_F(IconFileTest, AScopeReadsEachFileOnce) {
   }
   const std::unique_ptr<XPIcon> fresh = LoadXPIcon(u"\\Icons\\Frame.ico", 48, 48);
   ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ(fresh->width, 32u);
-  EXPECT_EQ(fresh->pixels[0], NumberedPixel(7, 0));
+  EXPECT_EQ(fresh->Width(), 32u);
+  EXPECT_EQ(fresh->Pixels()[0], NumberedPixel(7, 0));
   ASSERT_NE(LoadXPIcon(u"\\Icons\\Later.ico", 48, 48), nullptr);
 }
 

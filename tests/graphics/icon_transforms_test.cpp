@@ -10,17 +10,15 @@ namespace {
 // A one-pixel icon, enough for the per-pixel transforms.
 XPIcon OnePixel(Quad q) {
   XPIcon icon;
-  icon.width = 1;
-  icon.height = 1;
-  icon.pixels = std::make_unique<DWORD[]>(1);
-  icon.pixels[0] = PixelFromQuad(q);
+  icon.Allocate(1, 1);
+  icon.Pixels()[0] = PixelFromQuad(q);
   return icon;
 }
 
 Quad Transformed(Quad in, const IconAttributes& record) {
   XPIcon icon = OnePixel(in);
   icon.ApplyAttributes(record);
-  return QuadFromPixel(icon.pixels[0]);
+  return QuadFromPixel(icon.Pixels()[0]);
 }
 
 IconAttributes With(void (*set)(IconAttributes&)) {
@@ -121,7 +119,7 @@ TEST(XPIconAttributes, TransformsFollowTheirRules) {
 TEST(XPIconAttributes, DefaultRecordChangesNothing) {
   XPIcon icon = OnePixel({1, 2, 3, 4});
   icon.ApplyAttributes(IconAttributes{});
-  EXPECT_EQ(icon.pixels[0], PixelFromQuad({1, 2, 3, 4}));
+  EXPECT_EQ(icon.Pixels()[0], PixelFromQuad({1, 2, 3, 4}));
 }
 
 }  // namespace

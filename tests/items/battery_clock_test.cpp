@@ -205,7 +205,7 @@ TEST(AnalogClock, SizeKeysAndTheBackgroundLimit) {
     ASSERT_TRUE(clock.Measure());
     EXPECT_EQ(clock.width, cases[i].width);
     EXPECT_EQ(clock.height, cases[i].height);
-    EXPECT_EQ(clock.background ? clock.background->width : 0u, cases[i].backgroundWidth);
+    EXPECT_EQ(clock.Background() ? clock.Background()->Width() : 0u, cases[i].backgroundWidth);
   }
   item_test::FixedProvider provider;
   AnalogClockItem clock(provider);

@@ -37,12 +37,12 @@ TEST_F(IconXPItemTest, LoadsEachStateWithItsLimitAndRecord) {
   provider.pushed.Gray = true;
   IconXPItem item(provider);
   ASSERT_TRUE(Key(item, u"Icon", u"\\Icons\\a.ico"));
-  ASSERT_TRUE(item.normalIcon && item.pushedIcon);
-  EXPECT_EQ(item.normalIcon->width, 32u);
-  EXPECT_EQ(item.pushedIcon->width, 48u);
-  EXPECT_EQ(item.normalIcon->pixels[0], 0xFF00FF00u);
+  ASSERT_TRUE(item.NormalIcon() && item.PushedIcon());
+  EXPECT_EQ(item.NormalIcon()->Width(), 32u);
+  EXPECT_EQ(item.PushedIcon()->Width(), 48u);
+  EXPECT_EQ(item.NormalIcon()->Pixels()[0], 0xFF00FF00u);
   // Pure blue in grey: (11 * 255) / 100 = 28.
-  EXPECT_EQ(item.pushedIcon->pixels[0], 0xFF1C1C1Cu);
+  EXPECT_EQ(item.PushedIcon()->Pixels()[0], 0xFF1C1C1Cu);
   ASSERT_TRUE(item.Measure());
   EXPECT_EQ(item.width, 48u);
   EXPECT_EQ(item.height, 48u);
@@ -69,8 +69,8 @@ TEST_F(IconXPItemTest, SizeKeysCountOnlyForIconsLoadedAfterThem) {
     IconXPItem item(provider);
     for (const auto& [key, value] : cases[i].keys) ASSERT_TRUE(Key(item, key, value));
     EXPECT_EQ(item.Measure(), cases[i].measured);
-    if (item.normalIcon) {
-      EXPECT_EQ(item.normalIcon->width, cases[i].normalWidth);
+    if (item.NormalIcon()) {
+      EXPECT_EQ(item.NormalIcon()->Width(), cases[i].normalWidth);
     }
   }
   IconXPItem item(provider);
@@ -122,12 +122,12 @@ TEST(IconItem, ChoosesBetweenTheSystemsTwoSizesByTheNormalSize) {
     ASSERT_TRUE(item.Measure());
     EXPECT_EQ(item.width, static_cast<std::uint32_t>(std::max(c.normalSize, 48)));
     EXPECT_EQ(item.height, item.width);
-    EXPECT_EQ(item.normalIcon == item.pushedIcon, c.sameHandle);
+    EXPECT_EQ(item.NormalIcon() == item.PushedIcon(), c.sameHandle);
     int size = 0;
-    EXPECT_EQ(FirstPixel(item.normalIcon, &size), c.normalColor);
-    EXPECT_EQ(FirstPixel(item.pushedIcon, &size), c.pushedColor);
-    EXPECT_EQ(item.normalSize, static_cast<std::uint32_t>(c.normalDrawn));
-    EXPECT_EQ(item.pushedSize, static_cast<std::uint32_t>(c.pushedDrawn));
+    EXPECT_EQ(FirstPixel(item.NormalIcon(), &size), c.normalColor);
+    EXPECT_EQ(FirstPixel(item.PushedIcon(), &size), c.pushedColor);
+    EXPECT_EQ(item.NormalSize(), static_cast<std::uint32_t>(c.normalDrawn));
+    EXPECT_EQ(item.PushedSize(), static_cast<std::uint32_t>(c.pushedDrawn));
   }
 }
 
@@ -141,7 +141,7 @@ TEST(IconItem, FallsBackToTheShellsTypeIconAndCentresIt) {
   ASSERT_TRUE(item.OnKeyValue(u"ExeFile", 7, u"\\My Documents\\notes.txt", 23));
   ASSERT_TRUE(item.Measure());
   int size = 0;
-  FirstPixel(item.normalIcon, &size);
+  FirstPixel(item.NormalIcon(), &size);
   EXPECT_EQ(size, 16);
 
   Surface surface;

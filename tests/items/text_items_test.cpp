@@ -260,7 +260,7 @@ TEST_F(TextItemsTest, SeparatorCaptionPlacesTheLineAroundIt) {
     ASSERT_TRUE(Key(item, u"ds", std::u16string(1, u'0' + c.ds)));
     ASSERT_TRUE(Key(item, u"Border", c.border ? u"1" : u"0"));
     ASSERT_TRUE(item.Measure());
-    const int tw = item.textWidth, th = item.textHeight;
+    const int tw = item.TextWidth(), th = item.TextHeight();
     ASSERT_GT(tw, 0);
     const int b = c.border ? 1 : 0;
     EXPECT_EQ(item.height, static_cast<std::uint32_t>(c.vAlign == 1 ? th : th + 2 * b + 1));

@@ -64,8 +64,8 @@ TEST_F(SelectionIconTest, LoadedOncePerSizeAndKeptUntilTheNextLoad) {
 
   XPIcon* image = host.GetSelectionIcon(20);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->width, 16u);
-  EXPECT_EQ(image->height, 16u);
+  EXPECT_EQ(image->Width(), 16u);
+  EXPECT_EQ(image->Height(), 16u);
   EXPECT_EQ(host.GetSelectionIcon(8), nullptr);  // no image small enough
 
   // Answers come from the cache now, also the failed one.

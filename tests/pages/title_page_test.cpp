@@ -43,9 +43,9 @@ TEST(TitlePage, TabIconIsLoadedAtTheHeaderHeightOfItsLine) {
                            200);
   ASSERT_EQ(model.pages.size(), 3u);
   ASSERT_NE(page_test::Field(model, 0).Icon(), nullptr);
-  EXPECT_EQ(page_test::Field(model, 0).Icon()->width, 10u);
+  EXPECT_EQ(page_test::Field(model, 0).Icon()->Width(), 10u);
   ASSERT_NE(page_test::Field(model, 1).Icon(), nullptr);
-  EXPECT_EQ(page_test::Field(model, 1).Icon()->width, 16u);
+  EXPECT_EQ(page_test::Field(model, 1).Icon()->Width(), 16u);
   EXPECT_EQ(page_test::Field(model, 2).Icon(), nullptr);
 }
 
