@@ -288,6 +288,29 @@ TEST_F(UpDownTest, AHeldTapRepeatsAfterADelayWhileOnTheArrowAndWithinTheRange) {
   EXPECT_EQ(platform::host::MillisecondsUntilNextTimer(), -1);
 }
 
+TEST_F(UpDownTest, AHeldTapEndsWhenTheCaptureGoesElsewhereOrTheControlIsDisabled) {
+  MakePair();
+  SetRange32(0, 12);
+  SendMessage(updown, UDM_SETPOS32, 0, 0);
+  const POINT up = UpPoint();
+  auto position = [&] { return SendMessage(updown, UDM_GETPOS32, 0, 0); };
+  platform::host::StylusDown(up.x, up.y);
+  SetCapture(parent);
+  platform::host::Wait(1000);
+  EXPECT_EQ(position(), 1);  // only the first step
+  EXPECT_EQ(platform::host::MillisecondsUntilNextTimer(), -1);
+  platform::host::StylusUp(up.x, up.y);
+  ReleaseCapture();
+
+  platform::host::StylusDown(up.x, up.y);
+  EnableWindow(updown, FALSE);
+  EXPECT_EQ(GetCapture(), nullptr);
+  platform::host::Wait(1000);
+  EXPECT_EQ(position(), 2);
+  EXPECT_EQ(platform::host::MillisecondsUntilNextTimer(), -1);
+  platform::host::StylusUp(up.x, up.y);
+}
+
 TEST_F(UpDownTest, ArrowKeysInTheBuddyStepTheValue) {
   MakePair();
   SetRange32(0, 100);
