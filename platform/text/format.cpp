@@ -134,7 +134,8 @@ int ReadNumber(LPCWSTR& p) {
   return value;
 }
 
-// `l` alone is the int size it already is; `ll` and `I64` are 64 bits.
+// `l` keeps 32 bits (a long's size on the device), `h` is 16, `ll` and `I64`
+// are 64.
 Spec::Size ReadSize(LPCWSTR& p) {
   if (*p == u'l') {
     ++p;

@@ -99,8 +99,8 @@ void NextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
   if (target != nullptr && IsChild(dialog, target)) FocusControl(dialog, target);
 }
 
-// In the brush the dialog answers WM_CTLCOLORDLG with, the window colour
-// when it answers none.
+// Fills the client area with the brush the dialog answers WM_CTLCOLORDLG
+// with, or the window colour when it answers none.
 void EraseBackground(HWND dialog, HDC dc) {
   auto brush = reinterpret_cast<HBRUSH>(SendMessage(
       dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)));
@@ -110,7 +110,8 @@ void EraseBackground(HWND dialog, HDC dc) {
   FillRect(dc, &client, brush);
 }
 
-// A font given to the dialog replaces the one it made from its template.
+// A font given to the dialog replaces its own, which is deleted if the
+// dialog made it from its template.
 void TakeFont(DialogRecord& d, HFONT font) {
   if (font == d.font) return;
   if (d.ownsFont) DeleteObject(d.font);

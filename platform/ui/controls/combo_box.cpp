@@ -259,15 +259,15 @@ class ComboBox {
     return SendMessage(list, message, wParam, lParam);
   }
 
-  // The list's answer to an added or inserted string; the selection keeps
-  // its string.
+  // `at`: where the list put an added or inserted string, or an error; the
+  // selection keeps its string.
   LRESULT Inserted(LRESULT at) {
     if (at < 0) return CB_ERR;
     if (selection >= at) ++selection;
     return at;
   }
 
-  // The list's answer to deleting the string at `index`: the strings left.
+  // `left`: the list's count after deleting the string at `index`, or an error.
   LRESULT Deleted(int index, LRESULT left) {
     if (left < 0) return CB_ERR;
     if (selection == index) {

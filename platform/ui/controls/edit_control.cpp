@@ -362,7 +362,7 @@ void StylusDown(HWND hwnd, LPARAM lParam) {
   SetCapture(hwnd);
 }
 
-void HandleMouse(HWND hwnd, EditState& state, UINT message, LPARAM lParam) {
+void HandleStylus(HWND hwnd, EditState& state, UINT message, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
       StylusDown(hwnd, lParam);
@@ -482,7 +482,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-      HandleMouse(hwnd, *state, message, lParam);
+      HandleStylus(hwnd, *state, message, lParam);
       return 0;
     case WM_KEYDOWN:
       Key(hwnd, *state, static_cast<UINT>(wParam));

@@ -616,7 +616,8 @@ class ListBox {
                         : static_cast<LRESULT>(sizeof(ULONG_PTR) / sizeof(WCHAR));
   }
 
-  // Of the entry at `index` with LBS_OWNERDRAWVARIABLE, of every entry else.
+  // The height of the entry at `index` with LBS_OWNERDRAWVARIABLE, of every
+  // entry otherwise.
   LRESULT SetItemHeight(int index, int height) {
     if (height < 1 || height > kMaxItemHeight) return LB_ERR;
     if (Variable()) {
