@@ -145,8 +145,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     SetLastError(kErrorCannotFindClass);
     return nullptr;
   }
-  HWND parentHandle;
-  HWND owner;
+  HWND parentHandle = nullptr;
+  HWND owner = nullptr;
   if (!PlaceNewWindow(style, parent, &parentHandle, &owner)) return nullptr;
 
   const bool child = (style & WS_CHILD) != 0;
