@@ -61,6 +61,52 @@ RECT Normalised(int x, int y, int width, int height) {
   return box;
 }
 
+// The rows a stretch reads: a copy of the source when it is the target too,
+// which keeps an overlapping stretch within one bitmap exact.
+class StretchSource {
+ public:
+  StretchSource(const Bitmap* source, const Bitmap* target)
+      : bitmap(source), width(source->Width()), height(source->Height()) {
+    if (source != target) return;
+    copy.resize(static_cast<std::size_t>(width) * height);
+    for (int r = 0; r < height; ++r)
+      std::memcpy(&copy[static_cast<std::size_t>(r) * width], bitmap->Row(r),
+                  width * sizeof(DWORD));
+  }
+  const DWORD* Row(int r) const {
+    return copy.empty() ? bitmap->Row(r) : &copy[static_cast<std::size_t>(r) * width];
+  }
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+ private:
+  const Bitmap* bitmap;
+  int width;
+  int height;
+  std::vector<DWORD> copy;
+};
+
+// Step j of a run from `start` in the source: forwards, or backwards from
+// start - 1. A mirrored destination runs backwards from start itself, as the
+// device's GDI draws it: x 6, width -3 writes columns 6, 5 and 4.
+long long SourceStep(long long start, long long j, bool forwards) {
+  return forwards ? start + j : start - 1 - j;
+}
+
+long long TargetStep(long long start, long long j, bool forwards) {
+  return forwards ? start + j : start - j;
+}
+
+// The steps [first, last) of a destination run of n from `start` that land
+// in [lo, hi): only those are visited, so a huge block costs no more than
+// the clip.
+std::pair<long long, long long> VisibleSteps(long long start, long long n, bool forwards,
+                                             long long lo, long long hi) {
+  long long first = forwards ? lo - start : start - hi + 1;
+  long long last = forwards ? hi - start : start - lo + 1;
+  return {std::max(0LL, first), std::min(n, last)};
+}
+
 }  // namespace
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
@@ -116,51 +162,25 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
   Source from;
   if (!TargetOf(dest, &target) || !SourceOf(source, &from)) return FALSE;
   if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return TRUE;
-  // A copy of the source keeps an overlapping stretch within one bitmap exact.
-  std::vector<DWORD> copy;
-  const Bitmap* bitmap = from.bitmap;
-  const int sw = bitmap->Width(), sh = bitmap->Height();
-  if (bitmap == target.bitmap) {
-    copy.resize(static_cast<std::size_t>(sw) * sh);
-    for (int r = 0; r < sh; ++r)
-      std::memcpy(&copy[static_cast<std::size_t>(r) * sw], bitmap->Row(r), sw * sizeof(DWORD));
-  }
-  auto sourceRow = [&](int r) {
-    return copy.empty() ? bitmap->Row(r) : &copy[static_cast<std::size_t>(r) * sw];
-  };
+  const StretchSource rows(from.bitmap, target.bitmap);
+  const int sw = rows.Width(), sh = rows.Height();
   const long long dw = std::llabs(width), dh = std::llabs(height);
   const long long aw = std::llabs(sourceWidth), ah = std::llabs(sourceHeight);
-  // Step j of a run of n from `start`: forwards, or backwards from start - 1
-  // in the source. A mirrored destination runs backwards from start itself,
-  // as the device's GDI draws it: x 6, width -3 writes columns 6, 5 and 4.
-  auto place = [](long long start, long long j, bool forwards) {
-    return forwards ? start + j : start - 1 - j;
-  };
-  auto placeTarget = [](long long start, long long j, bool forwards) {
-    return forwards ? start + j : start - j;
-  };
   const long long dx0 = static_cast<long long>(x) + target.dx;
   const long long dy0 = static_cast<long long>(y) + target.dy;
   const long long sx0 = static_cast<long long>(sourceX) + from.dx;
   const long long sy0 = static_cast<long long>(sourceY) + from.dy;
-  // Only the steps that land inside the clip are visited, so a huge block
-  // costs no more than the clip.
-  auto visible = [](long long start, long long n, bool forwards, long long lo, long long hi) {
-    long long first = forwards ? lo - start : start - hi + 1;
-    long long last = forwards ? hi - start : start - lo + 1;
-    return std::pair<long long, long long>{std::max(0LL, first), std::min(n, last)};
-  };
-  const auto [j0, j1] = visible(dy0, dh, height > 0, target.clip.top, target.clip.bottom);
-  const auto [i0, i1] = visible(dx0, dw, width > 0, target.clip.left, target.clip.right);
+  const auto [j0, j1] = VisibleSteps(dy0, dh, height > 0, target.clip.top, target.clip.bottom);
+  const auto [i0, i1] = VisibleSteps(dx0, dw, width > 0, target.clip.left, target.clip.right);
   for (long long j = j0; j < j1; ++j) {
-    long long ty = placeTarget(dy0, j, height > 0);
-    long long sy = place(sy0, ((2 * j + 1) * ah) / (2 * dh), sourceHeight > 0);
+    long long ty = TargetStep(dy0, j, height > 0);
+    long long sy = SourceStep(sy0, ((2 * j + 1) * ah) / (2 * dh), sourceHeight > 0);
     if (ty < target.clip.top || ty >= target.clip.bottom || sy < 0 || sy >= sh) continue;
     DWORD* to = target.bitmap->Row(static_cast<int>(ty));
-    const DWORD* src = sourceRow(static_cast<int>(sy));
+    const DWORD* src = rows.Row(static_cast<int>(sy));
     for (long long i = i0; i < i1; ++i) {
-      long long tx = placeTarget(dx0, i, width > 0);
-      long long sx = place(sx0, ((2 * i + 1) * aw) / (2 * dw), sourceWidth > 0);
+      long long tx = TargetStep(dx0, i, width > 0);
+      long long sx = SourceStep(sx0, ((2 * i + 1) * aw) / (2 * dw), sourceWidth > 0);
       if (tx < target.clip.left || tx >= target.clip.right || sx < 0 || sx >= sw) continue;
       to[tx] = src[sx];
       target.drawn = true;

@@ -116,6 +116,60 @@ void WriteKey(std::string& out, const std::string& path, const Key& key) {
     WriteKey(out, path + '\\' + Escape(child.name, false), child);
 }
 
+// `sz:` text, stored as UTF-16 with its terminator.
+bool ParseString(std::string_view text, Value* value) {
+  std::u16string s;
+  if (!Unescape(text, &s)) return false;
+  value->type = 1;
+  for (char16_t c : s) {
+    value->data.push_back(static_cast<BYTE>(c));
+    value->data.push_back(static_cast<BYTE>(c >> 8));
+  }
+  value->data.push_back(0);
+  value->data.push_back(0);
+  return true;
+}
+
+// `dword:` and one to eight hex digits, stored little-endian.
+bool ParseDword(std::string_view digits, Value* value) {
+  if (digits.empty() || digits.size() > 8) return false;
+  unsigned v = 0;
+  for (char c : digits) {
+    const int d = HexDigit(c);
+    if (d < 0) return false;
+    v = v * 16 + static_cast<unsigned>(d);
+  }
+  value->type = 4;
+  for (int i = 0; i < 4; ++i) value->data.push_back(static_cast<BYTE>(v >> (8 * i)));
+  return true;
+}
+
+// `hex(type):` and the bytes as two hex digits each, separated by commas.
+bool ParseHex(std::string_view data, Value* value) {
+  const std::size_t close = data.find("):");
+  if (close == std::string_view::npos || close == 4) return false;
+  unsigned type = 0;
+  for (char c : data.substr(4, close - 4)) {
+    if (c < '0' || c > '9') return false;
+    type = type * 10 + static_cast<unsigned>(c - '0');
+  }
+  value->type = type;
+  std::string_view bytes = data.substr(close + 2);
+  while (!bytes.empty()) {
+    if (bytes.size() < 2) return false;
+    const int hi = HexDigit(bytes[0]);
+    const int lo = HexDigit(bytes[1]);
+    if (hi < 0 || lo < 0) return false;
+    value->data.push_back(static_cast<BYTE>(hi * 16 + lo));
+    bytes.remove_prefix(2);
+    if (!bytes.empty()) {
+      if (bytes[0] != ',') return false;
+      bytes.remove_prefix(1);
+    }
+  }
+  return true;
+}
+
 bool ParseValueLine(std::string_view line, Value* value) {
   std::size_t equals;
   if (line.starts_with('@')) {
@@ -131,55 +185,9 @@ bool ParseValueLine(std::string_view line, Value* value) {
   if (equals >= line.size() || line[equals] != '=') return false;
   const std::string_view data = line.substr(equals + 1);
   value->data.clear();
-  if (data.starts_with("sz:")) {
-    std::u16string s;
-    if (!Unescape(data.substr(3), &s)) return false;
-    value->type = 1;
-    for (char16_t c : s) {
-      value->data.push_back(static_cast<BYTE>(c));
-      value->data.push_back(static_cast<BYTE>(c >> 8));
-    }
-    value->data.push_back(0);
-    value->data.push_back(0);
-    return true;
-  }
-  if (data.starts_with("dword:")) {
-    const std::string_view digits = data.substr(6);
-    if (digits.empty() || digits.size() > 8) return false;
-    unsigned v = 0;
-    for (char c : digits) {
-      const int d = HexDigit(c);
-      if (d < 0) return false;
-      v = v * 16 + static_cast<unsigned>(d);
-    }
-    value->type = 4;
-    for (int i = 0; i < 4; ++i) value->data.push_back(static_cast<BYTE>(v >> (8 * i)));
-    return true;
-  }
-  if (data.starts_with("hex(")) {
-    const std::size_t close = data.find("):");
-    if (close == std::string_view::npos || close == 4) return false;
-    unsigned type = 0;
-    for (char c : data.substr(4, close - 4)) {
-      if (c < '0' || c > '9') return false;
-      type = type * 10 + static_cast<unsigned>(c - '0');
-    }
-    value->type = type;
-    std::string_view bytes = data.substr(close + 2);
-    while (!bytes.empty()) {
-      if (bytes.size() < 2) return false;
-      const int hi = HexDigit(bytes[0]);
-      const int lo = HexDigit(bytes[1]);
-      if (hi < 0 || lo < 0) return false;
-      value->data.push_back(static_cast<BYTE>(hi * 16 + lo));
-      bytes.remove_prefix(2);
-      if (!bytes.empty()) {
-        if (bytes[0] != ',') return false;
-        bytes.remove_prefix(1);
-      }
-    }
-    return true;
-  }
+  if (data.starts_with("sz:")) return ParseString(data.substr(3), value);
+  if (data.starts_with("dword:")) return ParseDword(data.substr(6), value);
+  if (data.starts_with("hex(")) return ParseHex(data, value);
   return false;
 }
 

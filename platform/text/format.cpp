@@ -134,8 +134,113 @@ int ReadNumber(LPCWSTR& p) {
   return value;
 }
 
+// `l` keeps 32 bits (a long's size on the device), `h` is 16, `ll` and `I64`
+// are 64.
+Spec::Size ReadSize(LPCWSTR& p) {
+  if (*p == u'l') {
+    ++p;
+    if (*p != u'l') return Spec::Size::kInt;
+    ++p;
+    return Spec::Size::kLongLong;
+  }
+  if (*p == u'h') {
+    ++p;
+    return Spec::Size::kShort;
+  }
+  if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
+    p += 3;
+    return Spec::Size::kLongLong;
+  }
+  return Spec::Size::kInt;
+}
+
+// The flags, width, precision and size between `%` and the conversion; a
+// `*` takes the width or precision from the arguments, in that order.
+Spec ReadSpec(LPCWSTR& p, va_list& args) {
+  Spec spec;
+  for (;; ++p) {
+    if (*p == u'-')
+      spec.left = true;
+    else if (*p == u'0')
+      spec.zero = true;
+    else if (*p == u'+')
+      spec.plus = true;
+    else if (*p == u' ')
+      spec.blank = true;
+    else if (*p == u'#')
+      spec.alternate = true;
+    else
+      break;
+  }
+  if (*p == u'*') {
+    ++p;
+    spec.width = va_arg(args, int);
+    // A negative width counts as the `-` flag.
+    if (spec.width < 0) {
+      spec.left = true;
+      spec.width = spec.width == INT32_MIN ? 0 : -spec.width;
+    }
+  } else {
+    spec.width = ReadNumber(p);
+  }
+  if (*p == u'.') {
+    ++p;
+    if (*p == u'*') {
+      ++p;
+      spec.precision = va_arg(args, int);
+      if (spec.precision < 0) spec.precision = -1;
+    } else {
+      spec.precision = ReadNumber(p);
+    }
+  }
+  spec.size = ReadSize(p);
+  return spec;
+}
+
+// One conversion, which consumes its argument.
+void Convert(Sink& sink, Spec spec, WCHAR conversion, va_list& args) {
+  switch (conversion) {
+    case u'd':
+    case u'i': {
+      const std::int64_t v = SignedArgument(spec, args);
+      const std::uint64_t magnitude =
+          v < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v)
+                : static_cast<std::uint64_t>(v);
+      PutNumber(sink, spec, magnitude, v < 0, 10, false);
+      break;
+    }
+    case u'u':
+      PutNumber(sink, spec, UnsignedArgument(spec, args), false, 10, false);
+      break;
+    case u'x':
+    case u'X':
+      PutNumber(sink, spec, UnsignedArgument(spec, args), false, 16, conversion == u'X');
+      break;
+    case u'c': {
+      const WCHAR c = static_cast<WCHAR>(va_arg(args, int));
+      spec.zero = false;
+      PutField(sink, spec, nullptr, 0, &c, 1, 0);
+      break;
+    }
+    case u's': {
+      LPCWSTR s = va_arg(args, LPCWSTR);
+      if (!s) s = u"(null)";
+      int length = 0;
+      while (s[length] && (spec.precision < 0 || length < spec.precision)) ++length;
+      spec.zero = false;
+      PutField(sink, spec, nullptr, 0, s, length, 0);
+      break;
+    }
+    default:
+      // `%%` and anything unknown print the character itself.
+      sink.Put(conversion);
+      break;
+  }
+}
+
 // Formats into `sink`; the va_list is taken by reference so that each
-// conversion consumes its own argument.
+// directive consumes its own arguments. A directive cut off by the end of
+// the format prints nothing.
 void Format(Sink& sink, LPCWSTR p, va_list& args) {
   while (*p) {
     if (*p != u'%') {
@@ -143,95 +248,11 @@ void Format(Sink& sink, LPCWSTR p, va_list& args) {
       continue;
     }
     ++p;
-    Spec spec;
-    for (;; ++p) {
-      if (*p == u'-')
-        spec.left = true;
-      else if (*p == u'0')
-        spec.zero = true;
-      else if (*p == u'+')
-        spec.plus = true;
-      else if (*p == u' ')
-        spec.blank = true;
-      else if (*p == u'#')
-        spec.alternate = true;
-      else
-        break;
-    }
-    if (*p == u'*') {
-      ++p;
-      spec.width = va_arg(args, int);
-      if (spec.width < 0) {
-        spec.left = true;
-        spec.width = spec.width == INT32_MIN ? 0 : -spec.width;
-      }
-    } else {
-      spec.width = ReadNumber(p);
-    }
-    if (*p == u'.') {
-      ++p;
-      if (*p == u'*') {
-        ++p;
-        spec.precision = va_arg(args, int);
-        if (spec.precision < 0) spec.precision = -1;
-      } else {
-        spec.precision = ReadNumber(p);
-      }
-    }
-    if (*p == u'l') {
-      ++p;
-      if (*p == u'l') {
-        ++p;
-        spec.size = Spec::Size::kLongLong;
-      }
-    } else if (*p == u'h') {
-      ++p;
-      spec.size = Spec::Size::kShort;
-    } else if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
-      p += 3;
-      spec.size = Spec::Size::kLongLong;
-    }
-
+    const Spec spec = ReadSpec(p, args);
     const WCHAR conversion = *p;
     if (conversion == 0) break;
     ++p;
-    switch (conversion) {
-      case u'd':
-      case u'i': {
-        const std::int64_t v = SignedArgument(spec, args);
-        const std::uint64_t magnitude =
-            v < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v)
-                  : static_cast<std::uint64_t>(v);
-        PutNumber(sink, spec, magnitude, v < 0, 10, false);
-        break;
-      }
-      case u'u':
-        PutNumber(sink, spec, UnsignedArgument(spec, args), false, 10, false);
-        break;
-      case u'x':
-      case u'X':
-        PutNumber(sink, spec, UnsignedArgument(spec, args), false, 16, conversion == u'X');
-        break;
-      case u'c': {
-        const WCHAR c = static_cast<WCHAR>(va_arg(args, int));
-        spec.zero = false;
-        PutField(sink, spec, nullptr, 0, &c, 1, 0);
-        break;
-      }
-      case u's': {
-        LPCWSTR s = va_arg(args, LPCWSTR);
-        if (!s) s = u"(null)";
-        int length = 0;
-        while (s[length] && (spec.precision < 0 || length < spec.precision)) ++length;
-        spec.zero = false;
-        PutField(sink, spec, nullptr, 0, s, length, 0);
-        break;
-      }
-      default:
-        // `%%` and anything unknown print the character itself.
-        sink.Put(conversion);
-        break;
-    }
+    Convert(sink, spec, conversion, args);
   }
 }
 

@@ -94,10 +94,9 @@ std::u16string ItemTitle(const NameOrOrdinal& title) {
   return std::u16string{u'\xFFFF', static_cast<char16_t>(title.ordinal)};
 }
 
-// Makes the dialog and its controls and sends WM_INITDIALOG; answers the
-// dialog, or nullptr with the last error set and nothing left behind.
-HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc,
-                        LPARAM param, bool modal) {
+// The dialog's record, with the template's font (the system font when it
+// names none or one that cannot be made) and its base units.
+std::shared_ptr<DialogRecord> NewRecord(const DialogTemplate& t, DLGPROC proc) {
   auto record = std::make_shared<DialogRecord>();
   record->proc = proc;
   if (t.hasFont) {
@@ -106,9 +105,60 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
   }
   if (record->font == nullptr) record->font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   BaseUnitsOf(record->font, &record->baseX, &record->baseY);
+  return record;
+}
+
+LPCWSTR ClassNameOf(const DialogTemplate& t) {
+  if (t.windowClass.isOrdinal) return MAKEINTRESOURCE(t.windowClass.ordinal);
+  if (!t.windowClass.text.empty()) return t.windowClass.text.c_str();
+  return WC_DIALOG;
+}
+
+// One control of the template, given `font` unless that is nullptr; the
+// first default push button gives the dialog its default id. Answers
+// nullptr, the last error set by the control, when the control or the
+// dialog is gone.
+HWND CreateItem(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance, int baseX,
+                int baseY, HFONT font) {
+  const RECT r = DialogUnitsToPixels(baseX, baseY, item.x, item.y, item.cx, item.cy);
+  const std::u16string title = ItemTitle(item.title);
+  SetLastError(ERROR_SUCCESS);
+  const HWND control = CreateWindowEx(
+      item.exStyle, item.className.c_str(), title.c_str(), (item.style & ~WS_POPUP) | WS_CHILD,
+      r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
+      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), instance,
+      item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data()));
+  if (control == nullptr || !IsWindow(dialog)) return nullptr;
+  if (font != nullptr) SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  DialogRecord* d = RecordOf(dialog);
+  if (d != nullptr && !d->hasDefId &&
+      (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
+    d->defId = static_cast<WORD>(item.id);
+    d->hasDefId = true;
+  }
+  return control;
+}
+
+// WM_INITDIALOG with the first tab stop, which gets the focus when the
+// dialog answers nonzero; answers the dialog, or nullptr when it is gone.
+HWND InitDialog(HWND dialog, LPARAM param) {
+  const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  const LRESULT setFocus =
+      SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+  if (!IsWindow(dialog)) return nullptr;
+  if (setFocus != 0 && first != nullptr && IsChild(dialog, first)) FocusControl(dialog, first);
+  return dialog;
+}
+
+// Makes the dialog and its controls and sends WM_INITDIALOG; answers the
+// dialog, or nullptr with the last error set and nothing left behind.
+HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc,
+                        LPARAM param, bool modal) {
+  const std::shared_ptr<DialogRecord> record = NewRecord(t, proc);
   const int baseX = record->baseX;
   const int baseY = record->baseY;
-  const HFONT font = record->font;
+  // The font the dialog and each control are given, if the template names one.
+  const HFONT font = t.hasFont ? record->font : nullptr;
 
   DWORD style = t.style & ~WS_VISIBLE;
   DWORD exStyle = t.exStyle;
@@ -118,16 +168,10 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
   RECT box = DialogUnitsToPixels(baseX, baseY, t.x, t.y, t.cx, t.cy);
   if (!child || modal) box = PlaceTopLevel(t, box, parent);
 
-  LPCWSTR className = WC_DIALOG;
-  if (t.windowClass.isOrdinal) {
-    className = MAKEINTRESOURCE(t.windowClass.ordinal);
-  } else if (!t.windowClass.text.empty()) {
-    className = t.windowClass.text.c_str();
-  }
   SetPendingRecord(record);
-  const HWND dialog = CreateWindowEx(exStyle, className, t.title.c_str(), style, box.left, box.top,
-                                     box.right - box.left, box.bottom - box.top, parent, nullptr,
-                                     instance, reinterpret_cast<LPVOID>(param));
+  const HWND dialog = CreateWindowEx(exStyle, ClassNameOf(t), t.title.c_str(), style, box.left,
+                                     box.top, box.right - box.left, box.bottom - box.top, parent,
+                                     nullptr, instance, reinterpret_cast<LPVOID>(param));
   SetPendingRecord(nullptr);
   if (dialog == nullptr) {
     if (record->ownsFont) DeleteObject(record->font);
@@ -136,38 +180,17 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
   }
   // A class of one's own that left WM_CREATE to itself gets its record now.
   if (RecordOf(dialog) == nullptr) EnsureRecord(dialog);
-  auto fail = [&](DWORD error) -> HWND {
-    if (IsWindow(dialog)) DestroyWindow(dialog);
-    SetLastError(error != ERROR_SUCCESS ? error : ERROR_CANNOT_FIND_WND_CLASS);
-    return nullptr;
-  };
-  if (t.hasFont) SendMessage(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (font != nullptr) SendMessage(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
   for (const DialogItemTemplate& item : t.items) {
-    const RECT r = DialogUnitsToPixels(baseX, baseY, item.x, item.y, item.cx, item.cy);
-    const std::u16string title = ItemTitle(item.title);
-    SetLastError(ERROR_SUCCESS);
-    const HWND control = CreateWindowEx(
-        item.exStyle, item.className.c_str(), title.c_str(), (item.style & ~WS_POPUP) | WS_CHILD,
-        r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
-        reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), instance,
-        item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data()));
-    if (control == nullptr || !IsWindow(dialog)) return fail(GetLastError());
-    if (t.hasFont) SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    DialogRecord* d = RecordOf(dialog);
-    if (d != nullptr && !d->hasDefId &&
-        (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
-      d->defId = static_cast<WORD>(item.id);
-      d->hasDefId = true;
+    if (CreateItem(dialog, item, instance, baseX, baseY, font) == nullptr) {
+      const DWORD error = GetLastError();
+      if (IsWindow(dialog)) DestroyWindow(dialog);
+      SetLastError(error != ERROR_SUCCESS ? error : ERROR_CANNOT_FIND_WND_CLASS);
+      return nullptr;
     }
   }
-
-  const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
-  const LRESULT setFocus =
-      SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
-  if (!IsWindow(dialog)) return nullptr;
-  if (setFocus != 0 && first != nullptr && IsChild(dialog, first)) FocusControl(dialog, first);
-  return dialog;
+  return InitDialog(dialog, param);
 }
 
 }  // namespace

@@ -99,29 +99,57 @@ void NextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
   if (target != nullptr && IsChild(dialog, target)) FocusControl(dialog, target);
 }
 
+// Fills the client area with the brush the dialog answers WM_CTLCOLORDLG
+// with, or the window colour when it answers none.
+void EraseBackground(HWND dialog, HDC dc) {
+  auto brush = reinterpret_cast<HBRUSH>(SendMessage(
+      dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)));
+  if (brush == nullptr) brush = GetSysColorBrush(COLOR_WINDOW);
+  RECT client;
+  GetClientRect(dialog, &client);
+  FillRect(dc, &client, brush);
+}
+
+// A font given to the dialog replaces its own, which is deleted if the
+// dialog made it from its template.
+void TakeFont(DialogRecord& d, HFONT font) {
+  if (font == d.font) return;
+  if (d.ownsFont) DeleteObject(d.font);
+  d.font = font;
+  d.ownsFont = false;
+}
+
+// Leaving, the dialog remembers its focused control; activated with the
+// focus elsewhere, it gives that control the focus again, or takes it itself.
+void Activate(HWND dialog, bool active) {
+  if (!active) {
+    RememberFocus(dialog);
+  } else if (GetFocus() == nullptr || (GetFocus() != dialog && !IsChild(dialog, GetFocus()))) {
+    RestoreFocus(dialog);
+    if (GetFocus() == nullptr || !IsChild(dialog, GetFocus())) SetFocus(dialog);
+  }
+}
+
+// Closing is a click on Cancel, unless there is a disabled Cancel button.
+void CloseByCancel(HWND dialog) {
+  const HWND cancel = GetDlgItem(dialog, IDCANCEL);
+  if (cancel == nullptr || IsWindowEnabled(cancel))
+    PostMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
+                reinterpret_cast<LPARAM>(cancel));
+}
+
 LRESULT DefaultAnswer(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogRecord* d = RecordOf(dialog);
   switch (message) {
-    case WM_ERASEBKGND: {
-      const HDC dc = reinterpret_cast<HDC>(wParam);
-      auto brush = reinterpret_cast<HBRUSH>(
-          SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
-      if (brush == nullptr) brush = GetSysColorBrush(COLOR_WINDOW);
-      RECT client;
-      GetClientRect(dialog, &client);
-      FillRect(dc, &client, brush);
+    case WM_ERASEBKGND:
+      EraseBackground(dialog, reinterpret_cast<HDC>(wParam));
       return 1;
-    }
     case WM_CTLCOLORDLG:
       SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
       SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_SETFONT:
-      if (d != nullptr && reinterpret_cast<HFONT>(wParam) != d->font) {
-        if (d->ownsFont) DeleteObject(d->font);
-        d->font = reinterpret_cast<HFONT>(wParam);
-        d->ownsFont = false;
-      }
+      if (d != nullptr) TakeFont(*d, reinterpret_cast<HFONT>(wParam));
       return 0;
     case WM_GETFONT:
       return d != nullptr ? reinterpret_cast<LRESULT>(d->font) : 0;
@@ -135,12 +163,7 @@ LRESULT DefaultAnswer(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       NextControl(dialog, wParam, lParam);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        RememberFocus(dialog);
-      } else if (GetFocus() == nullptr || (GetFocus() != dialog && !IsChild(dialog, GetFocus()))) {
-        RestoreFocus(dialog);
-        if (GetFocus() == nullptr || !IsChild(dialog, GetFocus())) SetFocus(dialog);
-      }
+      Activate(dialog, LOWORD(wParam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS:
       // The dialog passes the focus on to its control.
@@ -148,13 +171,9 @@ LRESULT DefaultAnswer(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KILLFOCUS:
       return 0;
-    case WM_CLOSE: {
-      const HWND cancel = GetDlgItem(dialog, IDCANCEL);
-      if (cancel == nullptr || IsWindowEnabled(cancel))
-        PostMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(cancel));
+    case WM_CLOSE:
+      CloseByCancel(dialog);
       return 0;
-    }
     case WM_NCDESTROY:
       if (d != nullptr && d->ownsFont) {
         DeleteObject(d->font);

@@ -148,6 +148,54 @@ void Paint(Tracking& t, HDC dc) {
   DeleteObject(shadow);
 }
 
+// A tap outside the menu closes it; inside, it lights the entry under it.
+void StylusDown(Tracking& t, POINT p) {
+  RECT client;
+  GetClientRect(t.popup, &client);
+  if (p.x < 0 || p.y < 0 || p.x >= client.right || p.y >= client.bottom) {
+    t.Finish(-1);
+    return;
+  }
+  t.pressed = true;
+  t.hot = t.Hit(p);
+  InvalidateRect(t.popup, nullptr, FALSE);
+}
+
+void StylusMove(Tracking& t, POINT p) {
+  if (!t.pressed) return;
+  const int hit = t.Hit(p);
+  if (hit == t.hot) return;
+  t.hot = hit;
+  InvalidateRect(t.popup, nullptr, FALSE);
+}
+
+// The lift that ends the hold which opened the menu chooses nothing.
+void StylusUp(Tracking& t, POINT p) {
+  if (!t.pressed) return;
+  t.pressed = false;
+  const int hit = t.Hit(p);
+  if (hit >= 0) t.Finish(hit);
+}
+
+void Key(Tracking& t, WPARAM vk) {
+  switch (vk) {
+    case VK_UP:
+      t.MoveHot(-1);
+      break;
+    case VK_DOWN:
+      t.MoveHot(1);
+      break;
+    case VK_RETURN:
+      if (t.hot >= 0) t.Finish(t.hot);
+      break;
+    case VK_ESCAPE:
+      t.Finish(-1);
+      break;
+    default:
+      break;
+  }
+}
+
 LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Tracking* t = State().tracking;
   if (!t || t->popup != hwnd) return DefWindowProc(hwnd, message, wParam, lParam);
@@ -162,52 +210,17 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
       return 1;
-    case WM_LBUTTONDOWN: {
-      RECT client;
-      GetClientRect(hwnd, &client);
-      if (p.x < 0 || p.y < 0 || p.x >= client.right || p.y >= client.bottom) {
-        t->Finish(-1);
-        return 0;
-      }
-      t->pressed = true;
-      t->hot = t->Hit(p);
-      InvalidateRect(hwnd, nullptr, FALSE);
+    case WM_LBUTTONDOWN:
+      StylusDown(*t, p);
       return 0;
-    }
     case WM_MOUSEMOVE:
-      if (t->pressed) {
-        const int hit = t->Hit(p);
-        if (hit != t->hot) {
-          t->hot = hit;
-          InvalidateRect(hwnd, nullptr, FALSE);
-        }
-      }
+      StylusMove(*t, p);
       return 0;
     case WM_LBUTTONUP:
-      // The lift that ends the hold which opened the menu chooses nothing.
-      if (t->pressed) {
-        t->pressed = false;
-        const int hit = t->Hit(p);
-        if (hit >= 0) t->Finish(hit);
-      }
+      StylusUp(*t, p);
       return 0;
     case WM_KEYDOWN:
-      switch (wParam) {
-        case VK_UP:
-          t->MoveHot(-1);
-          break;
-        case VK_DOWN:
-          t->MoveHot(1);
-          break;
-        case VK_RETURN:
-          if (t->hot >= 0) t->Finish(t->hot);
-          break;
-        case VK_ESCAPE:
-          t->Finish(-1);
-          break;
-        default:
-          break;
-      }
+      Key(*t, wParam);
       return 0;
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);

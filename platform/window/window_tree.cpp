@@ -54,6 +54,66 @@ void Remove(HWND hwnd) {
   s.windows.erase(reinterpret_cast<std::uintptr_t>(hwnd));
 }
 
+// Where a new window goes: a child under its parent, any other window under
+// the desktop. Answers false, the error set, when the parent given will not do.
+bool PlaceNewWindow(DWORD style, HWND parent, HWND* parentHandle, HWND* owner) {
+  State& s = GetState();
+  *parentHandle = s.desktop;
+  *owner = nullptr;
+  if ((style & WS_CHILD) != 0) {
+    const Window* p = FindOrFail(parent);
+    if (parent == nullptr) SetLastError(kErrorChildWithoutParent);
+    if (p == nullptr || p->destroying) return false;
+    *parentHandle = parent;
+  } else if (parent != nullptr && parent != s.desktop) {
+    if (FindOrFail(parent) == nullptr) return false;
+    // A popup is owned by the top-level window of whatever it was given.
+    *owner = TopLevelOf(parent);
+  }
+  return true;
+}
+
+// Gives the window its handle and enters it among its parent's children: a
+// child last, any other window on top of the windows of its layer.
+HWND AddWindow(std::unique_ptr<Window> w) {
+  State& s = GetState();
+  const HWND hwnd = reinterpret_cast<HWND>(s.nextHandle);
+  s.nextHandle += 4;
+  w->handle = hwnd;
+  ++w->windowClass->windowCount;
+  const bool child = (w->style & WS_CHILD) != 0;
+  const bool topmost = (w->exStyle & WS_EX_TOPMOST) != 0;
+  const HWND parent = w->parent;
+  s.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(w));
+  auto& siblings = Find(parent)->children;
+  if (child) {
+    siblings.push_back(hwnd);
+  } else {
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(TopIndex(siblings, topmost)),
+                    hwnd);
+  }
+  return hwnd;
+}
+
+// WM_CREATE, then the first WM_SIZE and WM_MOVE, and WS_VISIBLE shows the
+// window; answers whether it still exists after all that.
+bool AnnounceNewWindow(HWND hwnd, CREATESTRUCT& cs) {
+  const LRESULT created = SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
+  if (created == -1) {
+    DestroyWindow(hwnd);
+    return false;
+  }
+  if (Find(hwnd) == nullptr) return false;
+  SendMessage(
+      hwnd, WM_SIZE, SIZE_RESTORED,
+      MAKELPARAM(static_cast<WORD>(std::max(cs.cx, 0)), static_cast<WORD>(std::max(cs.cy, 0))));
+  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(cs.x), static_cast<WORD>(cs.y)));
+  if (Find(hwnd) == nullptr) return false;
+  Notify(platform::host::WindowEvent::Created, hwnd);
+  if ((static_cast<DWORD>(cs.style) & WS_VISIBLE) != 0) ShowWindow(hwnd, SW_SHOW);
+  return Find(hwnd) != nullptr;
+}
+
 }  // namespace
 
 void ForgetWindow(HWND hwnd) {
@@ -80,26 +140,16 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                     LPVOID param) {
   EnsureDesktop();
-  State& s = GetState();
   const auto windowClass = FindClassForCreate(className, instance);
   if (windowClass == nullptr) {
     SetLastError(kErrorCannotFindClass);
     return nullptr;
   }
-  HWND parentHandle = s.desktop;
+  HWND parentHandle = nullptr;
   HWND owner = nullptr;
-  const bool child = (style & WS_CHILD) != 0;
-  if (child) {
-    const Window* p = FindOrFail(parent);
-    if (parent == nullptr) SetLastError(kErrorChildWithoutParent);
-    if (p == nullptr || p->destroying) return nullptr;
-    parentHandle = parent;
-  } else if (parent != nullptr && parent != s.desktop) {
-    if (FindOrFail(parent) == nullptr) return nullptr;
-    // A popup is owned by the top-level window of whatever it was given.
-    owner = TopLevelOf(parent);
-  }
+  if (!PlaceNewWindow(style, parent, &parentHandle, &owner)) return nullptr;
 
+  const bool child = (style & WS_CHILD) != 0;
   if (x == CW_USEDEFAULT) x = y = 0;
   if (width == CW_USEDEFAULT) {
     width = child ? 0 : ScreenWidth() - x;
@@ -107,9 +157,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   }
 
   auto w = std::make_unique<Window>();
-  const HWND hwnd = reinterpret_cast<HWND>(s.nextHandle);
-  s.nextHandle += 4;
-  w->handle = hwnd;
   w->windowClass = windowClass;
   w->proc = windowClass->wc.lpfnWndProc;
   w->style = style & ~WS_VISIBLE;
@@ -121,34 +168,12 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   if (windowName != nullptr) w->text = windowName;
   w->extra.assign(static_cast<std::size_t>(windowClass->wc.cbWndExtra), 0);
-  ++windowClass->windowCount;
-  s.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(w));
-  auto& siblings = Find(parentHandle)->children;
-  if (child) {
-    siblings.push_back(hwnd);
-  } else {
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(
-                                           TopIndex(siblings, (exStyle & WS_EX_TOPMOST) != 0)),
-                    hwnd);
-  }
+  const HWND hwnd = AddWindow(std::move(w));
 
   CREATESTRUCT cs{
       param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
       windowName, className, exStyle};
-  const LRESULT created = SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
-  if (created == -1) {
-    DestroyWindow(hwnd);
-    return nullptr;
-  }
-  if (Find(hwnd) == nullptr) return nullptr;
-  SendMessage(
-      hwnd, WM_SIZE, SIZE_RESTORED,
-      MAKELPARAM(static_cast<WORD>(std::max(width, 0)), static_cast<WORD>(std::max(height, 0))));
-  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
-  if (Find(hwnd) == nullptr) return nullptr;
-  Notify(platform::host::WindowEvent::Created, hwnd);
-  if ((style & WS_VISIBLE) != 0) ShowWindow(hwnd, SW_SHOW);
-  return Find(hwnd) != nullptr ? hwnd : nullptr;
+  return AnnounceNewWindow(hwnd, cs) ? hwnd : nullptr;
 }
 
 BOOL DestroyWindow(HWND hwnd) {

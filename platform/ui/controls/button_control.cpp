@@ -335,15 +335,140 @@ bool Inside(HWND hwnd, LPARAM lParam) {
   return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
 }
 
-LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    States().Create(hwnd);
-    // The controls a group box frames lie below it; they must show through.
-    if (Type(hwnd) == BS_GROUPBOX) {
-      SetWindowLong(hwnd, GWL_EXSTYLE, GetWindowLong(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
-    }
-    return 0;
+LRESULT Create(HWND hwnd) {
+  States().Create(hwnd);
+  // The controls a group box frames lie below it; they must show through.
+  if (Type(hwnd) == BS_GROUPBOX) {
+    SetWindowLong(hwnd, GWL_EXSTYLE, GetWindowLong(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
   }
+  return 0;
+}
+
+// The text and the font, as every window is asked for them.
+LRESULT HandleText(HWND hwnd, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETTEXT: {
+      const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return result;
+    }
+    case WM_SETFONT:
+      state.font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Redraw(hwnd);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state.font);
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+void GainFocus(HWND hwnd, ButtonState& state) {
+  state.focused = true;
+  Redraw(hwnd);
+  if (Style(hwnd) & BS_NOTIFY) NotifyCommand(hwnd, BN_SETFOCUS);
+}
+
+// Losing the focus lets go of a press, by key or by stylus, without a click.
+void LoseFocus(HWND hwnd, ButtonState& state) {
+  state.focused = false;
+  state.spaceDown = false;
+  SetPushed(hwnd, state, false);
+  const bool release = state.tracking;
+  state.tracking = false;
+  if (release && GetCapture() == hwnd) ReleaseCapture();
+  Redraw(hwnd);
+  if (Style(hwnd) & BS_NOTIFY) NotifyCommand(hwnd, BN_KILLFOCUS);
+}
+
+// A tap presses the button and holds the capture; it shows pressed while the
+// stylus stays on it and clicks when lifted there.
+void HandleStylus(HWND hwnd, ButtonState& state, DWORD type, UINT message, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (type == BS_GROUPBOX) return;
+      if (GetFocus() != hwnd) SetFocus(hwnd);
+      ButtonState* focused = States().Find(hwnd);
+      if (focused == nullptr) return;
+      SetCapture(hwnd);
+      focused->tracking = true;
+      SetPushed(hwnd, *focused, true);
+      return;
+    }
+    case WM_MOUSEMOVE:
+      if (state.tracking) SetPushed(hwnd, state, Inside(hwnd, lParam));
+      return;
+    case WM_LBUTTONUP: {
+      if (!state.tracking) return;
+      state.tracking = false;
+      const bool clicked = state.pushed && Inside(hwnd, lParam);
+      SetPushed(hwnd, state, false);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      if (clicked) Click(hwnd);
+      return;
+    }
+    case WM_CAPTURECHANGED:
+      if (state.tracking) {
+        state.tracking = false;
+        SetPushed(hwnd, state, false);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// Space presses the button unless the stylus holds it; released, it clicks.
+void SpaceDown(HWND hwnd, ButtonState& state, DWORD type) {
+  if (type == BS_GROUPBOX || state.tracking) return;
+  state.spaceDown = true;
+  SetPushed(hwnd, state, true);
+}
+
+void SpaceUp(HWND hwnd, ButtonState& state) {
+  if (!state.spaceDown) return;
+  state.spaceDown = false;
+  const bool clicked = state.pushed;
+  SetPushed(hwnd, state, false);
+  if (clicked) Click(hwnd);
+}
+
+LRESULT HandleButtonMessage(HWND hwnd, ButtonState& state, DWORD type, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
+  switch (message) {
+    case BM_GETCHECK:
+      return Checkable(type) ? static_cast<LRESULT>(state.check) : 0;
+    case BM_SETCHECK:
+      SetCheck(hwnd, state, wParam);
+      return 0;
+    case BM_GETSTATE:
+      return static_cast<LRESULT>(state.check) | (state.pushed ? BST_PUSHED : 0) |
+             (state.focused ? BST_FOCUS : 0);
+    case BM_SETSTATE:
+      SetPushed(hwnd, state, wParam != 0);
+      return 0;
+    case BM_SETSTYLE: {
+      const DWORD style = Style(hwnd);
+      SetWindowLong(hwnd, GWL_STYLE,
+                    static_cast<LONG>((style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
+      if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Redraw(hwnd);
+      return 0;
+    }
+    case BM_CLICK:
+      // As a tap on the button would: focus, press, release inside.
+      if (IsWindowEnabled(hwnd) && type != BS_GROUPBOX) {
+        SendMessage(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessage(hwnd, WM_LBUTTONUP, 0, 0);
+      }
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) return Create(hwnd);
   ButtonState* state = States().Find(hwnd);
   if (state == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
   const DWORD type = Type(hwnd);
@@ -360,103 +485,39 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint(hwnd);
       return 0;
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return result;
-    }
+    case WM_SETTEXT:
     case WM_SETFONT:
-      state->font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Redraw(hwnd);
-      return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state->font);
+      return HandleText(hwnd, *state, message, wParam, lParam);
     case WM_ENABLE:
       Redraw(hwnd);
       return 0;
     case WM_SETFOCUS:
-      state->focused = true;
-      Redraw(hwnd);
-      if (Style(hwnd) & BS_NOTIFY) NotifyCommand(hwnd, BN_SETFOCUS);
+      GainFocus(hwnd, *state);
       return 0;
-    case WM_KILLFOCUS: {
-      state->focused = false;
-      state->spaceDown = false;
-      SetPushed(hwnd, *state, false);
-      const bool release = state->tracking;
-      state->tracking = false;
-      if (release && GetCapture() == hwnd) ReleaseCapture();
-      Redraw(hwnd);
-      if (Style(hwnd) & BS_NOTIFY) NotifyCommand(hwnd, BN_KILLFOCUS);
+    case WM_KILLFOCUS:
+      LoseFocus(hwnd, *state);
       return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (type == BS_GROUPBOX) return 0;
-      if (GetFocus() != hwnd) SetFocus(hwnd);
-      state = States().Find(hwnd);
-      if (state == nullptr) return 0;
-      SetCapture(hwnd);
-      state->tracking = true;
-      SetPushed(hwnd, *state, true);
-      return 0;
     case WM_MOUSEMOVE:
-      if (state->tracking) SetPushed(hwnd, *state, Inside(hwnd, lParam));
-      return 0;
-    case WM_LBUTTONUP: {
-      if (!state->tracking) return 0;
-      state->tracking = false;
-      const bool clicked = state->pushed && Inside(hwnd, lParam);
-      SetPushed(hwnd, *state, false);
-      if (GetCapture() == hwnd) ReleaseCapture();
-      if (clicked) Click(hwnd);
-      return 0;
-    }
+    case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-      if (state->tracking) {
-        state->tracking = false;
-        SetPushed(hwnd, *state, false);
-      }
+      HandleStylus(hwnd, *state, type, message, lParam);
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_SPACE && type != BS_GROUPBOX && !state->tracking) {
-        state->spaceDown = true;
-        SetPushed(hwnd, *state, true);
-      }
+      if (wParam == VK_SPACE) SpaceDown(hwnd, *state, type);
       return 0;
     case WM_KEYUP:
-      if (wParam == VK_SPACE && state->spaceDown) {
-        state->spaceDown = false;
-        const bool clicked = state->pushed;
-        SetPushed(hwnd, *state, false);
-        if (clicked) Click(hwnd);
-      }
+      if (wParam == VK_SPACE) SpaceUp(hwnd, *state);
       return 0;
     case BM_GETCHECK:
-      return Checkable(type) ? static_cast<LRESULT>(state->check) : 0;
     case BM_SETCHECK:
-      SetCheck(hwnd, *state, wParam);
-      return 0;
     case BM_GETSTATE:
-      return static_cast<LRESULT>(state->check) | (state->pushed ? BST_PUSHED : 0) |
-             (state->focused ? BST_FOCUS : 0);
     case BM_SETSTATE:
-      SetPushed(hwnd, *state, wParam != 0);
-      return 0;
-    case BM_SETSTYLE: {
-      const DWORD style = Style(hwnd);
-      SetWindowLong(hwnd, GWL_STYLE,
-                    static_cast<LONG>((style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
-      if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Redraw(hwnd);
-      return 0;
-    }
+    case BM_SETSTYLE:
     case BM_CLICK:
-      // As a tap on the button would: focus, press, release inside.
-      if (IsWindowEnabled(hwnd) && type != BS_GROUPBOX) {
-        SendMessage(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessage(hwnd, WM_LBUTTONUP, 0, 0);
-      }
-      return 0;
+      return HandleButtonMessage(hwnd, *state, type, message, wParam, lParam);
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);
   }

@@ -259,28 +259,48 @@ class ComboBox {
     return SendMessage(list, message, wParam, lParam);
   }
 
+  // `at`: where the list put an added or inserted string, or an error; the
+  // selection keeps its string.
+  LRESULT Inserted(LRESULT at) {
+    if (at < 0) return CB_ERR;
+    if (selection >= at) ++selection;
+    return at;
+  }
+
+  // `left`: the list's count after deleting the string at `index`, or an error.
+  LRESULT Deleted(int index, LRESULT left) {
+    if (left < 0) return CB_ERR;
+    if (selection == index) {
+      selection = -1;
+      Invalidate();
+    } else if (selection > index) {
+      --selection;
+    }
+    return left;
+  }
+
+  // Index -1 is the field's height, any other the list's entries'.
+  LRESULT SetItemHeight(int index, LPARAM lParam) {
+    const int height = static_cast<int>(lParam);
+    if (height < 1 || height > 255) return CB_ERR;
+    if (index == -1) {
+      fieldHeight = height + 2 * ControlScale();
+      FitField(false);
+      Invalidate();
+      return CB_OKAY;
+    }
+    return Forward(LB_SETITEMHEIGHT, 0, lParam);
+  }
+
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (message) {
       case CB_ADDSTRING:
-      case CB_INSERTSTRING: {
-        const LRESULT at = message == CB_ADDSTRING ? Forward(LB_ADDSTRING, 0, lParam)
-                                                   : Forward(LB_INSERTSTRING, wParam, lParam);
-        if (at < 0) return CB_ERR;
-        if (selection >= at) ++selection;
-        return at;
-      }
-      case CB_DELETESTRING: {
-        const LRESULT left = Forward(LB_DELETESTRING, wParam, 0);
-        if (left < 0) return CB_ERR;
-        if (selection == index) {
-          selection = -1;
-          Invalidate();
-        } else if (selection > index) {
-          --selection;
-        }
-        return left;
-      }
+        return Inserted(Forward(LB_ADDSTRING, 0, lParam));
+      case CB_INSERTSTRING:
+        return Inserted(Forward(LB_INSERTSTRING, wParam, lParam));
+      case CB_DELETESTRING:
+        return Deleted(index, Forward(LB_DELETESTRING, wParam, 0));
       case CB_RESETCONTENT:
         Forward(LB_RESETCONTENT, 0, 0);
         selection = -1;
@@ -323,20 +343,84 @@ class ComboBox {
       case CB_GETITEMHEIGHT:
         if (index == -1) return fieldHeight - 2 * ControlScale();
         return Forward(LB_GETITEMHEIGHT, 0, 0);
-      case CB_SETITEMHEIGHT: {
-        const int height = static_cast<int>(lParam);
-        if (height < 1 || height > 255) return CB_ERR;
-        if (index == -1) {
-          fieldHeight = height + 2 * ControlScale();
-          FitField(false);
-          Invalidate();
-          return CB_OKAY;
-        }
-        return Forward(LB_SETITEMHEIGHT, 0, lParam);
-      }
+      case CB_SETITEMHEIGHT:
+        return SetItemHeight(index, lParam);
       default:
         return HandleWindowMessage(message, wParam, lParam);
     }
+  }
+
+  // `fontParam` is WM_SETFONT's, which the list gets as well.
+  void SetFont(WPARAM fontParam, bool redraw) {
+    font = reinterpret_cast<HFONT>(fontParam);
+    Forward(WM_SETFONT, fontParam, 0);
+    fieldHeight = DefaultFieldHeight();
+    FitField(false);
+    if (redraw) Invalidate();
+  }
+
+  // Dropped down, Enter and Escape are the combo box's, not the dialog's.
+  LRESULT DialogCode(const MSG* msg) const {
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (dropped && msg != nullptr && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+      code |= DLGC_WANTMESSAGE;
+    }
+    return code;
+  }
+
+  // The window's text is the selected string.
+  LRESULT CopyText(int max, LPWSTR buffer) const {
+    if (buffer == nullptr || max <= 0) return 0;
+    const std::u16string text = selection >= 0 ? TextOf(selection) : std::u16string();
+    const int n = std::min(static_cast<int>(text.size()), max - 1);
+    std::copy_n(text.begin(), n, buffer);
+    buffer[n] = 0;
+    return n;
+  }
+
+  // Setting the text selects the string that equals it, if there is one.
+  LRESULT SelectText(LPARAM text) {
+    const LRESULT found =
+        text == 0 ? CB_ERR : Forward(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), text);
+    if (found == LB_ERR) return CB_ERR;
+    Select(static_cast<int>(found));
+    return TRUE;
+  }
+
+  void GainFocus() {
+    focused = true;
+    Invalidate();
+    Notify(CBN_SETFOCUS);
+  }
+
+  void LoseFocus() {
+    focused = false;
+    Invalidate();
+    Close(false);
+    if (IsWindow(hwnd)) Notify(CBN_KILLFOCUS);
+  }
+
+  // A tap focuses the combo box, which may end it, and drops the list down.
+  void StylusDown() {
+    if (GetFocus() != hwnd) {
+      SetFocus(hwnd);
+      if (!IsWindow(hwnd) || GetFocus() != hwnd) return;
+    }
+    Open(true);
+  }
+
+  // The drop list's word that the user chose or cancelled.
+  void ListCommand(WORD code) {
+    if (code == kDropListChosen) Close(true);
+    if (code == kDropListCancelled) Close(false);
+  }
+
+  void Destroyed() {
+    if (GetCapture() == list) ReleaseCapture();
+    dropped = false;
+    DestroyWindow(list);
+    list = nullptr;
   }
 
   LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -355,63 +439,30 @@ class ComboBox {
         Invalidate();
         return 0;
       case WM_SETFONT:
-        font = reinterpret_cast<HFONT>(wParam);
-        Forward(WM_SETFONT, wParam, 0);
-        fieldHeight = DefaultFieldHeight();
-        FitField(false);
-        if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Invalidate();
+        SetFont(wParam, LOWORD(static_cast<DWORD_PTR>(lParam)) != 0);
         return 0;
       case WM_GETFONT:
         return reinterpret_cast<LRESULT>(font);
-      case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        const auto* msg = reinterpret_cast<const MSG*>(lParam);
-        if (dropped && msg != nullptr && msg->message == WM_KEYDOWN &&
-            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
-          code |= DLGC_WANTMESSAGE;
-        }
-        return code;
-      }
-      case WM_GETTEXT: {
-        auto* buffer = reinterpret_cast<LPWSTR>(lParam);
-        const int max = static_cast<int>(wParam);
-        if (buffer == nullptr || max <= 0) return 0;
-        const std::u16string text = selection >= 0 ? TextOf(selection) : std::u16string();
-        const int n = std::min(static_cast<int>(text.size()), max - 1);
-        std::copy_n(text.begin(), n, buffer);
-        buffer[n] = 0;
-        return n;
-      }
+      case WM_GETDLGCODE:
+        return DialogCode(reinterpret_cast<const MSG*>(lParam));
+      case WM_GETTEXT:
+        return CopyText(static_cast<int>(wParam), reinterpret_cast<LPWSTR>(lParam));
       case WM_GETTEXTLENGTH:
         return selection >= 0 ? static_cast<LRESULT>(TextOf(selection).size()) : 0;
-      case WM_SETTEXT: {
-        const LRESULT found =
-            lParam == 0 ? CB_ERR : Forward(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), lParam);
-        if (found == LB_ERR) return CB_ERR;
-        Select(static_cast<int>(found));
-        return TRUE;
-      }
+      case WM_SETTEXT:
+        return SelectText(lParam);
       case WM_ENABLE:
         if (wParam == 0) Close(false);
         if (IsWindow(hwnd)) Invalidate();
         return 0;
       case WM_SETFOCUS:
-        focused = true;
-        Invalidate();
-        Notify(CBN_SETFOCUS);
+        GainFocus();
         return 0;
       case WM_KILLFOCUS:
-        focused = false;
-        Invalidate();
-        Close(false);
-        if (IsWindow(hwnd)) Notify(CBN_KILLFOCUS);
+        LoseFocus();
         return 0;
       case WM_LBUTTONDOWN:
-        if (GetFocus() != hwnd) {
-          SetFocus(hwnd);
-          if (!IsWindow(hwnd) || GetFocus() != hwnd) return 0;
-        }
-        Open(true);
+        StylusDown();
         return 0;
       case WM_KEYDOWN:
         Key(static_cast<UINT>(wParam), lParam);
@@ -420,16 +471,10 @@ class ComboBox {
         Char(wParam, lParam);
         return 0;
       case WM_COMMAND:
-        if (reinterpret_cast<HWND>(lParam) == list) {
-          if (HIWORD(wParam) == kDropListChosen) Close(true);
-          if (HIWORD(wParam) == kDropListCancelled) Close(false);
-        }
+        if (reinterpret_cast<HWND>(lParam) == list) ListCommand(HIWORD(wParam));
         return 0;
       case WM_DESTROY:
-        if (GetCapture() == list) ReleaseCapture();
-        dropped = false;
-        DestroyWindow(list);
-        list = nullptr;
+        Destroyed();
         return 0;
       default:
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -289,13 +289,170 @@ LRESULT CopyText(const EditState& state, WPARAM size, LPARAM buffer) {
   return n;
 }
 
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    EditState& state = States().Create(hwnd);
-    const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    if (create != nullptr && create->lpszName != nullptr) state.text = create->lpszName;
-    return 0;
+LRESULT Create(HWND hwnd, const CREATESTRUCT* create) {
+  EditState& state = States().Create(hwnd);
+  if (create != nullptr && create->lpszName != nullptr) state.text = create->lpszName;
+  return 0;
+}
+
+// The text and the font, as every window is asked for them.
+LRESULT HandleText(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETTEXT: {
+      const auto* text = reinterpret_cast<LPCWSTR>(lParam);
+      state.text = text != nullptr ? text : u"";
+      state.anchor = state.caret = state.scroll = 0;
+      state.modified = false;
+      DefWindowProc(hwnd, message, wParam, lParam);
+      Redraw(hwnd);
+      NotifyChange(hwnd);
+      return TRUE;
+    }
+    case WM_GETTEXT:
+      return CopyText(state, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+      return state.Length();
+    case WM_SETFONT:
+      state.font = reinterpret_cast<HFONT>(wParam);
+      KeepCaretVisible(hwnd, state);
+      if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Redraw(hwnd);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state.font);
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
   }
+}
+
+// Size, enabling and focus: each redraws, focus also tells the parent.
+void HandleWindowChange(HWND hwnd, EditState& state, UINT message) {
+  switch (message) {
+    case WM_SIZE:
+      KeepCaretVisible(hwnd, state);
+      Redraw(hwnd);
+      break;
+    case WM_ENABLE:
+      Redraw(hwnd);
+      break;
+    case WM_SETFOCUS:
+      state.focused = true;
+      Redraw(hwnd);
+      NotifyCommand(hwnd, EN_SETFOCUS);
+      break;
+    case WM_KILLFOCUS:
+      state.focused = false;
+      state.dragging = false;
+      Redraw(hwnd);
+      NotifyCommand(hwnd, EN_KILLFOCUS);
+      break;
+    default:
+      break;
+  }
+}
+
+// A tap focuses the edit first, which may end it; then it places the caret
+// (Shift: extends the selection) and drags the selection's moving end.
+void StylusDown(HWND hwnd, LPARAM lParam) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  EditState* state = States().Find(hwnd);
+  if (state == nullptr || GetFocus() != hwnd) return;
+  const int index = IndexAt(hwnd, *state, GET_X_LPARAM(lParam));
+  Select(hwnd, *state, GetKeyState(VK_SHIFT) < 0 ? state->anchor : index, index);
+  state->dragging = true;
+  SetCapture(hwnd);
+}
+
+void HandleStylus(HWND hwnd, EditState& state, UINT message, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      StylusDown(hwnd, lParam);
+      break;
+    case WM_MOUSEMOVE:
+      if (state.dragging) {
+        Select(hwnd, state, state.anchor, IndexAt(hwnd, state, GET_X_LPARAM(lParam)));
+      }
+      break;
+    case WM_LBUTTONUP:
+      if (state.dragging) {
+        state.dragging = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+      }
+      break;
+    case WM_CAPTURECHANGED:
+      state.dragging = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// EM_GETSEL: both ends through the pointers given; the answer packs them
+// into 16 bits each, or is -1 when either does not fit.
+LRESULT GetSelection(const EditState& state, WPARAM startOut, LPARAM endOut) {
+  const auto start = static_cast<DWORD>(state.SelectionStart());
+  const auto end = static_cast<DWORD>(state.SelectionEnd());
+  if (startOut != 0) *reinterpret_cast<DWORD*>(startOut) = start;
+  if (endOut != 0) *reinterpret_cast<DWORD*>(endOut) = end;
+  if (start > 0xFFFF || end > 0xFFFF) return -1;
+  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
+}
+
+// EM_SETSEL: a negative start only deselects; a negative end means the end
+// of the text.
+void SetSelection(HWND hwnd, EditState& state, int start, int end) {
+  if (start < 0) {
+    Select(hwnd, state, state.caret, state.caret);
+  } else {
+    Select(hwnd, state, start, end < 0 ? state.Length() : end);
+  }
+}
+
+// EM_REPLACESEL: marks the text modified and tells the parent, as typing
+// would, and of a cut when the text did not fit.
+void ReplaceSelectionBy(HWND hwnd, EditState& state, LPCWSTR text) {
+  const bool fits = ReplaceSelection(hwnd, state, text != nullptr ? text : u"");
+  state.modified = true;
+  if (!fits) NotifyCommand(hwnd, EN_MAXTEXT);
+  if (IsWindow(hwnd)) NotifyChange(hwnd);
+}
+
+LRESULT HandleEditMessage(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case EM_GETSEL:
+      return GetSelection(state, wParam, lParam);
+    case EM_SETSEL:
+      SetSelection(hwnd, state, static_cast<int>(static_cast<INT_PTR>(wParam)),
+                   static_cast<int>(lParam));
+      return 0;
+    case EM_REPLACESEL:
+      ReplaceSelectionBy(hwnd, state, reinterpret_cast<LPCWSTR>(lParam));
+      return 0;
+    case EM_LIMITTEXT:
+      state.limit = wParam == 0 || wParam > static_cast<WPARAM>(kLargestLimit)
+                        ? kLargestLimit
+                        : static_cast<int>(wParam);
+      return 0;
+    case EM_GETLIMITTEXT:
+      return state.limit;
+    case EM_SETREADONLY: {
+      const DWORD style = Style(hwnd);
+      SetWindowLong(hwnd, GWL_STYLE,
+                    static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+      Redraw(hwnd);
+      return TRUE;
+    }
+    case EM_GETMODIFY:
+      return state.modified ? TRUE : FALSE;
+    case EM_SETMODIFY:
+      state.modified = wParam != 0;
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) return Create(hwnd, reinterpret_cast<const CREATESTRUCT*>(lParam));
   EditState* state = States().Find(hwnd);
   if (state == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
@@ -309,68 +466,23 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint(hwnd);
       return 0;
-    case WM_SETTEXT: {
-      const auto* text = reinterpret_cast<LPCWSTR>(lParam);
-      state->text = text != nullptr ? text : u"";
-      state->anchor = state->caret = state->scroll = 0;
-      state->modified = false;
-      DefWindowProc(hwnd, message, wParam, lParam);
-      Redraw(hwnd);
-      NotifyChange(hwnd);
-      return TRUE;
-    }
+    case WM_SETTEXT:
     case WM_GETTEXT:
-      return CopyText(*state, wParam, lParam);
     case WM_GETTEXTLENGTH:
-      return state->Length();
     case WM_SETFONT:
-      state->font = reinterpret_cast<HFONT>(wParam);
-      KeepCaretVisible(hwnd, *state);
-      if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Redraw(hwnd);
-      return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state->font);
+      return HandleText(hwnd, *state, message, wParam, lParam);
     case WM_SIZE:
-      KeepCaretVisible(hwnd, *state);
-      Redraw(hwnd);
-      return 0;
     case WM_ENABLE:
-      Redraw(hwnd);
-      return 0;
     case WM_SETFOCUS:
-      state->focused = true;
-      Redraw(hwnd);
-      NotifyCommand(hwnd, EN_SETFOCUS);
-      return 0;
     case WM_KILLFOCUS:
-      state->focused = false;
-      state->dragging = false;
-      Redraw(hwnd);
-      NotifyCommand(hwnd, EN_KILLFOCUS);
+      HandleWindowChange(hwnd, *state, message);
       return 0;
-    case WM_LBUTTONDOWN: {
-      if (GetFocus() != hwnd) SetFocus(hwnd);
-      state = States().Find(hwnd);
-      if (state == nullptr || GetFocus() != hwnd) return 0;
-      const int index = IndexAt(hwnd, *state, GET_X_LPARAM(lParam));
-      Select(hwnd, *state, GetKeyState(VK_SHIFT) < 0 ? state->anchor : index, index);
-      state->dragging = true;
-      SetCapture(hwnd);
-      return 0;
-    }
+    case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
-      if (state->dragging) {
-        Select(hwnd, *state, state->anchor, IndexAt(hwnd, *state, GET_X_LPARAM(lParam)));
-      }
-      return 0;
     case WM_LBUTTONUP:
-      if (state->dragging) {
-        state->dragging = false;
-        if (GetCapture() == hwnd) ReleaseCapture();
-      }
-      return 0;
     case WM_CAPTURECHANGED:
-      state->dragging = false;
+      HandleStylus(hwnd, *state, message, lParam);
       return 0;
     case WM_KEYDOWN:
       Key(hwnd, *state, static_cast<UINT>(wParam));
@@ -378,51 +490,15 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       Character(hwnd, *state, static_cast<WCHAR>(wParam));
       return 0;
-    case EM_GETSEL: {
-      const auto start = static_cast<DWORD>(state->SelectionStart());
-      const auto end = static_cast<DWORD>(state->SelectionEnd());
-      if (wParam != 0) *reinterpret_cast<DWORD*>(wParam) = start;
-      if (lParam != 0) *reinterpret_cast<DWORD*>(lParam) = end;
-      if (start > 0xFFFF || end > 0xFFFF) return -1;
-      return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
-    }
-    case EM_SETSEL: {
-      const int start = static_cast<int>(static_cast<INT_PTR>(wParam));
-      const int end = static_cast<int>(lParam);
-      if (start < 0) {
-        Select(hwnd, *state, state->caret, state->caret);  // only deselects
-      } else {
-        Select(hwnd, *state, start, end < 0 ? state->Length() : end);
-      }
-      return 0;
-    }
-    case EM_REPLACESEL: {
-      const auto* text = reinterpret_cast<LPCWSTR>(lParam);
-      const bool fits = ReplaceSelection(hwnd, *state, text != nullptr ? text : u"");
-      state->modified = true;
-      if (!fits) NotifyCommand(hwnd, EN_MAXTEXT);
-      if (IsWindow(hwnd)) NotifyChange(hwnd);
-      return 0;
-    }
+    case EM_GETSEL:
+    case EM_SETSEL:
+    case EM_REPLACESEL:
     case EM_LIMITTEXT:
-      state->limit = wParam == 0 || wParam > static_cast<WPARAM>(kLargestLimit)
-                         ? kLargestLimit
-                         : static_cast<int>(wParam);
-      return 0;
     case EM_GETLIMITTEXT:
-      return state->limit;
-    case EM_SETREADONLY: {
-      const DWORD style = Style(hwnd);
-      SetWindowLong(hwnd, GWL_STYLE,
-                    static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
-      Redraw(hwnd);
-      return TRUE;
-    }
+    case EM_SETREADONLY:
     case EM_GETMODIFY:
-      return state->modified ? TRUE : FALSE;
     case EM_SETMODIFY:
-      state->modified = wParam != 0;
-      return 0;
+      return HandleEditMessage(hwnd, *state, message, wParam, lParam);
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);
   }

@@ -610,6 +610,34 @@ class ListBox {
     return static_cast<LRESULT>(text.size());
   }
 
+  LRESULT TextLength(int index) const {
+    if (!Valid(index)) return LB_ERR;
+    return HasStrings() ? static_cast<LRESULT>(entries[index].text.size())
+                        : static_cast<LRESULT>(sizeof(ULONG_PTR) / sizeof(WCHAR));
+  }
+
+  // The height of the entry at `index` with LBS_OWNERDRAWVARIABLE, of every
+  // entry otherwise.
+  LRESULT SetItemHeight(int index, int height) {
+    if (height < 1 || height > kMaxItemHeight) return LB_ERR;
+    if (Variable()) {
+      if (!Valid(index)) return LB_ERR;
+      entries[index].height = height;
+    } else {
+      itemHeight = height;
+      FitHeight();
+    }
+    top = std::min(top, MaxTop());
+    Invalidate();
+    return LB_OKAY;
+  }
+
+  LRESULT GetItemRect(int index, RECT* rect) const {
+    if (rect == nullptr || !Valid(index)) return LB_ERR;
+    *rect = EntryRect(index);
+    return TRUE;
+  }
+
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (message) {
@@ -633,9 +661,7 @@ class ListBox {
       case LB_GETTEXT:
         return GetText(index, reinterpret_cast<LPWSTR>(lParam));
       case LB_GETTEXTLEN:
-        if (!Valid(index)) return LB_ERR;
-        return HasStrings() ? static_cast<LRESULT>(entries[index].text.size())
-                            : static_cast<LRESULT>(sizeof(ULONG_PTR) / sizeof(WCHAR));
+        return TextLength(index);
       case LB_GETITEMDATA:
         return Valid(index) ? static_cast<LRESULT>(entries[index].data) : LB_ERR;
       case LB_SETITEMDATA:
@@ -645,26 +671,10 @@ class ListBox {
       case LB_GETITEMHEIGHT:
         if (!Variable()) return itemHeight;
         return Valid(index) ? entries[index].height : LB_ERR;
-      case LB_SETITEMHEIGHT: {
-        const int height = static_cast<int>(LOWORD(static_cast<DWORD_PTR>(lParam)));
-        if (height < 1 || height > kMaxItemHeight) return LB_ERR;
-        if (Variable()) {
-          if (!Valid(index)) return LB_ERR;
-          entries[index].height = height;
-        } else {
-          itemHeight = height;
-          FitHeight();
-        }
-        top = std::min(top, MaxTop());
-        Invalidate();
-        return LB_OKAY;
-      }
-      case LB_GETITEMRECT: {
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        if (rect == nullptr || !Valid(index)) return LB_ERR;
-        *rect = EntryRect(index);
-        return TRUE;
-      }
+      case LB_SETITEMHEIGHT:
+        return SetItemHeight(index, static_cast<int>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+      case LB_GETITEMRECT:
+        return GetItemRect(index, reinterpret_cast<RECT*>(lParam));
       case LB_GETTOPINDEX:
         return top;
       case LB_SETTOPINDEX:
@@ -683,6 +693,44 @@ class ListBox {
     }
   }
 
+  // The height asked for is kept; the list shows whole entries within it.
+  void Resized(int height) {
+    if (!adjusting) {
+      requestedHeight = height;
+      FitHeight();
+    }
+    top = std::min(top, MaxTop());
+    Invalidate();
+  }
+
+  // An owner-drawn list keeps the entry height its owner gave.
+  void SetFont(HFONT newFont, bool redraw) {
+    font = newFont;
+    if (!OwnerDraw()) {
+      itemHeight = DefaultItemHeight();
+      FitHeight();
+      top = std::min(top, MaxTop());
+    }
+    if (redraw) Invalidate();
+  }
+
+  // A drop list's focus is its combo box's: it tells no one.
+  void FocusChanged(bool gained) {
+    focused = gained;
+    RedrawFocus();
+    if (!dropList && IsWindow(hwnd)) SendCommand(gained ? LBN_SETFOCUS : LBN_KILLFOCUS);
+  }
+
+  // Ends any drag; a shown drop list losing it is cancelled.
+  void CaptureLost() {
+    drag = Drag::None;
+    ReleaseBar();
+    if (dropList && IsWindowVisible(hwnd)) {
+      tracking = false;
+      SendCommand(kDropListCancelled);
+    }
+  }
+
   LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
@@ -696,21 +744,10 @@ class ListBox {
       case WM_ERASEBKGND:
         return 1;
       case WM_SIZE:
-        if (!adjusting) {
-          requestedHeight = HIWORD(static_cast<DWORD_PTR>(lParam));
-          FitHeight();
-        }
-        top = std::min(top, MaxTop());
-        Invalidate();
+        Resized(HIWORD(static_cast<DWORD_PTR>(lParam)));
         return 0;
       case WM_SETFONT:
-        font = reinterpret_cast<HFONT>(wParam);
-        if (!OwnerDraw()) {
-          itemHeight = DefaultItemHeight();
-          FitHeight();
-          top = std::min(top, MaxTop());
-        }
-        if (LOWORD(static_cast<DWORD_PTR>(lParam)) != 0) Invalidate();
+        SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)) != 0);
         return 0;
       case WM_GETFONT:
         return reinterpret_cast<LRESULT>(font);
@@ -720,14 +757,8 @@ class ListBox {
         Invalidate();
         return 0;
       case WM_SETFOCUS:
-        focused = true;
-        RedrawFocus();
-        if (!dropList && IsWindow(hwnd)) SendCommand(LBN_SETFOCUS);
-        return 0;
       case WM_KILLFOCUS:
-        focused = false;
-        RedrawFocus();
-        if (!dropList && IsWindow(hwnd)) SendCommand(LBN_KILLFOCUS);
+        FocusChanged(message == WM_SETFOCUS);
         return 0;
       case WM_KEYDOWN:
         Key(static_cast<UINT>(wParam));
@@ -745,12 +776,7 @@ class ListBox {
         StylusUp(p);
         return 0;
       case WM_CAPTURECHANGED:
-        drag = Drag::None;
-        ReleaseBar();
-        if (dropList && IsWindowVisible(hwnd)) {
-          tracking = false;
-          SendCommand(kDropListCancelled);
-        }
+        CaptureLost();
         return 0;
       case WM_DESTROY:
         for (int i = 0; i < Count(); ++i) SendDeleteItem(i);

@@ -327,12 +327,112 @@ int SetPosition(HWND hwnd, int position) {
   return previous;
 }
 
-LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    States().Create(hwnd);
-    if (Style(hwnd) & UDS_AUTOBUDDY) SetBuddy(hwnd, GetWindow(hwnd, GW_HWNDPREV));
-    return 0;
+LRESULT Create(HWND hwnd) {
+  States().Create(hwnd);
+  if (Style(hwnd) & UDS_AUTOBUDDY) SetBuddy(hwnd, GetWindow(hwnd, GW_HWNDPREV));
+  return 0;
+}
+
+// A tap on an arrow steps at once and starts the repeat; the arrow shows
+// pressed while the stylus stays on it.
+void HandleStylus(HWND hwnd, UpDownState& state, UINT message, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN: {
+      const Arrow arrow = HitArrow(hwnd, lParam);
+      if (arrow == Arrow::None) return;
+      state.pressed = arrow;
+      state.over = true;
+      state.repeating = false;
+      SetCapture(hwnd);
+      SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
+      Redraw(hwnd);
+      Step(hwnd, arrow);
+      return;
+    }
+    case WM_MOUSEMOVE:
+      if (state.pressed != Arrow::None) {
+        const bool over = HitArrow(hwnd, lParam) == state.pressed;
+        if (over != state.over) {
+          state.over = over;
+          Redraw(hwnd);
+        }
+      }
+      return;
+    case WM_LBUTTONUP:
+      EndPress(hwnd, true);
+      return;
+    case WM_CAPTURECHANGED:
+      EndPress(hwnd, false);
+      return;
+    default:
+      return;
   }
+}
+
+// The repeat of a held tap: the first delay, then the shorter one; a step
+// only while the stylus is on the arrow.
+void Repeat(HWND hwnd, UpDownState& state) {
+  if (state.pressed == Arrow::None) {
+    KillTimer(hwnd, kRepeatTimer);
+    return;
+  }
+  if (!state.repeating) {
+    state.repeating = true;
+    SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
+  }
+  if (state.over) Step(hwnd, state.pressed);
+}
+
+// UDM_SETRANGE packs the maximum low and the minimum high, 16 bits each.
+LRESULT HandleRange(UpDownState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case UDM_SETRANGE:
+      state.maximum = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+      state.minimum = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
+      return 0;
+    case UDM_GETRANGE:
+      return Range16(state);
+    case UDM_SETRANGE32:
+      state.minimum = static_cast<int>(static_cast<INT_PTR>(wParam));
+      state.maximum = static_cast<int>(lParam);
+      return 0;
+    case UDM_GETRANGE32:
+      if (wParam != 0) *reinterpret_cast<int*>(wParam) = state.minimum;
+      if (lParam != 0) *reinterpret_cast<int*>(lParam) = state.maximum;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// The 16-bit forms answer the previous position, and the read position with
+// the error flag in the high word.
+LRESULT HandlePosition(HWND hwnd, UINT message, LPARAM lParam) {
+  switch (message) {
+    case UDM_SETPOS:
+      return static_cast<SHORT>(
+          SetPosition(hwnd, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))));
+    case UDM_SETPOS32:
+      return SetPosition(hwnd, static_cast<int>(lParam));
+    case UDM_GETPOS: {
+      bool error = false;
+      const int position = ReadPosition(hwnd, &error);
+      return static_cast<LRESULT>(
+          MAKELONG(static_cast<WORD>(position), static_cast<WORD>(error ? 1 : 0)));
+    }
+    case UDM_GETPOS32: {
+      bool error = false;
+      const int position = ReadPosition(hwnd, &error);
+      if (lParam != 0) *reinterpret_cast<BOOL*>(lParam) = error ? TRUE : FALSE;
+      return position;
+    }
+    default:
+      return 0;
+  }
+}
+
+LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) return Create(hwnd);
   UpDownState* state = States().Find(hwnd);
   if (state == nullptr) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
@@ -351,44 +451,14 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!wParam) EndPress(hwnd, true);
       Redraw(hwnd);
       return 0;
-    case WM_LBUTTONDOWN: {
-      const Arrow arrow = HitArrow(hwnd, lParam);
-      if (arrow == Arrow::None) return 0;
-      state->pressed = arrow;
-      state->over = true;
-      state->repeating = false;
-      SetCapture(hwnd);
-      SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
-      Redraw(hwnd);
-      Step(hwnd, arrow);
-      return 0;
-    }
+    case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
-      if (state->pressed != Arrow::None) {
-        const bool over = HitArrow(hwnd, lParam) == state->pressed;
-        if (over != state->over) {
-          state->over = over;
-          Redraw(hwnd);
-        }
-      }
-      return 0;
     case WM_LBUTTONUP:
-      EndPress(hwnd, true);
-      return 0;
     case WM_CAPTURECHANGED:
-      EndPress(hwnd, false);
+      HandleStylus(hwnd, *state, message, lParam);
       return 0;
     case WM_TIMER:
-      if (wParam != kRepeatTimer) return 0;
-      if (state->pressed == Arrow::None) {
-        KillTimer(hwnd, kRepeatTimer);
-        return 0;
-      }
-      if (!state->repeating) {
-        state->repeating = true;
-        SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
-      }
-      if (state->over) Step(hwnd, state->pressed);
+      if (wParam == kRepeatTimer) Repeat(hwnd, *state);
       return 0;
     case WM_KEYDOWN:
       if ((Style(hwnd) & UDS_ARROWKEYS) != 0 && (wParam == VK_UP || wParam == VK_DOWN)) {
@@ -396,36 +466,15 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case UDM_SETRANGE:
-      state->maximum = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
-      state->minimum = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
-      return 0;
     case UDM_GETRANGE:
-      return Range16(*state);
     case UDM_SETRANGE32:
-      state->minimum = static_cast<int>(static_cast<INT_PTR>(wParam));
-      state->maximum = static_cast<int>(lParam);
-      return 0;
     case UDM_GETRANGE32:
-      if (wParam != 0) *reinterpret_cast<int*>(wParam) = state->minimum;
-      if (lParam != 0) *reinterpret_cast<int*>(lParam) = state->maximum;
-      return 0;
+      return HandleRange(*state, message, wParam, lParam);
     case UDM_SETPOS:
-      return static_cast<SHORT>(
-          SetPosition(hwnd, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))));
     case UDM_SETPOS32:
-      return SetPosition(hwnd, static_cast<int>(lParam));
-    case UDM_GETPOS: {
-      bool error = false;
-      const int position = ReadPosition(hwnd, &error);
-      return static_cast<LRESULT>(
-          MAKELONG(static_cast<WORD>(position), static_cast<WORD>(error ? 1 : 0)));
-    }
-    case UDM_GETPOS32: {
-      bool error = false;
-      const int position = ReadPosition(hwnd, &error);
-      if (lParam != 0) *reinterpret_cast<BOOL*>(lParam) = error ? TRUE : FALSE;
-      return position;
-    }
+    case UDM_GETPOS:
+    case UDM_GETPOS32:
+      return HandlePosition(hwnd, message, lParam);
     case UDM_SETBUDDY:
       return reinterpret_cast<LRESULT>(SetBuddy(hwnd, reinterpret_cast<HWND>(wParam)));
     case UDM_GETBUDDY:

@@ -128,6 +128,25 @@ TEST_F(ButtonTest, ATapClicksOnReleaseInsideOnly) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(ButtonTest, ATapEndsWithoutAClickWhenTheFocusOrTheCaptureGoesElsewhere) {
+  const HWND b = Make(WC_BUTTON, u"Go", BS_PUSHBUTTON, RECT{10, 10, 80, 40}, 5);
+  Settle();
+  platform::host::StylusDown(20, 20);
+  SetFocus(parent);  // gives the capture back
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(State(b) & BST_PUSHED, 0);
+  platform::host::StylusUp(20, 20);
+
+  platform::host::StylusDown(20, 20);
+  SetCapture(parent);
+  EXPECT_EQ(State(b) & BST_PUSHED, 0);
+  platform::host::StylusUp(20, 20);
+  ReleaseCapture();
+  platform::host::StylusMove(30, 30);  // no longer tracked: stays released
+  EXPECT_EQ(State(b) & BST_PUSHED, 0);
+  EXPECT_THAT(Lines("COMMAND"), IsEmpty());
+}
+
 TEST_F(ButtonTest, SpacePressesAndReleasingItClicks) {
   const HWND b = Make(WC_BUTTON, u"Go", BS_PUSHBUTTON, RECT{10, 10, 80, 40}, 5);
   SetFocus(b);

@@ -43,6 +43,17 @@ class UpDownTest : public ControlTest {
     return POINT{(r.left + r.right) / 2, r.bottom - 3};
   }
   void TapAt(POINT p) { Tap(p.x, p.y); }
+  LRESULT Position() const { return SendMessage(updown, UDM_GETPOS32, 0, 0); }
+  // A pair over 0..12 at 0 with the stylus held on the up arrow; answers
+  // where it is held.
+  POINT HoldUp() {
+    MakePair();
+    SetRange32(0, 12);
+    SendMessage(updown, UDM_SETPOS32, 0, 0);
+    const POINT up = UpPoint();
+    platform::host::StylusDown(up.x, up.y);
+    return up;
+  }
   // The up-down's messages to the parent, without the buddy's.
   static std::vector<std::string> Told() {
     std::vector<std::string> out;
@@ -256,36 +267,49 @@ TEST_F(UpDownTest, UpGoesTowardsTheMaximumEvenWhenItIsTheSmallerEnd) {
 }
 
 TEST_F(UpDownTest, AHeldTapRepeatsAfterADelayWhileOnTheArrowAndWithinTheRange) {
-  MakePair();
-  SetRange32(0, 12);
-  SendMessage(updown, UDM_SETPOS32, 0, 0);
-  const POINT up = UpPoint();
-  auto position = [&] { return SendMessage(updown, UDM_GETPOS32, 0, 0); };
-  platform::host::StylusDown(up.x, up.y);
-  EXPECT_EQ(position(), 1);  // at once
+  const POINT up = HoldUp();
+  EXPECT_EQ(Position(), 1);  // at once
   platform::host::Wait(499);
-  EXPECT_EQ(position(), 1);
+  EXPECT_EQ(Position(), 1);
   platform::host::Wait(1);
-  EXPECT_EQ(position(), 2);  // after 500 ms
+  EXPECT_EQ(Position(), 2);  // after 500 ms
   platform::host::Wait(99);
-  EXPECT_EQ(position(), 2);
+  EXPECT_EQ(Position(), 2);
   platform::host::Wait(1);
-  EXPECT_EQ(position(), 3);  // then every 100 ms
+  EXPECT_EQ(Position(), 3);  // then every 100 ms
   platform::host::Wait(300);
-  EXPECT_EQ(position(), 6);
+  EXPECT_EQ(Position(), 6);
   platform::host::StylusMove(up.x + 100, up.y);  // off the arrow: no steps
   platform::host::Wait(500);
-  EXPECT_EQ(position(), 6);
+  EXPECT_EQ(Position(), 6);
   platform::host::StylusMove(up.x, up.y);
   platform::host::Wait(1000);
-  EXPECT_EQ(position(), 12);  // and no further
+  EXPECT_EQ(Position(), 12);  // and no further
   log.clear();
   platform::host::StylusUp(up.x, up.y);
   EXPECT_THAT(Told(), ElementsAre("VSCROLL 8 12"));
   SendMessage(updown, UDM_SETPOS32, 0, 0);
   platform::host::Wait(1000);
-  EXPECT_EQ(position(), 0);  // the repeat ended with the release
+  EXPECT_EQ(Position(), 0);  // the repeat ended with the release
   EXPECT_EQ(platform::host::MillisecondsUntilNextTimer(), -1);
+}
+
+TEST_F(UpDownTest, AHeldTapEndsWhenTheCaptureGoesElsewhereOrTheControlIsDisabled) {
+  const POINT up = HoldUp();
+  SetCapture(parent);
+  platform::host::Wait(1000);
+  EXPECT_EQ(Position(), 1);  // only the first step
+  EXPECT_EQ(platform::host::MillisecondsUntilNextTimer(), -1);
+  platform::host::StylusUp(up.x, up.y);
+  ReleaseCapture();
+
+  platform::host::StylusDown(up.x, up.y);
+  EnableWindow(updown, FALSE);
+  EXPECT_EQ(GetCapture(), nullptr);
+  platform::host::Wait(1000);
+  EXPECT_EQ(Position(), 2);
+  EXPECT_EQ(platform::host::MillisecondsUntilNextTimer(), -1);
+  platform::host::StylusUp(up.x, up.y);
 }
 
 TEST_F(UpDownTest, ArrowKeysInTheBuddyStepTheValue) {

@@ -44,6 +44,12 @@ TEST(WsprintfTest, FormatsEachConversionAsTheDeviceDoes) {
       {u"#2", [](LPWSTR o) { return wsprintf(o, u"#%u", 2u); }},
       {u"-1 65535", [](LPWSTR o) { return wsprintf(o, u"%hd %hu", 0xFFFF, -1); }},
       {u"12345678901", [](LPWSTR o) { return wsprintf(o, u"%I64d", 12345678901LL); }},
+      {u"-12345678901", [](LPWSTR o) { return wsprintf(o, u"%lld", -12345678901LL); }},
+      {u"-5 ff", [](LPWSTR o) { return wsprintf(o, u"%ld %lx", LONG{-5}, ULONG{255}); }},
+      // A width or precision taken from the arguments: a negative width
+      // left-justifies, a negative precision counts as none.
+      {u"7   |", [](LPWSTR o) { return wsprintf(o, u"%*d|", -4, 7); }},
+      {u"ab|abc|", [](LPWSTR o) { return wsprintf(o, u"%.*s|%.*s|", 2, u"abc", -1, u"abc"); }},
   };
   for (const FormatCase& c : cases) {
     WCHAR out[64];
