@@ -1,6 +1,7 @@
 #include "platform/shell/system_image_list.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <list>
 #include <unordered_map>
 
@@ -24,17 +25,18 @@ struct Entry {
 struct ImageList {
   std::list<Entry> entries;  // the most recently used first
   std::unordered_map<std::u16string, std::list<Entry>::iterator> byFile;
-  unsigned rootGeneration = 0;
+  std::filesystem::path root;
   unsigned hits = 0;
 };
 
-// Everything kept belongs to the device whose root it was read from.
+// Everything kept belongs to the device folder it was read from; the same
+// folder set again keeps it, as every entry is checked against the files.
 ImageList& List() {
   static ImageList list;
-  if (list.rootGeneration != host::DeviceRootGeneration()) {
+  if (list.root != host::DeviceRoot()) {
     list.entries.clear();
     list.byFile.clear();
-    list.rootGeneration = host::DeviceRootGeneration();
+    list.root = host::DeviceRoot();
     list.hits = 0;
   }
   return list;
