@@ -62,8 +62,8 @@ TEST_F(IdentityTest, ReadsTellWhatIsThereAndWhenTheNameIsExact) {
   EXPECT_EQ(*ReadNotingIdentity(u"\\Windows\\app.exe", kWhole).bytes, "PelmoraStandInProgram\n");
 }
 
-// The change and both reads fall within one tick of the clock the kernel
-// stamps files with, most times round: the same change time and size, yet
+// Where the kernel stamps changes from the coarse clock alone, the read and
+// the rewrite mostly fall in one tick: the same change time and size, yet
 // other bytes.
 TEST_F(IdentityTest, ARewriteOfTheSameSizeJustAfterTheReadIsSeen) {
   for (int i = 0; i < 50; ++i) {
