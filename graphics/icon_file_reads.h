@@ -5,6 +5,7 @@
 // while it runs.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ class IconFileReads {
  private:
   struct File {
     std::basic_string<WCHAR> path;
-    std::vector<BYTE> bytes;
+    std::unique_ptr<BYTE[]> bytes;
+    std::size_t size = 0;
   };
   std::vector<File> files;
   bool serving = false;

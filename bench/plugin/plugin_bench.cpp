@@ -352,7 +352,10 @@ void InstallDefaultConfiguration() {
 }
 
 // "Reload ini" with the default configuration: the file read, the model
-// built, the pages and their icons made, the item repainted.
+// built, the pages and their icons made, the item repainted. Once the
+// installed files are a clock tick old the shell gives the buttons' icons
+// from its image list, after one status call per file they came from, as a
+// device's shell does for a configuration that did not change.
 void BM_DefaultReload(benchmark::State& state) {
   InstallDefaultConfiguration();
   Launcher launcher(240, 320, std::nullopt);
@@ -365,7 +368,8 @@ void BM_DefaultReload(benchmark::State& state) {
 }
 
 // The item's start with the default configuration: the window made, the
-// configuration loaded, the first paint.
+// configuration loaded, the first paint. The shell (and its image list)
+// outlives the item, as on the device.
 void BM_DefaultStartup(benchmark::State& state) {
   InstallDefaultConfiguration();
   for (auto _ : state) {

@@ -144,10 +144,13 @@ ResolvedPath Resolve(std::u16string_view devicePath) {
   return result;
 }
 
-int OpenExactForReading(std::u16string_view devicePath) {
+int OpenExactForReading(std::u16string_view devicePath, fs::path* host) {
   const std::vector<std::u16string_view> parts = Components(devicePath);
   if (parts.empty()) return -1;
-  return OpenLinkFree(ExactHostPath(parts), O_RDONLY);
+  fs::path exact = ExactHostPath(parts);
+  const int fd = OpenLinkFree(exact, O_RDONLY);
+  if (fd >= 0 && host) *host = std::move(exact);
+  return fd;
 }
 
 std::optional<std::string> ReadExistingFile(std::u16string_view devicePath, std::size_t limit) {

@@ -1,6 +1,8 @@
 // Icons of files: a stand-in program's own icon, and the shell's pictures of
 // the file types, which are drawn here rather than read from anywhere.
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/base/error.h"
 #include "platform/files/files.h"
@@ -8,6 +10,7 @@
 #include "platform/gdi/icon_pixels.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/shell_files.h"
+#include "platform/shell/system_image_list.h"
 #include "platform/text/text.h"
 
 namespace platform::shell {
@@ -91,23 +94,94 @@ bool IsIcoFile(std::u16string_view path) {
          Lower(tail[3]) == u'o';
 }
 
-// The images behind a file's own icon: a stand-in program's .ico, or an .ico
-// file itself. A shortcut shows the icon of what it leads to, as the Start
-// menu shows it.
-std::vector<IconImage> OwnIconImages(const std::u16string& file) {
-  const std::optional<std::u16string> target = FollowShortcuts(file);
-  if (!target) return {};
-  const std::u16string& path = *target;
-  std::u16string iconPath = path;
-  if (!IsIcoFile(path)) {
-    std::optional<host::StandInProgram> program = ReadStandInProgram(path);
-    if (!program || program->iconPath.empty()) return {};
-    iconPath = program->iconPath;
+// Icon files of the device are small; a larger one is not an icon. A
+// stand-in program is a few short lines; a real module is not read whole.
+constexpr std::size_t kIconFileLimit = std::size_t{1} << 20;
+std::size_t ReadLimit(std::u16string_view path) {
+  if (KindByName(path) == host::ShellStartKind::Shortcut)
+    return std::numeric_limits<std::size_t>::max();
+  return IsIcoFile(path) ? kIconFileLimit : 4096;
+}
+
+// The images behind a file's own icon (a stand-in program's .ico, or an .ico
+// file itself; a shortcut shows the icon of what it leads to, as the Start
+// menu shows it), and every file they came from. Each file is read once, its
+// existence and its bytes in one go.
+struct IconSource {
+  std::vector<IconImage> images;
+  std::vector<files::FileIdentity> sources;
+  // False when the answer also rests on a name that is missing or was
+  // matched by case or through a link: no identity tells that it still holds.
+  bool keepable = true;
+};
+
+class IconSourceReader {
+ public:
+  // The file at `path` read for the lookup; false when it is not there.
+  bool Read(const std::u16string& path, files::NotedRead& read, std::size_t limit) {
+    read = files::ReadNotingIdentity(path, limit);
+    if (read.identity) {
+      source.sources.push_back(std::move(*read.identity));
+    } else {
+      source.keepable = false;
+    }
+    return read.exists;
   }
-  // Icon files of the device are small; a larger one is not an icon.
-  std::optional<std::string> bytes = ReadDeviceFile(iconPath, 1 << 20);
-  if (!bytes) return {};
-  return ReadIconImages(*bytes);
+
+  IconSource Take(const std::u16string& file) {
+    files::NotedRead read;
+    if (!Read(file, read, ReadLimit(file))) return std::move(source);
+    std::u16string path = file;
+    host::ShellStartKind kind = KindByName(file);
+    // The shortcuts on the way, to the first candidate of each target that
+    // exists; a broken link, a missing target or a loop gives no icon.
+    for (int depth = 0; kind == host::ShellStartKind::Shortcut; ++depth) {
+      const std::optional<host::ShortcutText> link =
+          host::ParseShortcutText(DecodeShortcutBytes(read.bytes.value_or("")));
+      if (!link || depth == kMaxShortcutDepth) return std::move(source);
+      bool found = false;
+      for (const std::u16string& candidate : Candidates(link->target, u"")) {
+        if (!Read(candidate, read, ReadLimit(candidate))) continue;
+        path = candidate;
+        kind = read.folder ? host::ShellStartKind::Folder : KindByName(candidate);
+        found = true;
+        break;
+      }
+      if (!found) return std::move(source);
+    }
+    if (!read.bytes) return std::move(source);
+    if (!IsIcoFile(path)) {
+      const std::optional<host::StandInProgram> program = host::ParseStandInProgram(*read.bytes);
+      if (!program || program->iconPath.empty() || !Read(program->iconPath, read, kIconFileLimit) ||
+          !read.bytes)
+        return std::move(source);
+    }
+    source.images = ReadIconImages(*read.bytes);
+    return std::move(source);
+  }
+
+ private:
+  IconSource source;
+};
+
+std::optional<IconImage> Picked(const std::vector<IconImage>& images, int size) {
+  const IconImage* image = PickIconImage(images, size);
+  if (image == nullptr) return std::nullopt;
+  return *image;
+}
+
+// The file's icons at the system sizes: from the image list while the files
+// they came from are unchanged, else read and kept.
+const ExtractedIcons& FileIcons(const std::u16string& file) {
+  const int largeSize = GetSystemMetrics(SM_CXICON);
+  const int smallSize = GetSystemMetrics(SM_CXSMICON);
+  if (const ExtractedIcons* kept = FindExtractedIcons(file, largeSize, smallSize)) return *kept;
+  IconSource source = IconSourceReader().Take(file);
+  static ExtractedIcons read;
+  read = ExtractedIcons{largeSize, smallSize, Picked(source.images, largeSize),
+                        Picked(source.images, smallSize)};
+  if (source.keepable) KeepExtractedIcons(file, read, std::move(source.sources));
+  return read;
 }
 
 }  // namespace
@@ -138,19 +212,15 @@ UINT ExtractIconEx(LPCWSTR file, int index, HICON* large, HICON* small, UINT n) 
   if (large != nullptr) std::fill(large, large + n, nullptr);
   if (small != nullptr) std::fill(small, small + n, nullptr);
   if (file == nullptr) return 0;
-  const std::vector<IconImage> images = OwnIconImages(file);
+  const ExtractedIcons& icons = FileIcons(file);
   // One icon per file: all sizes of one .ico belong to icon number 0.
-  const UINT available = images.empty() ? 0 : 1;
+  const UINT available = icons.large ? 1 : 0;
   if (index == -1 && large == nullptr && small == nullptr) return available;
   UINT extracted = 0;
   for (UINT i = 0; i < n; ++i) {
     if (index < 0 || static_cast<UINT>(index) + i != 0 || available == 0) continue;
-    if (large != nullptr) {
-      large[i] = IconFromImage(PickIconImage(images, GetSystemMetrics(SM_CXICON)));
-    }
-    if (small != nullptr) {
-      small[i] = IconFromImage(PickIconImage(images, GetSystemMetrics(SM_CXSMICON)));
-    }
+    if (large != nullptr) large[i] = IconFromImage(&*icons.large);
+    if (small != nullptr) small[i] = IconFromImage(&*icons.small);
     ++extracted;
   }
   return extracted;

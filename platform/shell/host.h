@@ -75,6 +75,11 @@ struct ShellStartCheck {
 };
 ShellStartCheck CheckShellStart(std::u16string_view file);
 
+// How many times, since the device's root last moved, ExtractIconEx gave
+// a file's icons from the shell's image list (every file they came from
+// unchanged) instead of reading the files again.
+unsigned ShellImageListHits();
+
 const std::vector<ShellStart>& RecordedShellStarts();
 void ClearShellStarts();
 

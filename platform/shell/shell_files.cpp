@@ -113,13 +113,10 @@ host::ShellStartKind KindByName(std::u16string_view name) {
   return host::ShellStartKind::Document;
 }
 
-ResolvedFile ResolveFile(const std::u16string& name, const std::u16string& directory) {
-  ResolvedFile result;
-  if (name.empty()) {
-    result.error = ERROR_FILE_NOT_FOUND;
-    return result;
-  }
+std::vector<std::u16string> Candidates(const std::u16string& name,
+                                       const std::u16string& directory) {
   std::vector<std::u16string> candidates;
+  if (name.empty()) return candidates;
   const bool bare = std::none_of(name.begin(), name.end(), IsSeparator);
   if (bare) {
     if (!directory.empty()) candidates.push_back(Join(directory, name));
@@ -131,6 +128,16 @@ ResolvedFile ResolveFile(const std::u16string& name, const std::u16string& direc
   const std::size_t named = candidates.size();
   if (noExtension) {
     for (std::size_t i = 0; i < named; ++i) candidates.push_back(candidates[i] + u".exe");
+  }
+  return candidates;
+}
+
+ResolvedFile ResolveFile(const std::u16string& name, const std::u16string& directory) {
+  ResolvedFile result;
+  const std::vector<std::u16string> candidates = Candidates(name, directory);
+  if (candidates.empty()) {
+    result.error = ERROR_FILE_NOT_FOUND;
+    return result;
   }
   for (const std::u16string& candidate : candidates) {
     const DWORD attributes = GetFileAttributes(candidate.c_str());
@@ -211,17 +218,6 @@ std::u16string DecodeShortcutBytes(std::string_view bytes) {
     return text;
   }
   return platform::text::FromUtf8(std::string(bytes));
-}
-
-std::optional<std::u16string> FollowShortcuts(const std::u16string& path) {
-  ResolvedFile file{ERROR_SUCCESS, path, KindByName(path)};
-  for (int depth = 0; file.kind == host::ShellStartKind::Shortcut; ++depth) {
-    std::optional<host::ShortcutText> link = host::ParseShortcutText(ReadShortcutFile(file.path));
-    if (!link || depth == kMaxShortcutDepth) return std::nullopt;
-    file = ResolveFile(link->target, u"");
-    if (file.error != ERROR_SUCCESS) return std::nullopt;
-  }
-  return file.path;
 }
 
 }  // namespace platform::shell

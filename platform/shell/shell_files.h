@@ -20,6 +20,8 @@ struct ResolvedFile {
 
 // A name without a folder is looked for in `directory`, then in \Windows; a
 // name without an extension also with .exe added.
+std::vector<std::u16string> Candidates(const std::u16string& name, const std::u16string& directory);
+// The first of the candidates that exists.
 ResolvedFile ResolveFile(const std::u16string& name, const std::u16string& directory);
 
 // Folder, program (.exe), shortcut (.lnk) or document, by name alone.
@@ -31,10 +33,6 @@ std::u16string DecodeShortcutBytes(std::string_view bytes);
 
 // Shortcuts to shortcuts are followed this deep; a loop of them fails.
 inline constexpr int kMaxShortcutDepth = 8;
-
-// The file a chain of shortcuts leads to (`path` itself when it is none);
-// nothing for a broken link, a missing target or a loop.
-std::optional<std::u16string> FollowShortcuts(const std::u16string& path);
 
 std::optional<std::string> ReadDeviceFile(const std::u16string& path, std::size_t limit);
 std::optional<host::StandInProgram> ReadStandInProgram(const std::u16string& path);

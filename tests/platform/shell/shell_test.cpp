@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/error.h"
@@ -337,6 +339,129 @@ TEST_F(ShellTest, AShortcutShowsTheIconOfWhatItLeadsTo) {
     EXPECT_EQ(ExtractIconEx(link, 0, &large, nullptr, 1), 0u);
     EXPECT_EQ(large, nullptr);
   }
+}
+
+// The colour of the large icon ExtractIconEx gives for `file`; 0 for none.
+DWORD LargeIconColour(const WCHAR* file) {
+  HICON large = nullptr;
+  if (ExtractIconEx(file, 0, &large, nullptr, 1) != 1) return 0;
+  int w = 0, h = 0;
+  std::vector<DWORD> pixels;
+  const bool ok = platform::gdi::IconPixels(large, &w, &h, &pixels);
+  DestroyIcon(large);
+  return ok && !pixels.empty() ? pixels[0] : 0;
+}
+
+// Asks for the icon until the image list gives it from what it kept, which
+// it does once the files lie a clock tick in the past (two seconds on a file
+// system that stamps whole seconds); false when it never does.
+bool KeptAfterWaiting(const WCHAR* file) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (std::chrono::steady_clock::now() < giveUp) {
+    const unsigned hits = platform::host::ShellImageListHits();
+    LargeIconColour(file);
+    if (platform::host::ShellImageListHits() > hits) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+constexpr DWORD kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kYellow = 0xFFFFFF00u;
+constexpr const WCHAR* kCalendarLink = u"\\Windows\\Start Menu\\Calendar.lnk";
+
+class ImageListTest : public ShellTest {
+ public:
+  using ShellTest::StandIn;
+  using ShellTest::Write;
+
+ protected:
+  // A shortcut to a program with an icon (red, small green), and a second
+  // program with a yellow icon, each name as long as its counterpart's.
+  void WriteDevice() {
+    Write("\\Windows\\Icons\\cal.ico", IcoBytes({{32, kRed}, {16, kGreen}}));
+    Write("\\Windows\\Icons\\caz.ico", IcoBytes({{32, kYellow}, {16, kYellow}}));
+    StandIn("\\Windows\\calendar.exe", "Calendar", "\\Windows\\Icons\\cal.ico");
+    StandIn("\\Windows\\calendaz.exe", "Calendar", "\\Windows\\Icons\\caz.ico");
+    Write("\\Windows\\Start Menu\\Calendar.lnk", "23#\"\\Windows\\calendar.exe\"");
+    Write("\\Windows\\Start Menu\\Other.lnk", "23#\"\\Windows\\calendaz.exe\"");
+  }
+};
+
+TEST_F(ImageListTest, KeptIconsAreGivenWhileTheirFilesAreUnchanged) {
+  WriteDevice();
+  ASSERT_TRUE(KeptAfterWaiting(kCalendarLink));
+  const unsigned hits = platform::host::ShellImageListHits();
+  HICON large = nullptr, small = nullptr;
+  ASSERT_EQ(ExtractIconEx(kCalendarLink, 0, &large, &small, 1), 1u);
+  EXPECT_EQ(platform::host::ShellImageListHits(), hits + 1);
+  int w = 0, h = 0;
+  std::vector<DWORD> pixels;
+  ASSERT_TRUE(platform::gdi::IconPixels(large, &w, &h, &pixels));
+  EXPECT_EQ(w, 32);
+  EXPECT_EQ(pixels[0], kRed);
+  ASSERT_TRUE(platform::gdi::IconPixels(small, &w, &h, &pixels));
+  EXPECT_EQ(w, 16);
+  EXPECT_EQ(pixels[0], kGreen);
+  DestroyIcon(large);
+  DestroyIcon(small);
+  // A file without an icon of its own is kept as such.
+  StandIn("\\Windows\\plain.exe", "Plain", "");
+  ASSERT_TRUE(KeptAfterWaiting(u"\\Windows\\plain.exe"));
+  EXPECT_EQ(ExtractIconEx(u"\\Windows\\plain.exe", -1, nullptr, nullptr, 0), 0u);
+}
+
+TEST_F(ImageListTest, AChangeToAnyFileAnIconCameFromIsSeenAtOnce) {
+  struct Case {
+    const char* what;
+    void (*change)(ImageListTest& t);
+    DWORD colour;  // of the large icon afterwards; 0 for none
+  } cases[] = {
+      {"the icon file rewritten, same size",
+       [](ImageListTest& t) {
+         t.Write("\\Windows\\Icons\\cal.ico", IcoBytes({{32, kYellow}, {16, kGreen}}));
+       },
+       kYellow},
+      {"the program names another icon, same size",
+       [](ImageListTest& t) {
+         t.StandIn("\\Windows\\calendar.exe", "Calendar", "\\Windows\\Icons\\caz.ico");
+       },
+       kYellow},
+      {"the shortcut leads elsewhere, same size",
+       [](ImageListTest& t) {
+         t.Write("\\Windows\\Start Menu\\Calendar.lnk", "23#\"\\Windows\\calendaz.exe\"");
+       },
+       kYellow},
+      {"the shortcut replaced by a rename",
+       [](ImageListTest&) {
+         ASSERT_TRUE(MoveFileEx(u"\\Windows\\Start Menu\\Other.lnk", kCalendarLink,
+                                MOVEFILE_REPLACE_EXISTING));
+       },
+       kYellow},
+      {"the program deleted",
+       [](ImageListTest&) { ASSERT_TRUE(DeleteFile(u"\\Windows\\calendar.exe")); }, 0},
+      {"the icon file deleted",
+       [](ImageListTest&) { ASSERT_TRUE(DeleteFile(u"\\Windows\\Icons\\cal.ico")); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteDevice();
+    ASSERT_TRUE(KeptAfterWaiting(kCalendarLink));
+    c.change(*this);
+    const unsigned hits = platform::host::ShellImageListHits();
+    EXPECT_EQ(LargeIconColour(kCalendarLink), c.colour);
+    EXPECT_EQ(platform::host::ShellImageListHits(), hits);
+  }
+}
+
+TEST_F(ImageListTest, AnAnswerThatRestsOnAMissingNameIsReadEachTime) {
+  WriteDevice();
+  // \Windows\calendar is looked for before \Windows\calendar.exe.
+  Write("\\Windows\\Start Menu\\Short.lnk", "9#calendar");
+  EXPECT_EQ(LargeIconColour(u"\\Windows\\Start Menu\\Short.lnk"), kRed);
+  ASSERT_TRUE(KeptAfterWaiting(kCalendarLink));
+  LargeIconColour(u"\\Windows\\Start Menu\\Short.lnk");
+  StandIn("\\Windows\\calendar", "Calendar", "\\Windows\\Icons\\caz.ico");
+  EXPECT_EQ(LargeIconColour(u"\\Windows\\Start Menu\\Short.lnk"), kYellow);
 }
 
 // Icon files are outside input: whatever their directory claims, nothing
