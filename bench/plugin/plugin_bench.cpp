@@ -182,33 +182,33 @@ std::string TwoTabs(int items, const std::string& settings) {
 class Launcher {
  public:
   // Without `ini`, the configuration the device holds already.
-  Launcher(int w, int h, const std::optional<std::string>& ini) : width_(w) {
+  Launcher(int w, int h, const std::optional<std::string>& ini) : width(w) {
     Boot(w, h);
-    root_ = BenchRoot();
-    std::filesystem::create_directories(root_ / "Program Files" / "Pelmora");
-    platform::host::SetDeviceRoot(root_);
-    if (ini) WriteIni(root_ / "Program Files" / "Pelmora" / "Pelmora.ini", *ini);
-    instance_ = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
+    root = BenchRoot();
+    std::filesystem::create_directories(root / "Program Files" / "Pelmora");
+    platform::host::SetDeviceRoot(root);
+    if (ini) WriteIni(root / "Program Files" / "Pelmora" / "Pelmora.ini", *ini);
+    instance = platform::host::MakeFakeInstance(u"\\Program Files\\Pelmora\\Pelmora.dll");
     WNDCLASS wc{};
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"BenchToday";
     RegisterClass(&wc);
     const int bars = kBarRows * (w >= 480 ? 2 : 1);
-    parent_ = CreateWindowEx(0, u"BenchToday", nullptr, WS_POPUP | WS_VISIBLE, 0, bars, w,
-                             h - 2 * bars, nullptr, nullptr, nullptr, nullptr);
+    parent = CreateWindowEx(0, u"BenchToday", nullptr, WS_POPUP | WS_VISIBLE, 0, bars, w,
+                            h - 2 * bars, nullptr, nullptr, nullptr, nullptr);
     RegisterPageMakers(karvel);
     screen = std::make_unique<TodayScreen>(karvel, u"Pelmora.Class");
-    screen->RegisterWindowClass(instance_);
-    record_.fEnabled = TRUE;
-    record_.hinstDLL = instance_;
-    item = screen->CreateItemWindow(&record_, parent_);
+    screen->RegisterWindowClass(instance);
+    record.fEnabled = TRUE;
+    record.hinstDLL = instance;
+    item = screen->CreateItemWindow(&record, parent);
     Poll();
     platform::host::RunUntilIdle();
   }
   ~Launcher() {
-    DestroyWindow(parent_);
+    DestroyWindow(parent);
     karvel.KillReturnTimer();
-    screen->UnregisterWindowClass(instance_);
+    screen->UnregisterWindowClass(instance);
     screen.reset();
   }
   Launcher(const Launcher&) = delete;
@@ -216,16 +216,15 @@ class Launcher {
 
   // The Today screen's refresh query: a new height is given to the window.
   void Poll() {
-    if (SendMessage(item, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&record_),
-                    0)) {
-      MoveWindow(item, 0, 0, width_, static_cast<int>(record_.cyp), TRUE);
+    if (SendMessage(item, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&record), 0)) {
+      MoveWindow(item, 0, 0, width, static_cast<int>(record.cyp), TRUE);
     }
   }
-  int Height() const { return static_cast<int>(record_.cyp); }
+  int Height() const { return static_cast<int>(record.cyp); }
   // Rows of the item on the screen.
   int Shown() const {
     RECT client;
-    GetClientRect(parent_, &client);
+    GetClientRect(parent, &client);
     return std::min(Height(), static_cast<int>(client.bottom));
   }
 
@@ -234,11 +233,11 @@ class Launcher {
   HWND item = nullptr;
 
  private:
-  int width_;
-  std::filesystem::path root_;
-  HINSTANCE instance_ = nullptr;
-  HWND parent_ = nullptr;
-  TODAYLISTITEM record_{};
+  int width;
+  std::filesystem::path root;
+  HINSTANCE instance = nullptr;
+  HWND parent = nullptr;
+  TODAYLISTITEM record{};
 };
 
 constexpr int kAnimationKinds[] = {kAnimationSlide, kAnimationCube, kAnimationBlend};
