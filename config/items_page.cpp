@@ -99,7 +99,7 @@ void NewItem(CommandFieldAdapter& tab, HWND page) {
     AddNewItemPage(chooser, &tab.newItemKind);
     if (chooser.Run(EnclosingDialog(page)) != IDOK) return;
   }
-  std::unique_ptr<CommandFieldItem> item =
+  OwnedItem item =
       tab.CreateItem(tab.newItemKind, TextLength(tab.newItemKind));
   ItemAdapter* adapter = AsItemAdapter(item.get());
   if (adapter == nullptr) {

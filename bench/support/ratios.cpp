@@ -9,6 +9,7 @@ namespace bench {
 namespace {
 
 constexpr char kPrefix[] = "vs ";
+constexpr char kTimes[] = " x ";
 
 double Seconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -40,8 +41,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string name = run.run_name.str();
       if (medians_.count(name) == 0) order_.push_back(name);
       medians_[name] = Seconds(run);
-      if (run.report_label.rfind(kPrefix, 0) == 0)
-        references_[name] = run.report_label.substr(sizeof kPrefix - 1);
+      if (run.report_label.rfind(kPrefix, 0) == 0) {
+        std::string reference = run.report_label.substr(sizeof kPrefix - 1);
+        const std::size_t times = reference.find(kTimes);
+        scales_[name] = times == std::string::npos ? 1.0 : std::stod(reference.substr(times + 3));
+        references_[name] = reference.substr(0, times);
+      }
     }
   }
 
@@ -55,13 +60,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (reference == references_.end()) continue;
       auto base = medians_.find(reference->second);
       const double own = medians_[name];
+      const double scale = scales_[name];
+      std::string shown = reference->second;
+      if (scale != 1.0) {
+        char times[32];
+        std::snprintf(times, sizeof times, " x%g", scale);
+        shown += times;
+      }
       if (base == medians_.end() || base->second <= 0) {
         std::printf("%-58s %12s  %-40s %12s %8s\n", name.c_str(), Readable(own).c_str(),
-                    reference->second.c_str(), "not run", "-");
+                    shown.c_str(), "not run", "-");
         continue;
       }
+      const double scaled = base->second * scale;
       std::printf("%-58s %12s  %-40s %12s %8.2f\n", name.c_str(), Readable(own).c_str(),
-                  reference->second.c_str(), Readable(base->second).c_str(), own / base->second);
+                  shown.c_str(), Readable(scaled).c_str(), own / scaled);
     }
     std::fflush(stdout);
   }
@@ -70,12 +83,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::vector<std::string> order_;
   std::map<std::string, double> medians_;
   std::map<std::string, std::string> references_;
+  std::map<std::string, double> scales_;
 };
 
 }  // namespace
 
-void CompareWith(benchmark::State& state, const std::string& reference) {
-  state.SetLabel(kPrefix + reference);
+void CompareWith(benchmark::State& state, const std::string& reference, double scale) {
+  state.SetLabel(kPrefix + reference + (scale == 1.0 ? "" : kTimes + std::to_string(scale)));
 }
 
 int RunWithRatios(int argc, char** argv) {
