@@ -63,11 +63,15 @@ bool LineReader::Next(WCHAR* line, int& length) {
   }
   const WCHAR* chunk = buffer.data() + begin / sizeof(WCHAR);
   std::size_t i = 0;
-  // Four characters at a time while none of them can be a CR or LF (all
-  // above 13); the exact look is left to the character loop below.
-  while (i + 4 <= chars && !AnyOfFourBelow(chunk + i, 14)) i += 4;
-  while (i < chars && !IsLineEnd(chunk[i])) ++i;
-  std::memcpy(line, chunk, i * sizeof(WCHAR));
+  // Copied four characters at a time while none of them can be a CR or LF
+  // (all above 13), then by character up to the line end: a line is short,
+  // and a separate copy of it costs more than the scan.
+  for (; i + 4 <= chars; i += 4) {
+    const std::uint64_t four = FourAt(chunk + i);
+    if (AnyOfFourBelow(four, 14)) break;
+    PutFour(line + i, four);
+  }
+  for (; i < chars && !IsLineEnd(chunk[i]); ++i) line[i] = chunk[i];
   line[i] = 0;
   std::size_t consumed = i;
   if (i < chars)

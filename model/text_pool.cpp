@@ -1,7 +1,7 @@
 #include "model/text_pool.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "model/char_lanes.h"
 
@@ -22,9 +22,12 @@ WCHAR* TextPool::Copy(const WCHAR* text, std::size_t length) {
   // The text ends at `length` or at a NUL before it; what a shorter text
   // leaves is the next one's.
   std::size_t n = 0;
-  while (n + 4 <= length && !AnyOfFourBelow(text + n, 1)) n += 4;
-  while (n < length && text[n] != 0) ++n;
-  std::memcpy(copy, text, n * sizeof(WCHAR));
+  for (; n + 4 <= length; n += 4) {
+    const std::uint64_t four = FourAt(text + n);
+    if (AnyOfFourBelow(four, 1)) break;
+    PutFour(copy + n, four);
+  }
+  for (; n < length && text[n] != 0; ++n) copy[n] = text[n];
   copy[n] = 0;
   arena.Trim((length - n) * sizeof(WCHAR));
   return copy;

@@ -235,4 +235,13 @@ BENCHMARK(BM_PlainRead)->Apply(Sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
+// The repetitions of all benchmarks run in random turns, so that a slow
+// stretch of a shared machine falls on every figure alike and not on one
+// figure and not its reference; flags given on the command line still win.
+int main(int argc, char** argv) {
+  std::vector<char*> args{argv[0]};
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  args.push_back(interleaved.data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  return bench::RunWithRatios(static_cast<int>(args.size()), args.data());
+}

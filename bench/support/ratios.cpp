@@ -1,8 +1,11 @@
 #include "bench/support/ratios.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -10,6 +13,7 @@ namespace {
 
 constexpr char kPrefix[] = "vs ";
 constexpr char kTimes[] = " x ";
+constexpr char kRandomTurns[] = "--benchmark_enable_random_interleaving=true";
 
 double Seconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -50,9 +54,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // Runs taken in random turns arrive in that order; their table is put in
+  // the order of names, sizes by number.
+  void SortTable() { sorted_ = true; }
+
+  void SortOrder() {
+    auto key = [](const std::string& name) {
+      const std::size_t slash = name.find('/');
+      const std::string family = name.substr(0, slash);
+      const double size = slash == std::string::npos ? 0 : std::atof(name.c_str() + slash + 1);
+      return std::make_pair(family, size);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  }
+
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (references_.empty()) return;
+    if (sorted_) SortOrder();
     std::printf("\n%-58s %12s  %-40s %12s %8s\n", "figure (median)", "time", "reference", "time",
                 "ratio");
     for (const std::string& name : order_) {
@@ -84,6 +104,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians_;
   std::map<std::string, std::string> references_;
   std::map<std::string, double> scales_;
+  bool sorted_ = false;
 };
 
 }  // namespace
@@ -103,9 +124,12 @@ int RunWithRatios(int argc, char** argv) {
   args.push_back(minTime.data());
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   int count = static_cast<int>(args.size());
+  bool randomTurns = false;
+  for (char* arg : args) randomTurns |= std::string(arg) == kRandomTurns;
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
+  if (randomTurns) reporter.SortTable();
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
