@@ -9,10 +9,12 @@ void* Arena::AllocateInNextBlock(std::size_t bytes) {
     blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(current),
                   std::make_unique_for_overwrite<std::byte[]>(size));
     sizes.insert(sizes.begin() + static_cast<std::ptrdiff_t>(current), size);
+    MarkArenaRoom(blocks[current].get(), size, false);
   }
   base = blocks[current].get();
   room = sizes[current];
   used = bytes;
+  MarkArenaRoom(base, bytes, true);
   return base;
 }
 
@@ -22,6 +24,7 @@ void Arena::Clear() {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (sizes[i] != blockSize) continue;
+    MarkArenaRoom(blocks[i].get(), sizes[i], false);
     if (kept != i) {
       blocks[kept] = std::move(blocks[i]);
       sizes[kept] = sizes[i];

@@ -7,6 +7,25 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
+// Under the address sanitizer the room of a block that is not handed out is
+// poisoned, so that a text or item used after its load has ended is
+// reported instead of reading what the next load put there.
+inline void MarkArenaRoom(const void* at, std::size_t bytes, bool usable) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (usable) {
+    __asan_unpoison_memory_region(at, bytes);
+  } else {
+    __asan_poison_memory_region(at, bytes);
+  }
+#else
+  (void)at, (void)bytes, (void)usable;
+#endif
+}
+
 class Arena {
  public:
   // Blocks of `blockBytes` are kept across Clear; a request larger than that
@@ -21,10 +40,14 @@ class Arena {
     const std::size_t start = (used + alignment - 1) & ~(alignment - 1);
     if (start > room || room - start < bytes) return AllocateInNextBlock(bytes);
     used = start + bytes;
+    MarkArenaRoom(base + start, bytes, true);
     return base + start;
   }
   // Hands the last `bytes` of the latest allocation back for the next one.
-  void Trim(std::size_t bytes) { used -= bytes; }
+  void Trim(std::size_t bytes) {
+    used -= bytes;
+    MarkArenaRoom(base + used, bytes, false);
+  }
   // Ends everything allocated; nothing of it may be used afterwards.
   void Clear();
 

@@ -53,6 +53,21 @@ TEST(Arena, TrimmedBytesGoToTheNextAllocation) {
   EXPECT_EQ(static_cast<char*>(arena.Allocate(1, 1)), first + 4);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// What a load left is poisoned once the arena is cleared, and so is the end
+// a trim gives back: using it is reported, not read as the next load's.
+TEST(ArenaDeathTest, RoomOfAnEndedLoadIsReportedWhenUsed) {
+  Arena arena(256);
+  auto* kept = static_cast<volatile char*>(arena.Allocate(16, 8));
+  kept[15] = 1;
+  arena.Trim(8);
+  EXPECT_DEATH(kept[8] = 2, "use-after-poison");
+  kept[7] = 1;
+  arena.Clear();
+  EXPECT_DEATH(kept[0] = 2, "use-after-poison");
+}
+#endif
+
 struct Counted {
   explicit Counted(int& ends, int value) : ends(ends), value(value) {}
   virtual ~Counted() { ++ends; }
