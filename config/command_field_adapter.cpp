@@ -8,8 +8,7 @@
 
 ItemAdapter* AsItemAdapter(CommandFieldItem* item) { return dynamic_cast<ItemAdapter*>(item); }
 
-OwnedItem CreateItemAdapter(const WCHAR* name, int nameLength,
-                                                    AttributesProvider& provider) {
+OwnedItem CreateItemAdapter(const WCHAR* name, int nameLength, AttributesProvider& provider) {
   ItemKind kind;
   if (!FindItemKind(name, nameLength, &kind)) return nullptr;
   switch (kind) {
@@ -41,8 +40,7 @@ CommandFieldAdapter::CommandFieldAdapter(TitlePageHost& host, AttributesProvider
       CommandField(host, provider),
       TitlePageAdapter(host, provider) {}
 
-OwnedItem CommandFieldAdapter::CreateItem(const WCHAR* name,
-                                                                  int nameLength) {
+OwnedItem CommandFieldAdapter::CreateItem(const WCHAR* name, int nameLength) {
   // The field is the provider of its items, for its own icon sizes.
   return CreateItemAdapter(name, nameLength, *this);
 }

@@ -39,5 +39,4 @@ ItemAdapter* AsItemAdapter(CommandFieldItem* item);
 
 // A new item adapter for an item section name, or null for a name of no
 // item kind.
-OwnedItem CreateItemAdapter(const WCHAR* name, int nameLength,
-                                                    AttributesProvider& provider);
+OwnedItem CreateItemAdapter(const WCHAR* name, int nameLength, AttributesProvider& provider);

@@ -89,8 +89,7 @@ void IconCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 TextIconCommandAdapter::TextIconCommandAdapter(AttributesProvider& provider)
-    : TextIconCommand(MakeOwned<IconAdapter>(provider),
-                      MakeOwned<StaticTextAdapter>(provider)) {}
+    : TextIconCommand(MakeOwned<IconAdapter>(provider), MakeOwned<StaticTextAdapter>(provider)) {}
 
 bool TextIconCommandAdapter::Measure() {
   if (TextIconCommand::Measure()) return true;

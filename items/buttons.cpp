@@ -17,9 +17,7 @@ IconCommand::IconCommand(Owned<IconItem> part) { SetItem(Keep(std::move(part), i
 
 IconXPCommand::IconXPCommand(AttributesProvider& provider)
     : IconXPCommand(MakeOwned<IconXPItem>(provider)) {}
-IconXPCommand::IconXPCommand(Owned<IconXPItem> part) {
-  SetItem(Keep(std::move(part), icon));
-}
+IconXPCommand::IconXPCommand(Owned<IconXPItem> part) { SetItem(Keep(std::move(part), icon)); }
 
 StaticTextCommand::StaticTextCommand(AttributesProvider& provider)
     : StaticTextCommand(MakeOwned<StaticTextItem>(provider)) {}
@@ -34,20 +32,16 @@ AnalogClockCommand::AnalogClockCommand(Owned<AnalogClockItem> part) {
 }
 
 TextIconCommand::TextIconCommand(AttributesProvider& provider)
-    : TextIconCommand(MakeOwned<IconItem>(provider),
-                      MakeOwned<StaticTextItem>(provider)) {}
-TextIconCommand::TextIconCommand(Owned<IconItem> iconPart,
-                                 Owned<StaticTextItem> textPart) {
+    : TextIconCommand(MakeOwned<IconItem>(provider), MakeOwned<StaticTextItem>(provider)) {}
+TextIconCommand::TextIconCommand(Owned<IconItem> iconPart, Owned<StaticTextItem> textPart) {
   auto first = Keep(std::move(iconPart), icon);
   SetParts(std::move(first), Keep(std::move(textPart), caption));
   caption->SetFormat(kCellCaptionFormat);
 }
 
 TextIconXPCommand::TextIconXPCommand(AttributesProvider& provider)
-    : TextIconXPCommand(MakeOwned<IconXPItem>(provider),
-                        MakeOwned<StaticTextItem>(provider)) {}
-TextIconXPCommand::TextIconXPCommand(Owned<IconXPItem> iconPart,
-                                     Owned<StaticTextItem> textPart) {
+    : TextIconXPCommand(MakeOwned<IconXPItem>(provider), MakeOwned<StaticTextItem>(provider)) {}
+TextIconXPCommand::TextIconXPCommand(Owned<IconXPItem> iconPart, Owned<StaticTextItem> textPart) {
   auto first = Keep(std::move(iconPart), icon);
   SetParts(std::move(first), Keep(std::move(textPart), caption));
   caption->SetFormat(kCellCaptionFormat);

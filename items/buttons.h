@@ -96,8 +96,7 @@ class BatteryTextIconXPCommand : public virtual CompositeItem {
   BatteryTextItem& Caption() const { return *caption; }
 
  protected:
-  BatteryTextIconXPCommand(Owned<IconXPItem> iconPart,
-                           Owned<BatteryTextItem> textPart);
+  BatteryTextIconXPCommand(Owned<IconXPItem> iconPart, Owned<BatteryTextItem> textPart);
 
  private:
   IconXPItem* icon;

@@ -72,8 +72,9 @@ class ArenaAllocator {
   using value_type = T;
 
   ArenaAllocator() : arena(FillingObjectArena()) {}
+  // Converting, as std::allocator is.
   template <typename U>
-  ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}  // NOLINT: as std::allocator
+  ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}  // NOLINT
 
   T* allocate(std::size_t n) {
     if (arena == nullptr) return std::allocator<T>().allocate(n);

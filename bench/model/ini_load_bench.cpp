@@ -4,8 +4,9 @@
 // load), by the parser alone with empty handlers, by inih as UTF-8 with an
 // empty handler, and by a plain read() with a memchr scan for the line ends,
 // the floor: reading the bytes at all. Freeing a loaded model and loading
-// into a model that already holds the file (a reload) are measured apart;
-// each freeing is set beside the size before it, scaled by the lines.
+// into a model that already holds the file (a reload) are measured apart,
+// and so is the part of a reload that ends the old pages; each freeing is
+// set beside the size before it, scaled by the lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <ini.h>
@@ -135,8 +136,7 @@ void BM_ModelLoad(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
   // What the loaded model holds of the heap: every new page of it is a page
   // fault for a fresh load.
-  state.counters["held_per_line"] =
-      static_cast<double>(held) / static_cast<double>(state.range(0));
+  state.counters["held_per_line"] = static_cast<double>(held) / static_cast<double>(state.range(0));
   bench::CompareWith(state, "BM_Inih/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ModelLoad)->Apply(Sizes);
@@ -167,6 +167,29 @@ void BM_ModelFree(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ModelFree)->Apply(Sizes);
+
+// What a reload frees before it reads: the pages and their items end, the
+// model keeps its blocks. Set beside the size before it, as freeing is; the
+// difference to freeing is the heap giving the blocks back to the system.
+void BM_ModelClear(benchmark::State& state) {
+  TheFiles(state);
+  KarvelData model;
+  RegisterPageMakers(model);
+  for (auto _ : state) {
+    state.PauseTiming();
+    model.LoadFile(u"\\Pelmora.ini");
+    state.ResumeTiming();
+    model.ClearPages();
+  }
+  const int lines = static_cast<int>(state.range(0));
+  if (const int smaller = SmallerSize(lines); smaller != 0) {
+    bench::CompareWith(state, "BM_ModelClear/" + std::to_string(smaller),
+                       static_cast<double>(lines) / smaller);
+  } else {
+    bench::CompareWith(state, "BM_ModelFree/" + std::to_string(lines));
+  }
+}
+BENCHMARK(BM_ModelClear)->Apply(Sizes);
 
 // "Reload ini": the same model loads the file again, freeing what it held.
 void BM_ModelReload(benchmark::State& state) {
@@ -236,8 +259,8 @@ BENCHMARK(BM_PlainRead)->Apply(Sizes);
 }  // namespace
 
 // The repetitions of all benchmarks run in random turns, so that a slow
-// stretch of a shared machine falls on every figure alike and not on one
-// figure and not its reference; flags given on the command line still win.
+// stretch of a shared machine falls on a figure and its reference alike;
+// flags given on the command line still win.
 int main(int argc, char** argv) {
   std::vector<char*> args{argv[0]};
   std::string interleaved = "--benchmark_enable_random_interleaving=true";
