@@ -8,29 +8,28 @@
 
 ItemAdapter* AsItemAdapter(CommandFieldItem* item) { return dynamic_cast<ItemAdapter*>(item); }
 
-std::unique_ptr<CommandFieldItem> CreateItemAdapter(const WCHAR* name, int nameLength,
-                                                    AttributesProvider& provider) {
+OwnedItem CreateItemAdapter(const WCHAR* name, int nameLength, AttributesProvider& provider) {
   ItemKind kind;
   if (!FindItemKind(name, nameLength, &kind)) return nullptr;
   switch (kind) {
     case ItemKind::kIconXPButton:
-      return std::make_unique<IconXPCommandAdapter>(provider);
+      return MakeOwned<IconXPCommandAdapter>(provider);
     case ItemKind::kTextIconXPButton:
-      return std::make_unique<TextIconXPCommandAdapter>(provider);
+      return MakeOwned<TextIconXPCommandAdapter>(provider);
     case ItemKind::kIconButton:
-      return std::make_unique<IconCommandAdapter>(provider);
+      return MakeOwned<IconCommandAdapter>(provider);
     case ItemKind::kTextIconButton:
-      return std::make_unique<TextIconCommandAdapter>(provider);
+      return MakeOwned<TextIconCommandAdapter>(provider);
     case ItemKind::kTextButton:
-      return std::make_unique<StaticTextCommandAdapter>(provider);
+      return MakeOwned<StaticTextCommandAdapter>(provider);
     case ItemKind::kAnalogClock:
-      return std::make_unique<AnalogClockCommandAdapter>(provider);
+      return MakeOwned<AnalogClockCommandAdapter>(provider);
     case ItemKind::kBatteryTextIconXPButton:
-      return std::make_unique<BatteryTextIconXPCommandAdapter>(provider);
+      return MakeOwned<BatteryTextIconXPCommandAdapter>(provider);
     case ItemKind::kSeparator:
-      return std::make_unique<SeparatorAdapter>(provider);
+      return MakeOwned<SeparatorAdapter>(provider);
     case ItemKind::kDistance:
-      return std::make_unique<DistanceAdapter>();
+      return MakeOwned<DistanceAdapter>();
   }
   return nullptr;
 }
@@ -41,8 +40,7 @@ CommandFieldAdapter::CommandFieldAdapter(TitlePageHost& host, AttributesProvider
       CommandField(host, provider),
       TitlePageAdapter(host, provider) {}
 
-std::unique_ptr<CommandFieldItem> CommandFieldAdapter::CreateItem(const WCHAR* name,
-                                                                  int nameLength) {
+OwnedItem CommandFieldAdapter::CreateItem(const WCHAR* name, int nameLength) {
   // The field is the provider of its items, for its own icon sizes.
   return CreateItemAdapter(name, nameLength, *this);
 }
@@ -61,13 +59,13 @@ void CommandFieldAdapter::AddEditorPages(TabDialog& dialog) {
   TitlePageAdapter::AddEditorPages(dialog);
 }
 
-void CommandFieldAdapter::AppendItem(std::unique_ptr<CommandFieldItem> item) {
+void CommandFieldAdapter::AppendItem(OwnedItem item) {
   if (item) items.push_back(std::move(item));
 }
 
-std::unique_ptr<CommandFieldItem> CommandFieldAdapter::RemoveItem(std::size_t index) {
+OwnedItem CommandFieldAdapter::RemoveItem(std::size_t index) {
   if (index >= items.size()) return nullptr;
-  std::unique_ptr<CommandFieldItem> item = std::move(items[index]);
+  OwnedItem item = std::move(items[index]);
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
   // Nothing of the field may go on pointing at it.
   std::erase(timedItems, item.get());

@@ -15,7 +15,7 @@ class CommandFieldAdapter : public CommandField, public TitlePageAdapter {
 
   int GetPageKind() override { return kCommandFieldTab; }
 
-  std::unique_ptr<CommandFieldItem> CreateItem(const WCHAR* name, int nameLength) override;
+  OwnedItem CreateItem(const WCHAR* name, int nameLength) override;
   // Measures every item and removes none. The plug-in's spacing rules are
   // not applied: the margins are written back as the file gave them.
   bool Prepare() override;
@@ -25,8 +25,8 @@ class CommandFieldAdapter : public CommandField, public TitlePageAdapter {
   void AddEditorPages(TabDialog& dialog) override;
 
   // The "Items" page's changes, made at once.
-  void AppendItem(std::unique_ptr<CommandFieldItem> item);
-  std::unique_ptr<CommandFieldItem> RemoveItem(std::size_t index);
+  void AppendItem(OwnedItem item);
+  OwnedItem RemoveItem(std::size_t index);
   void SwapItems(std::size_t first, std::size_t second);
 
   // Section name of the next new item.
@@ -39,5 +39,4 @@ ItemAdapter* AsItemAdapter(CommandFieldItem* item);
 
 // A new item adapter for an item section name, or null for a name of no
 // item kind.
-std::unique_ptr<CommandFieldItem> CreateItemAdapter(const WCHAR* name, int nameLength,
-                                                    AttributesProvider& provider);
+OwnedItem CreateItemAdapter(const WCHAR* name, int nameLength, AttributesProvider& provider);

@@ -25,7 +25,7 @@ bool IsNewProgramButton(const Command& command, const IconAdapter& icon) {
 }
 
 IconXPCommandAdapter::IconXPCommandAdapter(AttributesProvider& provider)
-    : IconXPCommand(std::make_unique<IconXPAdapter>(provider)) {}
+    : IconXPCommand(MakeOwned<IconXPAdapter>(provider)) {}
 
 bool IconXPCommandAdapter::Measure() {
   if (IconXPCommand::Measure()) return true;
@@ -39,8 +39,8 @@ void IconXPCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 TextIconXPCommandAdapter::TextIconXPCommandAdapter(AttributesProvider& provider)
-    : TextIconXPCommand(std::make_unique<IconXPAdapter>(provider),
-                        std::make_unique<StaticTextAdapter>(provider)) {}
+    : TextIconXPCommand(MakeOwned<IconXPAdapter>(provider),
+                        MakeOwned<StaticTextAdapter>(provider)) {}
 
 bool TextIconXPCommandAdapter::Measure() {
   if (TextIconXPCommand::Measure()) return true;
@@ -55,8 +55,8 @@ void TextIconXPCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 BatteryTextIconXPCommandAdapter::BatteryTextIconXPCommandAdapter(AttributesProvider& provider)
-    : BatteryTextIconXPCommand(std::make_unique<IconXPAdapter>(provider),
-                               std::make_unique<BatteryTextAdapter>(provider)) {}
+    : BatteryTextIconXPCommand(MakeOwned<IconXPAdapter>(provider),
+                               MakeOwned<BatteryTextAdapter>(provider)) {}
 
 bool BatteryTextIconXPCommandAdapter::Measure() {
   if (BatteryTextIconXPCommand::Measure()) return true;
@@ -71,7 +71,7 @@ void BatteryTextIconXPCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 IconCommandAdapter::IconCommandAdapter(AttributesProvider& provider)
-    : IconCommand(std::make_unique<IconAdapter>(provider)) {}
+    : IconCommand(MakeOwned<IconAdapter>(provider)) {}
 
 bool IconCommandAdapter::Measure() {
   if (IconCommand::Measure()) return true;
@@ -89,8 +89,7 @@ void IconCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 TextIconCommandAdapter::TextIconCommandAdapter(AttributesProvider& provider)
-    : TextIconCommand(std::make_unique<IconAdapter>(provider),
-                      std::make_unique<StaticTextAdapter>(provider)) {}
+    : TextIconCommand(MakeOwned<IconAdapter>(provider), MakeOwned<StaticTextAdapter>(provider)) {}
 
 bool TextIconCommandAdapter::Measure() {
   if (TextIconCommand::Measure()) return true;
@@ -109,7 +108,7 @@ void TextIconCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 StaticTextCommandAdapter::StaticTextCommandAdapter(AttributesProvider& provider)
-    : StaticTextCommand(std::make_unique<StaticTextAdapter>(provider)) {}
+    : StaticTextCommand(MakeOwned<StaticTextAdapter>(provider)) {}
 
 bool StaticTextCommandAdapter::Measure() {
   if (StaticTextCommand::Measure()) return true;
@@ -123,7 +122,7 @@ void StaticTextCommandAdapter::AddEditorPages(TabDialog& dialog) {
 }
 
 AnalogClockCommandAdapter::AnalogClockCommandAdapter(AttributesProvider& provider)
-    : AnalogClockCommand(std::make_unique<AnalogClockAdapter>(provider)) {}
+    : AnalogClockCommand(MakeOwned<AnalogClockAdapter>(provider)) {}
 
 void AnalogClockCommandAdapter::AddEditorPages(TabDialog& dialog) {
   ClockPart().AddEditorPages(dialog);

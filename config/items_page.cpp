@@ -99,8 +99,7 @@ void NewItem(CommandFieldAdapter& tab, HWND page) {
     AddNewItemPage(chooser, &tab.newItemKind);
     if (chooser.Run(EnclosingDialog(page)) != IDOK) return;
   }
-  std::unique_ptr<CommandFieldItem> item =
-      tab.CreateItem(tab.newItemKind, TextLength(tab.newItemKind));
+  OwnedItem item = tab.CreateItem(tab.newItemKind, TextLength(tab.newItemKind));
   ItemAdapter* adapter = AsItemAdapter(item.get());
   if (adapter == nullptr) {
     AskUser(page, IDS_ITEM_NOT_SUPPORTED, IDS_ITEM_NOT_SUPPORTED_CAPTION,

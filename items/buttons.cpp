@@ -4,7 +4,7 @@ namespace {
 
 // Takes over a part, keeping a typed pointer to it.
 template <typename Part>
-std::unique_ptr<CommandFieldItem> Keep(std::unique_ptr<Part> part, Part*& typed) {
+Owned<CommandFieldItem> Keep(Owned<Part> part, Part*& typed) {
   typed = part.get();
   return part;
 }
@@ -12,52 +12,46 @@ std::unique_ptr<CommandFieldItem> Keep(std::unique_ptr<Part> part, Part*& typed)
 }  // namespace
 
 IconCommand::IconCommand(AttributesProvider& provider)
-    : IconCommand(std::make_unique<IconItem>(provider)) {}
-IconCommand::IconCommand(std::unique_ptr<IconItem> part) { SetItem(Keep(std::move(part), icon)); }
+    : IconCommand(MakeOwned<IconItem>(provider)) {}
+IconCommand::IconCommand(Owned<IconItem> part) { SetItem(Keep(std::move(part), icon)); }
 
 IconXPCommand::IconXPCommand(AttributesProvider& provider)
-    : IconXPCommand(std::make_unique<IconXPItem>(provider)) {}
-IconXPCommand::IconXPCommand(std::unique_ptr<IconXPItem> part) {
-  SetItem(Keep(std::move(part), icon));
-}
+    : IconXPCommand(MakeOwned<IconXPItem>(provider)) {}
+IconXPCommand::IconXPCommand(Owned<IconXPItem> part) { SetItem(Keep(std::move(part), icon)); }
 
 StaticTextCommand::StaticTextCommand(AttributesProvider& provider)
-    : StaticTextCommand(std::make_unique<StaticTextItem>(provider)) {}
-StaticTextCommand::StaticTextCommand(std::unique_ptr<StaticTextItem> part) {
+    : StaticTextCommand(MakeOwned<StaticTextItem>(provider)) {}
+StaticTextCommand::StaticTextCommand(Owned<StaticTextItem> part) {
   SetItem(Keep(std::move(part), caption));
 }
 
 AnalogClockCommand::AnalogClockCommand(AttributesProvider& provider)
-    : AnalogClockCommand(std::make_unique<AnalogClockItem>(provider)) {}
-AnalogClockCommand::AnalogClockCommand(std::unique_ptr<AnalogClockItem> part) {
+    : AnalogClockCommand(MakeOwned<AnalogClockItem>(provider)) {}
+AnalogClockCommand::AnalogClockCommand(Owned<AnalogClockItem> part) {
   SetItem(Keep(std::move(part), clock));
 }
 
 TextIconCommand::TextIconCommand(AttributesProvider& provider)
-    : TextIconCommand(std::make_unique<IconItem>(provider),
-                      std::make_unique<StaticTextItem>(provider)) {}
-TextIconCommand::TextIconCommand(std::unique_ptr<IconItem> iconPart,
-                                 std::unique_ptr<StaticTextItem> textPart) {
+    : TextIconCommand(MakeOwned<IconItem>(provider), MakeOwned<StaticTextItem>(provider)) {}
+TextIconCommand::TextIconCommand(Owned<IconItem> iconPart, Owned<StaticTextItem> textPart) {
   auto first = Keep(std::move(iconPart), icon);
   SetParts(std::move(first), Keep(std::move(textPart), caption));
   caption->SetFormat(kCellCaptionFormat);
 }
 
 TextIconXPCommand::TextIconXPCommand(AttributesProvider& provider)
-    : TextIconXPCommand(std::make_unique<IconXPItem>(provider),
-                        std::make_unique<StaticTextItem>(provider)) {}
-TextIconXPCommand::TextIconXPCommand(std::unique_ptr<IconXPItem> iconPart,
-                                     std::unique_ptr<StaticTextItem> textPart) {
+    : TextIconXPCommand(MakeOwned<IconXPItem>(provider), MakeOwned<StaticTextItem>(provider)) {}
+TextIconXPCommand::TextIconXPCommand(Owned<IconXPItem> iconPart, Owned<StaticTextItem> textPart) {
   auto first = Keep(std::move(iconPart), icon);
   SetParts(std::move(first), Keep(std::move(textPart), caption));
   caption->SetFormat(kCellCaptionFormat);
 }
 
 BatteryTextIconXPCommand::BatteryTextIconXPCommand(AttributesProvider& provider)
-    : BatteryTextIconXPCommand(std::make_unique<IconXPItem>(provider),
-                               std::make_unique<BatteryTextItem>(provider)) {}
-BatteryTextIconXPCommand::BatteryTextIconXPCommand(std::unique_ptr<IconXPItem> iconPart,
-                                                   std::unique_ptr<BatteryTextItem> textPart) {
+    : BatteryTextIconXPCommand(MakeOwned<IconXPItem>(provider),
+                               MakeOwned<BatteryTextItem>(provider)) {}
+BatteryTextIconXPCommand::BatteryTextIconXPCommand(Owned<IconXPItem> iconPart,
+                                                   Owned<BatteryTextItem> textPart) {
   auto first = Keep(std::move(iconPart), icon);
   SetParts(std::move(first), Keep(std::move(textPart), caption));
   caption->SetFormat(kCellCaptionFormat);

@@ -17,7 +17,7 @@ class IconCommand : public virtual CommandItem {
 
  protected:
   // For editors that put a part of their own in place of the plain one.
-  explicit IconCommand(std::unique_ptr<IconItem> part);
+  explicit IconCommand(Owned<IconItem> part);
 
  private:
   IconItem* icon;  // owned by CommandItem
@@ -29,7 +29,7 @@ class IconXPCommand : public virtual CommandItem {
   IconXPItem& Icon() const { return *icon; }
 
  protected:
-  explicit IconXPCommand(std::unique_ptr<IconXPItem> part);
+  explicit IconXPCommand(Owned<IconXPItem> part);
 
  private:
   IconXPItem* icon;
@@ -41,7 +41,7 @@ class StaticTextCommand : public virtual CommandItem {
   StaticTextItem& Caption() const { return *caption; }
 
  protected:
-  explicit StaticTextCommand(std::unique_ptr<StaticTextItem> part);
+  explicit StaticTextCommand(Owned<StaticTextItem> part);
 
  private:
   StaticTextItem* caption;
@@ -53,7 +53,7 @@ class AnalogClockCommand : public virtual CommandItem {
   AnalogClockItem& Clock() const { return *clock; }
 
  protected:
-  explicit AnalogClockCommand(std::unique_ptr<AnalogClockItem> part);
+  explicit AnalogClockCommand(Owned<AnalogClockItem> part);
 
  private:
   AnalogClockItem* clock;
@@ -68,7 +68,7 @@ class TextIconCommand : public virtual CompositeItem {
   StaticTextItem& Caption() const { return *caption; }
 
  protected:
-  TextIconCommand(std::unique_ptr<IconItem> iconPart, std::unique_ptr<StaticTextItem> textPart);
+  TextIconCommand(Owned<IconItem> iconPart, Owned<StaticTextItem> textPart);
 
  private:
   IconItem* icon;
@@ -82,7 +82,7 @@ class TextIconXPCommand : public virtual CompositeItem {
   StaticTextItem& Caption() const { return *caption; }
 
  protected:
-  TextIconXPCommand(std::unique_ptr<IconXPItem> iconPart, std::unique_ptr<StaticTextItem> textPart);
+  TextIconXPCommand(Owned<IconXPItem> iconPart, Owned<StaticTextItem> textPart);
 
  private:
   IconXPItem* icon;
@@ -96,8 +96,7 @@ class BatteryTextIconXPCommand : public virtual CompositeItem {
   BatteryTextItem& Caption() const { return *caption; }
 
  protected:
-  BatteryTextIconXPCommand(std::unique_ptr<IconXPItem> iconPart,
-                           std::unique_ptr<BatteryTextItem> textPart);
+  BatteryTextIconXPCommand(Owned<IconXPItem> iconPart, Owned<BatteryTextItem> textPart);
 
  private:
   IconXPItem* icon;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/object_arena.h"
 #include "platform/base/types.h"
 
 class Surface;
@@ -37,3 +38,6 @@ class CommandFieldItem {
   std::int32_t x = 0;  // relative to the page's item origin
   std::int32_t y = 0;
 };
+
+// An item with its owner: made by MakeOwned, in the model while it loads.
+using OwnedItem = Owned<CommandFieldItem>;

@@ -1,8 +1,6 @@
 // A display turned into a button: one inner item plus a command.
 #pragma once
 
-#include <memory>
-
 #include "items/command.h"
 #include "items/command_field_item.h"
 
@@ -24,8 +22,8 @@ class CommandItem : public virtual CommandFieldItem, public virtual Command {
   // default-constructed base keeps deriving classes (the configuration
   // program's adapters) free of the virtual-base initialisers.
   CommandItem() = default;
-  void SetItem(std::unique_ptr<CommandFieldItem> inner) { item = std::move(inner); }
+  void SetItem(OwnedItem inner) { item = std::move(inner); }
 
  private:
-  std::unique_ptr<CommandFieldItem> item;
+  OwnedItem item;
 };

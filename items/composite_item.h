@@ -1,8 +1,6 @@
 // An icon and a caption sharing one cell, plus a command.
 #pragma once
 
-#include <memory>
-
 #include "items/command.h"
 #include "items/command_field_item.h"
 
@@ -21,12 +19,12 @@ class CompositeItem : public virtual CommandFieldItem, public virtual Command {
 
  protected:
   CompositeItem() = default;
-  void SetParts(std::unique_ptr<CommandFieldItem> icon, std::unique_ptr<CommandFieldItem> text) {
+  void SetParts(OwnedItem icon, OwnedItem text) {
     first = std::move(icon);
     second = std::move(text);
   }
 
  private:
-  std::unique_ptr<CommandFieldItem> first;   // the icon
-  std::unique_ptr<CommandFieldItem> second;  // the caption
+  OwnedItem first;   // the icon
+  OwnedItem second;  // the caption
 };

@@ -44,26 +44,26 @@ bool FindItemKind(const WCHAR* name, int nameLength, ItemKind* kind) {
   return false;
 }
 
-std::unique_ptr<CommandFieldItem> CreateItemOfKind(ItemKind kind, AttributesProvider& provider) {
+OwnedItem CreateItemOfKind(ItemKind kind, AttributesProvider& provider) {
   switch (kind) {
     case ItemKind::kIconXPButton:
-      return std::make_unique<IconXPCommand>(provider);
+      return MakeOwned<IconXPCommand>(provider);
     case ItemKind::kTextIconXPButton:
-      return std::make_unique<TextIconXPCommand>(provider);
+      return MakeOwned<TextIconXPCommand>(provider);
     case ItemKind::kIconButton:
-      return std::make_unique<IconCommand>(provider);
+      return MakeOwned<IconCommand>(provider);
     case ItemKind::kTextIconButton:
-      return std::make_unique<TextIconCommand>(provider);
+      return MakeOwned<TextIconCommand>(provider);
     case ItemKind::kTextButton:
-      return std::make_unique<StaticTextCommand>(provider);
+      return MakeOwned<StaticTextCommand>(provider);
     case ItemKind::kAnalogClock:
-      return std::make_unique<AnalogClockCommand>(provider);
+      return MakeOwned<AnalogClockCommand>(provider);
     case ItemKind::kBatteryTextIconXPButton:
-      return std::make_unique<BatteryTextIconXPCommand>(provider);
+      return MakeOwned<BatteryTextIconXPCommand>(provider);
     case ItemKind::kSeparator:
-      return std::make_unique<SeparatorItem>(provider);
+      return MakeOwned<SeparatorItem>(provider);
     case ItemKind::kDistance:
-      return std::make_unique<DistanceItem>();
+      return MakeOwned<DistanceItem>();
   }
   return nullptr;
 }

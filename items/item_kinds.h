@@ -3,8 +3,6 @@
 // ([Icon], [Text]) creates the first kind it is a prefix of.
 #pragma once
 
-#include <memory>
-
 #include "items/command_field_item.h"
 #include "model/attributes_provider.h"
 
@@ -27,7 +25,7 @@ const WCHAR* SectionName(ItemKind kind);
 bool FindItemKind(const WCHAR* name, int nameLength, ItemKind* kind);
 
 // A new item of that kind, its parts using `provider` (a spacer takes none).
-std::unique_ptr<CommandFieldItem> CreateItemOfKind(ItemKind kind, AttributesProvider& provider);
+OwnedItem CreateItemOfKind(ItemKind kind, AttributesProvider& provider);
 
 // The kind of an existing item, by what it is; false for an item of none of
 // these kinds.

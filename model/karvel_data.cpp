@@ -17,6 +17,9 @@ constexpr int kPushedAttributesSection = 4;
 
 constexpr const WCHAR* kConfigurationFile = TEXT("Pelmora.ini");
 
+// Some hundred items a block: a default configuration takes one or two.
+constexpr std::size_t kObjectBlockBytes = 64 * 1024;
+
 }  // namespace
 
 std::unique_ptr<WCHAR[]> CopyText(const WCHAR* text) {
@@ -27,7 +30,7 @@ std::unique_ptr<WCHAR[]> CopyText(const WCHAR* text) {
   return copy;
 }
 
-KarvelData::KarvelData() { ResetSettings(); }
+KarvelData::KarvelData() : objects(kObjectBlockBytes) { ResetSettings(); }
 
 KarvelData::~KarvelData() { ClearPages(); }
 
@@ -148,6 +151,7 @@ void KarvelData::ClearPages() {
   pageToken = 0;
   pages.clear();
   texts.Clear();
+  objects.Clear();
   FontName.reset();
   selectionIcons.clear();
 }
@@ -181,8 +185,10 @@ bool KarvelData::RunLoad(const WCHAR* path, Read read) {
   while (cut > 0 && !IsPathSeparator(folder[cut - 1])) --cut;
   folder[cut] = 0;
   baseFolder = folder;
-  // The items made now belong to the pages, which go before their texts.
+  // The items made now belong to the pages, which go before their texts
+  // and the items' memory.
   TextPoolScope filling(texts);
+  ObjectArenaScope making(objects);
   const bool loaded = read(path);
   baseFolder = nullptr;
   return loaded;

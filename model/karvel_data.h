@@ -23,6 +23,7 @@
 #include "model/ini_parser.h"
 #include "model/loadable_page.h"
 #include "model/loader_object.h"
+#include "model/object_arena.h"
 #include "model/page_kind.h"
 #include "model/text_pool.h"
 #include "model/title_page_host.h"
@@ -103,10 +104,12 @@ class KarvelData : public AttributesProvider,
   // Deletes the pages and the cached selection images, frees FontName.
   void ClearPages();
 
+  // The texts and the items the pages hold; cleared after the pages are
+  // gone, and declared before them so that they outlive them.
+  TextPool texts;
+  Arena objects;
   // Fields, named as the configuration's keys where they hold one.
   std::vector<std::unique_ptr<LoadablePage>> pages;
-  // The texts the pages' items hold; cleared after the pages are gone.
-  TextPool texts;
   int pageToken = 0;
   TitlePage* startPage = nullptr;
   std::int32_t ReturnStartPage = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/char_lanes.h"
+
 // The file is little-endian; the buffer's characters are read in place.
 static_assert(std::endian::native == std::endian::little,
               "the line reader takes UTF-16LE characters as they lie in memory");
@@ -61,18 +63,15 @@ bool LineReader::Next(WCHAR* line, int& length) {
   }
   const WCHAR* chunk = buffer.data() + begin / sizeof(WCHAR);
   std::size_t i = 0;
-  // Four characters at a time while none of them can be a CR or LF (all
-  // above 13); the exact look is left to the character loop below.
-  constexpr std::uint64_t kLanes = 0x0001000100010001u;
-  constexpr std::uint64_t kLaneTops = 0x8000800080008000u;
-  while (i + 4 <= chars) {
-    std::uint64_t four;
-    std::memcpy(&four, chunk + i, sizeof four);
-    if (((four - kLanes * 14) & ~four & kLaneTops) != 0) break;
-    i += 4;
+  // Copied four characters at a time while none of them can be a CR or LF
+  // (all above 13), then by character up to the line end: a line is short,
+  // and a separate copy of it costs more than the scan.
+  for (; i + 4 <= chars; i += 4) {
+    const std::uint64_t four = FourAt(chunk + i);
+    if (AnyOfFourBelow(four, 14)) break;
+    PutFour(line + i, four);
   }
-  while (i < chars && !IsLineEnd(chunk[i])) ++i;
-  std::memcpy(line, chunk, i * sizeof(WCHAR));
+  for (; i < chars && !IsLineEnd(chunk[i]); ++i) line[i] = chunk[i];
   line[i] = 0;
   std::size_t consumed = i;
   if (i < chars)

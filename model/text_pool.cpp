@@ -1,6 +1,9 @@
 #include "model/text_pool.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "model/char_lanes.h"
 
 namespace {
 
@@ -12,53 +15,25 @@ TextPool* filling = nullptr;
 
 }  // namespace
 
+TextPool::TextPool() : arena(kBlockCharacters * sizeof(WCHAR)) {}
+
 WCHAR* TextPool::Copy(const WCHAR* text, std::size_t length) {
-  const std::size_t needed = length + 1;
-  while (room - used < needed) {
-    // The next kept block, or a new one in its place.
-    ++current;
-    used = 0;
-    if (current < blocks.size() && sizes[current] >= needed) {
-      room = sizes[current];
-      continue;
-    }
-    const std::size_t size = std::max(needed, kBlockCharacters);
-    blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(current),
-                  std::make_unique_for_overwrite<WCHAR[]>(size));
-    sizes.insert(sizes.begin() + static_cast<std::ptrdiff_t>(current), size);
-    room = size;
-  }
-  WCHAR* copy = blocks[current].get() + used;
-  // Copied in one pass up to a NUL; what a shorter text leaves is the
-  // next one's.
+  auto* copy = static_cast<WCHAR*>(arena.Allocate((length + 1) * sizeof(WCHAR), alignof(WCHAR)));
+  // The text ends at `length` or at a NUL before it; what a shorter text
+  // leaves is the next one's.
   std::size_t n = 0;
-  while (n < length && text[n] != 0) {
-    copy[n] = text[n];
-    ++n;
+  for (; n + 4 <= length; n += 4) {
+    const std::uint64_t four = FourAt(text + n);
+    if (AnyOfFourBelow(four, 1)) break;
+    PutFour(copy + n, four);
   }
+  for (; n < length && text[n] != 0; ++n) copy[n] = text[n];
   copy[n] = 0;
-  used += n + 1;
+  arena.Trim((length - n) * sizeof(WCHAR));
   return copy;
 }
 
-void TextPool::Clear() {
-  // The blocks of the usual size are kept for the next load (a reload fills
-  // them again without asking the heap); texts larger than that are not.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    if (sizes[i] != kBlockCharacters) continue;
-    if (kept != i) {
-      blocks[kept] = std::move(blocks[i]);
-      sizes[kept] = sizes[i];
-    }
-    ++kept;
-  }
-  blocks.resize(kept);
-  sizes.resize(kept);
-  current = static_cast<std::size_t>(-1);
-  used = 0;
-  room = 0;
-}
+void TextPool::Clear() { arena.Clear(); }
 
 TextPoolScope::TextPoolScope(TextPool& pool) : previous(filling) { filling = &pool; }
 

@@ -10,8 +10,8 @@
 
 #include <cstddef>
 #include <memory>
-#include <vector>
 
+#include "model/arena.h"
 #include "platform/base/types.h"
 
 // Deletes a heap text; leaves one that lies in a pool to its pool.
@@ -30,7 +30,7 @@ using OwnedText = std::unique_ptr<WCHAR[], TextRelease>;
 
 class TextPool {
  public:
-  TextPool() = default;
+  TextPool();
   TextPool(const TextPool&) = delete;
   TextPool& operator=(const TextPool&) = delete;
 
@@ -42,11 +42,7 @@ class TextPool {
   void Clear();
 
  private:
-  std::vector<std::unique_ptr<WCHAR[]>> blocks;
-  std::vector<std::size_t> sizes;                      // characters of each block
-  std::size_t current = static_cast<std::size_t>(-1);  // the block being filled
-  std::size_t used = 0;                                // characters taken from it
-  std::size_t room = 0;                                // characters it holds
+  Arena arena;
 };
 
 // While it lives, texts made with CopyOwnedText go to `pool`.

@@ -35,7 +35,7 @@ CommandField::CommandField(TitlePageHost& host, AttributesProvider& provider)
   kind = PageKind::IconField;
 }
 
-std::unique_ptr<CommandFieldItem> CommandField::CreateItem(const WCHAR* name, int nameLength) {
+OwnedItem CommandField::CreateItem(const WCHAR* name, int nameLength) {
   ItemKind kind;
   if (!FindItemKind(name, nameLength, &kind)) return nullptr;
   return CreateItemOfKind(kind, *this);
@@ -47,7 +47,7 @@ int CommandField::GetIconSize(int state) const {
 }
 
 int CommandField::LoadSection(const WCHAR* name, int nameLength) {
-  if (std::unique_ptr<CommandFieldItem> item = CreateItem(name, nameLength)) {
+  if (OwnedItem item = CreateItem(name, nameLength)) {
     items.push_back(std::move(item));
     return kItemToken;
   }

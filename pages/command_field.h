@@ -17,7 +17,7 @@ class CommandField : public virtual TitlePage {
   ~CommandField() override = default;
 
   // A new item for an item section, or null for a name of no item kind.
-  virtual std::unique_ptr<CommandFieldItem> CreateItem(const WCHAR* name, int nameLength);
+  virtual OwnedItem CreateItem(const WCHAR* name, int nameLength);
 
   // The field's own icon sizes when set, else the model's.
   int GetIconSize(int state) const override;

@@ -10,7 +10,9 @@
 
 #include "items/command_field_item.h"
 
-using ItemList = std::vector<std::unique_ptr<CommandFieldItem>>;
+// The page's items in file order; made during a load, the list lies in the
+// model with them.
+using ItemList = std::vector<OwnedItem, ArenaAllocator<OwnedItem>>;
 
 enum HorizontalAlignment : int { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
 enum VerticalAlignment : int { kAlignTop = 0, kAlignMiddle = 1, kAlignBottom = 2 };

@@ -4,10 +4,13 @@
 // load), by the parser alone with empty handlers, by inih as UTF-8 with an
 // empty handler, and by a plain read() with a memchr scan for the line ends,
 // the floor: reading the bytes at all. Freeing a loaded model and loading
-// into a model that already holds the file (a reload) are measured apart.
+// into a model that already holds the file (a reload) are measured apart,
+// and so is the part of a reload that ends the old pages; each freeing is
+// set beside the size before it, scaled by the lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <ini.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -93,24 +96,47 @@ Files& TheFiles(const benchmark::State& state) {
   return *entry;
 }
 
+constexpr int kSizes[] = {1000, 20000, 200000, 800000};
+
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (int lines : {1000, 20000, 200000, 800000}) b->Arg(lines);
+  for (int lines : kSizes) b->Arg(lines);
   b->Unit(benchmark::kMillisecond);
+}
+
+// The size before this one, or 0 for the smallest.
+int SmallerSize(int lines) {
+  int smaller = 0;
+  for (int size : kSizes) {
+    if (size < lines) smaller = size;
+  }
+  return smaller;
+}
+
+// Bytes the heap hands out, as the allocator counts them.
+std::size_t HeapBytesInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
 }
 
 // A fresh load; the model is freed outside the timing.
 void BM_ModelLoad(benchmark::State& state) {
   Files& files = TheFiles(state);
+  const std::size_t before = HeapBytesInUse();
+  std::size_t held = 0;
   for (auto _ : state) {
     auto model = std::make_unique<KarvelData>();
     RegisterPageMakers(*model);
     benchmark::DoNotOptimize(model->LoadFile(u"\\Pelmora.ini"));
     if (!platform::host::MessageBoxes().empty()) state.SkipWithError("the file was reported");
     state.PauseTiming();
+    held = HeapBytesInUse() - before;
     model.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.bytes));
+  // What the loaded model holds of the heap: every new page of it is a page
+  // fault for a fresh load.
+  state.counters["held_per_line"] = static_cast<double>(held) / static_cast<double>(state.range(0));
   bench::CompareWith(state, "BM_Inih/" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ModelLoad)->Apply(Sizes);
@@ -126,13 +152,44 @@ void BM_ModelFree(benchmark::State& state) {
     state.ResumeTiming();
     model.reset();
   }
-  // Freeing is linear when this stays the same at every size.
+  // Freeing is linear when this stays the same at every size, and when each
+  // size takes what the size before it took, times the growth in lines (the
+  // ratio then is 1); the smallest size is compared with its load.
   state.counters["per_line"] = benchmark::Counter(
       static_cast<double>(state.range(0)),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(state.range(0)));
+  const int lines = static_cast<int>(state.range(0));
+  if (const int smaller = SmallerSize(lines); smaller != 0) {
+    bench::CompareWith(state, "BM_ModelFree/" + std::to_string(smaller),
+                       static_cast<double>(lines) / smaller);
+  } else {
+    bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(lines));
+  }
 }
 BENCHMARK(BM_ModelFree)->Apply(Sizes);
+
+// What a reload frees before it reads: the pages and their items end, the
+// model keeps its blocks. Set beside the size before it, as freeing is; the
+// difference to freeing is the heap giving the blocks back to the system.
+void BM_ModelClear(benchmark::State& state) {
+  TheFiles(state);
+  KarvelData model;
+  RegisterPageMakers(model);
+  for (auto _ : state) {
+    state.PauseTiming();
+    model.LoadFile(u"\\Pelmora.ini");
+    state.ResumeTiming();
+    model.ClearPages();
+  }
+  const int lines = static_cast<int>(state.range(0));
+  if (const int smaller = SmallerSize(lines); smaller != 0) {
+    bench::CompareWith(state, "BM_ModelClear/" + std::to_string(smaller),
+                       static_cast<double>(lines) / smaller);
+  } else {
+    bench::CompareWith(state, "BM_ModelFree/" + std::to_string(lines));
+  }
+}
+BENCHMARK(BM_ModelClear)->Apply(Sizes);
 
 // "Reload ini": the same model loads the file again, freeing what it held.
 void BM_ModelReload(benchmark::State& state) {
@@ -201,4 +258,13 @@ BENCHMARK(BM_PlainRead)->Apply(Sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
+// The repetitions of all benchmarks run in random turns, so that a slow
+// stretch of a shared machine falls on a figure and its reference alike;
+// flags given on the command line still win.
+int main(int argc, char** argv) {
+  std::vector<char*> args{argv[0]};
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  args.push_back(interleaved.data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  return bench::RunWithRatios(static_cast<int>(args.size()), args.data());
+}

@@ -1,14 +1,19 @@
 #include "bench/support/ratios.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
 namespace {
 
 constexpr char kPrefix[] = "vs ";
+constexpr char kTimes[] = " x ";
+constexpr char kRandomTurns[] = "--benchmark_enable_random_interleaving=true";
 
 double Seconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -40,14 +45,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string name = run.run_name.str();
       if (medians.count(name) == 0) order.push_back(name);
       medians[name] = Seconds(run);
-      if (run.report_label.rfind(kPrefix, 0) == 0)
-        references[name] = run.report_label.substr(sizeof kPrefix - 1);
+      if (run.report_label.rfind(kPrefix, 0) == 0) {
+        std::string reference = run.report_label.substr(sizeof kPrefix - 1);
+        const std::size_t times = reference.find(kTimes);
+        scales[name] = times == std::string::npos ? 1.0 : std::stod(reference.substr(times + 3));
+        references[name] = reference.substr(0, times);
+      }
     }
+  }
+
+  // Runs taken in random turns arrive in that order; their table is put in
+  // the order of names, sizes by number.
+  void SortTable() { sorted = true; }
+
+  void SortOrder() {
+    auto key = [](const std::string& name) {
+      const std::size_t slash = name.find('/');
+      const std::string family = name.substr(0, slash);
+      const double size = slash == std::string::npos ? 0 : std::atof(name.c_str() + slash + 1);
+      return std::make_pair(family, size);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (references.empty()) return;
+    if (sorted) SortOrder();
     std::printf("\n%-58s %12s  %-40s %12s %8s\n", "figure (median)", "time", "reference", "time",
                 "ratio");
     for (const std::string& name : order) {
@@ -55,13 +80,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (reference == references.end()) continue;
       auto base = medians.find(reference->second);
       const double own = medians[name];
+      const double scale = scales[name];
+      std::string shown = reference->second;
+      if (scale != 1.0) {
+        char times[32];
+        std::snprintf(times, sizeof times, " x%g", scale);
+        shown += times;
+      }
       if (base == medians.end() || base->second <= 0) {
         std::printf("%-58s %12s  %-40s %12s %8s\n", name.c_str(), Readable(own).c_str(),
-                    reference->second.c_str(), "not run", "-");
+                    shown.c_str(), "not run", "-");
         continue;
       }
+      const double scaled = base->second * scale;
       std::printf("%-58s %12s  %-40s %12s %8.2f\n", name.c_str(), Readable(own).c_str(),
-                  reference->second.c_str(), Readable(base->second).c_str(), own / base->second);
+                  shown.c_str(), Readable(scaled).c_str(), own / scaled);
     }
     std::fflush(stdout);
   }
@@ -70,12 +103,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::vector<std::string> order;
   std::map<std::string, double> medians;
   std::map<std::string, std::string> references;
+  std::map<std::string, double> scales;
+  bool sorted = false;
 };
 
 }  // namespace
 
-void CompareWith(benchmark::State& state, const std::string& reference) {
-  state.SetLabel(kPrefix + reference);
+void CompareWith(benchmark::State& state, const std::string& reference, double scale) {
+  state.SetLabel(kPrefix + reference + (scale == 1.0 ? "" : kTimes + std::to_string(scale)));
 }
 
 int RunWithRatios(int argc, char** argv) {
@@ -89,9 +124,12 @@ int RunWithRatios(int argc, char** argv) {
   args.push_back(minTime.data());
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   int count = static_cast<int>(args.size());
+  bool randomTurns = false;
+  for (char* arg : args) randomTurns |= std::string(arg) == kRandomTurns;
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
+  if (randomTurns) reporter.SortTable();
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -12,7 +12,9 @@
 namespace bench {
 
 // The reference of this run: a benchmark name as the report prints it.
-void CompareWith(benchmark::State& state, const std::string& reference);
+// With a scale, the reference's time is multiplied by it first (the same
+// work on a smaller input, scaled to this one's size: 1.0 is linear growth).
+void CompareWith(benchmark::State& state, const std::string& reference, double scale = 1.0);
 
 // Runs the benchmarks given on the command line (by default every one, with
 // kRepetitions repetitions reported as aggregates) and prints the table.

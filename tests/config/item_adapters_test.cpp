@@ -151,7 +151,7 @@ TEST_F(ItemAdaptersTest, TheFieldsItemListChangesAtOnce) {
   EXPECT_EQ(field.Items()[1].get(), a);
   field.SwapItems(1, 2);  // out of range: nothing
   EXPECT_EQ(field.Items()[1].get(), a);
-  std::unique_ptr<CommandFieldItem> removed = field.RemoveItem(1);
+  OwnedItem removed = field.RemoveItem(1);
   EXPECT_EQ(removed.get(), a);
   EXPECT_EQ(field.Items().size(), 1u);
   EXPECT_EQ(field.RemoveItem(4), nullptr);

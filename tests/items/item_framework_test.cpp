@@ -147,7 +147,7 @@ TEST(ItemKinds, SectionNamesAreTriedInOrderWithThePrefixRule) {
     const bool found = FindItemKind(c.header.c_str(), static_cast<int>(c.header.size()), &kind);
     ASSERT_EQ(found, c.created != nullptr);
     if (!found) continue;
-    std::unique_ptr<CommandFieldItem> item = CreateItemOfKind(kind, provider);
+    OwnedItem item = CreateItemOfKind(kind, provider);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(std::u16string(SectionNameOf(*item)), c.created);
     EXPECT_EQ(std::u16string(SectionName(kind)), c.created);
