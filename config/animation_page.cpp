@@ -40,7 +40,7 @@ void OnInit(KarvelConfig& config, HWND page) {
   FillList(page, IDC_ANIMATION_ACCELERATION, kAccelerations, 3, config.Acceleration);
   SetDroppedWidth(page, IDC_ANIMATION_ACCELERATION, ScreenWidth() / 2);
   animation.duration.Show(page, config.AnimationDuration);
-  animation.cube.Show(page, config.colors[kCubeBackgroundColor],
+  animation.cube.Show(page, config.Color(kCubeBackgroundColor),
                       config.ColorIsDefault(kCubeBackgroundColor));
 }
 
@@ -52,7 +52,7 @@ void OnApply(KarvelConfig& config, HWND page) {
                             ? *acceleration
                             : kAccelerationZero;
   config.AnimationDuration = animation.duration.Read(page, config.AnimationDuration);
-  config.colors[kCubeBackgroundColor] = animation.cube.Color();
+  config.SetEditedColor(kCubeBackgroundColor, animation.cube.Color());
   config.SetColorIsDefault(kCubeBackgroundColor, animation.cube.IsDefault(page));
 }
 

@@ -97,11 +97,10 @@ void OnInit(KarvelConfig& config, HWND page) {
 
   display.chosenPath.reset();
   display.cleared = false;
-  display.hasSelection = config.selectionIconPath != nullptr;
+  display.hasSelection = config.SelectionIconPath() != nullptr;
   display.preview.reset();
-  if (display.hasSelection)
-    display.preview = LoadPreview(config.selectionIconPath.get(), kPreviewSize);
-  CopyString(display.hasSelection ? config.selectionIconPath.get() : TEXT("\\"), display.lastPath,
+  if (display.hasSelection) display.preview = LoadPreview(config.SelectionIconPath(), kPreviewSize);
+  CopyString(display.hasSelection ? config.SelectionIconPath() : TEXT("\\"), display.lastPath,
              MAX_PATH);
   display.request.owner = page;
   display.request.instance = config.Instance();
@@ -170,9 +169,9 @@ void OnApply(KarvelConfig& config, HWND page) {
   // A file that does not load now (a card taken out) stays named: only
   // "Default selection!" takes the image away.
   if (display.chosenPath) {
-    config.selectionIconPath = CopyText(display.chosenPath.get());
+    config.ChooseSelectionIcon(display.chosenPath.get());
   } else if (display.cleared) {
-    config.selectionIconPath.reset();
+    config.ChooseSelectionIcon(nullptr);
   }
 }
 

@@ -41,7 +41,7 @@ void OnInit(KarvelConfig& config, HWND page) {
   for (int i = 0; i < kBlurLevels; ++i) levels[i] = {IDS_BLUR_FIRST + static_cast<UINT>(i), i};
   FillList(page, IDC_HEADERS_BLUR, levels, kBlurLevels, config.BlurInactiveTitle);
   for (HeaderColor& color : headers.colors) {
-    color.field.Show(page, config.colors[color.index], config.ColorIsDefault(color.index));
+    color.field.Show(page, config.Color(color.index), config.ColorIsDefault(color.index));
   }
 }
 
@@ -54,7 +54,7 @@ void OnApply(KarvelConfig& config, HWND page) {
     config.BlurInactiveTitle = static_cast<std::uint8_t>(*level);
   }
   for (HeaderColor& color : headers.colors) {
-    config.colors[color.index] = color.field.Color();
+    config.SetEditedColor(color.index, color.field.Color());
     config.SetColorIsDefault(color.index, color.field.IsDefault(page));
   }
 }

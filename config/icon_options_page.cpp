@@ -137,10 +137,10 @@ void OnPaint(HWND page) {
 }
 
 void OnInit(KarvelConfig& config, HWND page) {
-  options.records[0] = config.normalAttributes;
-  options.records[1] = config.pushedAttributes;
-  options.sizes[0] = config.normalIconSize;
-  options.sizes[1] = config.pushedIconSize;
+  options.records[0] = config.GetIconAttributes(0);
+  options.records[1] = config.GetIconAttributes(1);
+  options.sizes[0] = config.GetIconSize(0);
+  options.sizes[1] = config.GetIconSize(1);
   ShowRecord(page);
   CopyString(TEXT("\\"), options.lastPath, MAX_PATH);
   options.request.owner = page;
@@ -159,10 +159,8 @@ void OnSwitch(HWND page, int state) {
 
 void OnApply(KarvelConfig& config, HWND page) {
   StoreRecord(page);
-  config.normalAttributes = options.records[0];
-  config.pushedAttributes = options.records[1];
-  config.normalIconSize = options.sizes[0];
-  config.pushedIconSize = options.sizes[1];
+  config.SetIconAttributes(0, options.records[0], options.sizes[0]);
+  config.SetIconAttributes(1, options.records[1], options.sizes[1]);
 }
 
 INT_PTR IconOptionsHandler(KarvelConfig& config, HWND page, UINT message, WPARAM wParam, LPARAM) {

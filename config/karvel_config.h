@@ -46,6 +46,14 @@ class KarvelConfig : public KarvelData, public TabDialog, public IniWriter {
   // Today screen's: it is then not written, and the plug-in follows the
   // Today screen's theme.
   bool ColorIsDefault(int index) const { return colorIsDefault[index]; }
+  // The colour a page shows; whether it is the Today screen's is
+  // SetColorIsDefault's to say.
+  void SetEditedColor(int index, COLORREF color) { colors[index] = color; }
+  // The selection image picked in the program, an absolute name; null for
+  // none.
+  void ChooseSelectionIcon(const WCHAR* path) {
+    selectionIconPath = path != nullptr ? CopyText(path) : nullptr;
+  }
   void SetColorIsDefault(int index, bool isDefault) { colorIsDefault[index] = isDefault; }
   // Section name of the kind of the next new tab.
   const WCHAR* newPageKind = TEXT("IconField");

@@ -98,7 +98,7 @@ void UnhingeSubTab(MultiPageAdapter& tab, HWND page) {
     return;
   }
   RemoveListEntry(List(page), selected);
-  model->pages.push_back(tab.Unhinge(static_cast<std::size_t>(selected)));
+  model->AppendPage(tab.Unhinge(static_cast<std::size_t>(selected)));
 }
 
 INT_PTR CALLBACK SubTabsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,10 +21,10 @@ bool ChooseNewTabKind(HWND page, const WCHAR** kind, bool combinedAllowed) {
 }
 
 void ForgetStartPage(KarvelData& model, TitlePage& removed) {
-  if (model.startPage == &removed) model.startPage = nullptr;
+  if (model.StartPage() == &removed) model.SetStartPage(nullptr);
   if (auto* combined = dynamic_cast<MultiPage*>(&removed)) {
     for (const auto& sub : combined->SubPages()) {
-      if (model.startPage == sub.get()) model.startPage = nullptr;
+      if (model.StartPage() == sub.get()) model.SetStartPage(nullptr);
     }
   }
 }

@@ -88,6 +88,23 @@ void KarvelData::ReleaseInput() {}
 void KarvelData::RequestHeightUpdate() {}
 HWND KarvelData::GetWindow() { return nullptr; }
 void KarvelData::SetStartPage(TitlePage* page) { startPage = page; }
+
+void KarvelData::PreparePages() {
+  for (std::size_t i = 0; i < pages.size();) {
+    LoadablePage& page = *pages[i];
+    if (!page.Prepare()) {
+      if (startPage != nullptr && startPage == page.AsTitlePage()) startPage = nullptr;
+      pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void KarvelData::SetIconAttributes(int state, const IconAttributes& record, int size) {
+  (state == 1 ? pushedAttributes : normalAttributes) = record;
+  (state == 1 ? pushedIconSize : normalIconSize) = size;
+}
 int KarvelData::GetTitleHeight() { return HeightTitle; }
 
 XPIcon* KarvelData::GetSelectionIcon(int size) {

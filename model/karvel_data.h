@@ -101,22 +101,33 @@ class KarvelData : public AttributesProvider,
   void SetPageMaker(PageKind kind, PageMaker maker);
 
   void ResetSettings();
+  // Once the file is read: each tab's Prepare; a tab that answers false is
+  // removed, and is then no longer the start page.
+  void PreparePages();
+
+  // The pages in file order.
+  const std::vector<std::unique_ptr<LoadablePage>>& Pages() const { return pages; }
+  // The page the last Active = yes chose, or null.
+  TitlePage* StartPage() const { return startPage; }
+  COLORREF Color(int index) const { return colors[index]; }
+  // The file set the colour; the others follow the Today screen's.
+  bool ColorGiven(int index) const { return colorGiven[index]; }
+  // The selection image's file, resolved; null for none.
+  const WCHAR* SelectionIconPath() const { return selectionIconPath.get(); }
+  // The file named it relative to its own folder.
+  bool SelectionIconRelative() const { return selectionIconRelative; }
+  // The selection images made so far, one a size.
+  std::size_t SelectionImageCount() const { return selectionIcons.size(); }
+  // Adds a page after the others.
+  void AppendPage(std::unique_ptr<LoadablePage> page) { pages.push_back(std::move(page)); }
+  // A state's icon record and size (0 normal, 1 pushed), as its
+  // IconAttributes key sets them.
+  void SetIconAttributes(int state, const IconAttributes& record, int size);
   // Deletes the pages and the cached selection images, frees FontName.
   void ClearPages();
 
-  // The texts and the items the pages hold; cleared after the pages are
-  // gone, and declared before them so that they outlive them.
-  TextPool texts;
-  Arena objects;
-  // Fields, named as the configuration's keys where they hold one.
-  std::vector<std::unique_ptr<LoadablePage>> pages;
-  int pageToken = 0;
-  TitlePage* startPage = nullptr;
+  // Fields named as the configuration's keys.
   std::int32_t ReturnStartPage = 0;
-  IconAttributes normalAttributes;
-  IconAttributes pushedAttributes;
-  std::int32_t normalIconSize = 32;
-  std::int32_t pushedIconSize = 48;
   bool Minimize = true;
   bool UpdateTitle = true;
   bool Realistic = false;
@@ -131,7 +142,6 @@ class KarvelData : public AttributesProvider,
   std::int32_t TitlePos = kTitleTop;
   std::uint8_t BlurBkColorRuns = 0;
   std::uint8_t BlurBkBlurRuns = 0;
-  COLORREF colors[kColorCount] = {0xFFFFFF, 0, 0xFFFFFF, 0, 0};
   std::int32_t VisibleTitles = 5;
   std::uint8_t BlurInactiveTitle = 0;
   bool DrawTitleGrid = true;
@@ -145,6 +155,21 @@ class KarvelData : public AttributesProvider,
   std::uint8_t SlidePercentHorizontal = 20;
   std::uint8_t SlidePercentVertical = 50;
   std::int32_t MaxExecutionMove = 256;  // the square of the distance written
+
+ protected:
+  // The texts and the items the pages hold; cleared after the pages are
+  // gone, and declared before them so that they outlive them.
+  TextPool texts;
+  Arena objects;
+  std::vector<std::unique_ptr<LoadablePage>> pages;
+  int pageToken = 0;
+  TitlePage* startPage = nullptr;
+  // The icon records and sizes of the [Normal] and [Pushed] sections.
+  IconAttributes normalAttributes;
+  IconAttributes pushedAttributes;
+  std::int32_t normalIconSize = 32;
+  std::int32_t pushedIconSize = 48;
+  COLORREF colors[kColorCount] = {0xFFFFFF, 0, 0xFFFFFF, 0, 0};
   std::unique_ptr<WCHAR[]> selectionIconPath;
   // What the file said beyond the values, so that saving can write it the
   // same way: the SelectionIcon name was relative (it is written relative
@@ -154,7 +179,6 @@ class KarvelData : public AttributesProvider,
   bool colorGiven[kColorCount] = {};
   std::vector<std::pair<int, std::unique_ptr<XPIcon>>> selectionIcons;
 
- protected:
   // IniParser, for models that extend the sections they read.
   bool Parse(const WCHAR* path) override;
   int OnSection(const WCHAR* name, int nameLength) override;

@@ -21,6 +21,8 @@ class LoadablePage {
   // The page seen as a page: pages answer themselves; stand-ins in tests
   // may answer null.
   virtual TitlePage* AsTitlePage() = 0;
+  // Called once after the whole file is read; false removes the page.
+  virtual bool Prepare() { return true; }
 
   // The section name that created the page; set by the model.
   PageKind kind = PageKind::IconField;

@@ -28,9 +28,7 @@ WString ShowColor(COLORREF color) {
 
 WString ShowBool(bool value) { return value ? TEXT("yes") : TEXT("no"); }
 
-WString ShowText(const std::unique_ptr<WCHAR[]>& text) {
-  return text ? WString(text.get()) : WString();
-}
+WString ShowText(const WCHAR* text) { return text ? WString(text) : WString(); }
 
 WString ShowWord(std::span<const WCHAR* const> words, std::int32_t value) {
   if (value < 0 || static_cast<std::size_t>(value) >= words.size()) return ShowInt(value);
@@ -81,19 +79,19 @@ constexpr SettingsKey kKeys[] = {
     {TEXT("FontSize"), [](M& m, const WCHAR* v, int) { return m.FontSize = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.FontSize); }},
     {TEXT("FontName"), [](M& m, const WCHAR* v, int) { return m.FontName = CopyText(v), true; },
-     [](const M& m) { return ShowText(m.FontName); }},
+     [](const M& m) { return ShowText(m.FontName.get()); }},
     {TEXT("ActiveTextColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kActiveTextColor, ParseColor(v)), true; },
-     [](const M& m) { return ShowColor(m.colors[kActiveTextColor]); }},
+     [](const M& m) { return ShowColor(m.Color(kActiveTextColor)); }},
     {TEXT("ActiveBkColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kActiveBkColor, ParseColor(v)), true; },
-     [](const M& m) { return ShowColor(m.colors[kActiveBkColor]); }},
+     [](const M& m) { return ShowColor(m.Color(kActiveBkColor)); }},
     {TEXT("GridColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kGridColor, ParseColor(v)), true; },
-     [](const M& m) { return ShowColor(m.colors[kGridColor]); }},
+     [](const M& m) { return ShowColor(m.Color(kGridColor)); }},
     {TEXT("TextColor"),
      [](M& m, const WCHAR* v, int) { return m.SetColor(kTextColor, ParseColor(v)), true; },
-     [](const M& m) { return ShowColor(m.colors[kTextColor]); }},
+     [](const M& m) { return ShowColor(m.Color(kTextColor)); }},
     {TEXT("AlphaNormal"),
      [](M& m, const WCHAR* v, int) { return m.AlphaNormal = Percent(ParseInt(v), 100), true; },
      [](const M& m) { return ShowInt(m.AlphaNormal); }},
@@ -126,7 +124,7 @@ constexpr SettingsKey kKeys[] = {
      [](M& m, const WCHAR* v, int) {
        return m.SetColor(kCubeBackgroundColor, ParseColor(v)), true;
      },
-     [](const M& m) { return ShowColor(m.colors[kCubeBackgroundColor]); }},
+     [](const M& m) { return ShowColor(m.Color(kCubeBackgroundColor)); }},
     {TEXT("SlidePercentHorizontal"),
      [](M& m, const WCHAR* v, int) {
        return m.SlidePercentHorizontal = Percent(ParseInt(v), 100), true;
@@ -144,7 +142,7 @@ constexpr SettingsKey kKeys[] = {
      [](M& m, const WCHAR* v, int) { return m.ConstantHeight = ParseInt(v), true; },
      [](const M& m) { return ShowInt(m.ConstantHeight); }},
     {TEXT("SelectionIcon"), [](M& m, const WCHAR* v, int) { return m.SetSelectionIcon(v), true; },
-     [](const M& m) { return ShowText(m.selectionIconPath); }},
+     [](const M& m) { return ShowText(m.SelectionIconPath()); }},
     {TEXT("NavSwitchPage"),
      [](M& m, const WCHAR* v, int) { return m.NavSwitchPage = ParseBool(v), true; },
      [](const M& m) { return ShowBool(m.NavSwitchPage); }},

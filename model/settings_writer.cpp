@@ -64,7 +64,7 @@ void WriteSettingsSection(IniWriter& writer, const KarvelData& m,
                      {TEXT("GridColor"), kGridColor},
                      {TEXT("TextColor"), kTextColor}};
   for (const auto& color : firstColors) {
-    if (!options.colorIsDefault[color.index]) writer.WriteColor(color.key, m.colors[color.index]);
+    if (!options.colorIsDefault[color.index]) writer.WriteColor(color.key, m.Color(color.index));
   }
   if (m.AlphaNormal != 66) writer.WriteInt(TEXT("AlphaNormal"), m.AlphaNormal);
   if (m.AlphaActive != 0) writer.WriteInt(TEXT("AlphaActive"), m.AlphaActive);
@@ -82,7 +82,7 @@ void WriteSettingsSection(IniWriter& writer, const KarvelData& m,
     WriteWord(writer, TEXT("Acceleration"), AccelerationWords(), m.Acceleration);
   }
   if (!options.colorIsDefault[kCubeBackgroundColor]) {
-    writer.WriteColor(TEXT("CubeBackgroundColor"), m.colors[kCubeBackgroundColor]);
+    writer.WriteColor(TEXT("CubeBackgroundColor"), m.Color(kCubeBackgroundColor));
   }
   if (m.SlidePercentHorizontal != 20) {
     writer.WriteInt(TEXT("SlidePercentHorizontal"), m.SlidePercentHorizontal);
@@ -95,7 +95,7 @@ void WriteSettingsSection(IniWriter& writer, const KarvelData& m,
   }
   if (m.ConstantHeight != 0) writer.WriteInt(TEXT("ConstantHeight"), m.ConstantHeight);
   const WCHAR* selectionIcon =
-      options.selectionIcon != nullptr ? options.selectionIcon : m.selectionIconPath.get();
+      options.selectionIcon != nullptr ? options.selectionIcon : m.SelectionIconPath();
   if (selectionIcon != nullptr) writer.WriteString(TEXT("SelectionIcon"), selectionIcon);
   if (m.NavSwitchPage) writer.WriteBool(TEXT("NavSwitchPage"), true);
   if (!m.FramedText) writer.WriteBool(TEXT("FramedText"), false);
@@ -107,6 +107,6 @@ void WriteSettingsSection(IniWriter& writer, const KarvelData& m,
 }
 
 void WriteIconAttributeSections(IniWriter& writer, const KarvelData& m) {
-  WriteAttributes(writer, TEXT("NormalIconAttributes"), m.normalAttributes, m.normalIconSize);
-  WriteAttributes(writer, TEXT("PushedIconAttributes"), m.pushedAttributes, m.pushedIconSize);
+  WriteAttributes(writer, TEXT("NormalIconAttributes"), m.GetIconAttributes(0), m.GetIconSize(0));
+  WriteAttributes(writer, TEXT("PushedIconAttributes"), m.GetIconAttributes(1), m.GetIconSize(1));
 }

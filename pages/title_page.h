@@ -27,8 +27,6 @@ class TitlePage : public LoadablePage, public virtual AttributesUser {
   // The [Page] key Active: true makes this the start page and marks the
   // page openOnStart; false never clears an earlier choice.
   virtual void SetActive(bool active);
-  // Called once after the whole file is read; false removes the page.
-  virtual bool Prepare() { return true; }
   // The [Page] keys for token 1.
   bool LoadKey(int token, const WCHAR* key, int keyLength, const WCHAR* value,
                int valueLength) override;

@@ -15,7 +15,7 @@ namespace {
 constexpr BYTE kGradientOpacity = 164;
 
 const TitlePage* PageAt(const KarvelData& settings, unsigned index) {
-  return index < settings.pages.size() ? settings.pages[index]->AsTitlePage() : nullptr;
+  return index < settings.Pages().size() ? settings.Pages()[index]->AsTitlePage() : nullptr;
 }
 
 // FontName and FontSize, or the context's face; smoothed as the system is.
@@ -55,7 +55,7 @@ void PaintOpenBox(HDC dc, bool top, const RECT& r) {
 void PaintOpenHeader(Surface& surface, const HeaderStrip& strip, bool top, const RECT& r) {
   const KarvelData& s = strip.settings;
   const LONG l = r.left, t = r.top, rt = r.right, b = r.bottom;
-  const COLORREF back = s.colors[kActiveBkColor];
+  const COLORREF back = s.Color(kActiveBkColor);
   if (strip.blurBackground) {
     BlurEffect(back, s.BlurBkColorRuns, s.BlurBkBlurRuns)
         .Apply(surface, RECT{l, strip.top > 0 ? t - 1 : t, rt + 1, b + 1});
@@ -70,7 +70,7 @@ void PaintOpenHeader(Surface& surface, const HeaderStrip& strip, bool top, const
 
 void PaintFocusFrame(HDC dc, const KarvelData& settings, const RECT& r) {
   const OwnedPen focusPen(
-      CreatePen(PS_DASH, settings.BlurInactiveTitle != 0 ? 2 : 1, settings.colors[kTextColor]));
+      CreatePen(PS_DASH, settings.BlurInactiveTitle != 0 ? 2 : 1, settings.Color(kTextColor)));
   SelectedObject focusPenInDc(dc, focusPen);
   SelectedObject brush(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
@@ -126,7 +126,7 @@ void PaintHeader(Surface& surface, const HeaderStrip& strip, unsigned i) {
 
   if (s.DrawTitleGrid) PaintOpenBox(dc, top, r);
   if (current) {
-    SetTextColor(dc, s.colors[kActiveTextColor]);
+    SetTextColor(dc, s.Color(kActiveTextColor));
     PaintOpenHeader(surface, strip, top, r);
   } else if (s.DrawTitleGrid) {
     // The open page's header stays open toward its page; the others close.
@@ -135,7 +135,7 @@ void PaintHeader(Surface& surface, const HeaderStrip& strip, unsigned i) {
   if (static_cast<int>(i) == strip.focusedHeader) PaintFocusFrame(dc, s, r);
   PaintIconAndTitle(surface, page, r);
   if (current) {
-    SetTextColor(dc, s.colors[kTextColor]);
+    SetTextColor(dc, s.Color(kTextColor));
   } else if (strip.openPage) {
     FadeInactiveHeader(surface, strip, i, r);
   }
@@ -164,10 +164,10 @@ void PaintHeaderStrip(Surface& surface, const HeaderStrip& strip) {
   const KarvelData& s = strip.settings;
   const OwnedFont font(CreateHeaderFont(dc, s));
   SelectedObject fontInDc(dc, font);
-  const OwnedPen gridPen(CreatePen(PS_SOLID, 1, s.colors[kGridColor]));
+  const OwnedPen gridPen(CreatePen(PS_SOLID, 1, s.Color(kGridColor)));
   SelectedObject gridPenInDc(dc, gridPen);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, s.colors[kTextColor]);
+  SetTextColor(dc, s.Color(kTextColor));
   const HeaderGeometry& g = strip.geometry;
   if (g.HasRoom()) {
     for (unsigned i = g.first; i < g.EndVisible(); ++i) PaintHeader(surface, strip, i);

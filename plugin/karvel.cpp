@@ -70,16 +70,9 @@ bool Karvel::Load(HINSTANCE module) {
   selectedHeader = -1;
   currentPage = startPage;
   Layout();
-  for (std::size_t i = 0; i < pages.size();) {
-    TitlePage* page = pages[i]->AsTitlePage();
-    if (page && !page->Prepare()) {
-      if (startPage == page) startPage = nullptr;
-      if (currentPage == page) currentPage = nullptr;
-      pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  // The current page is the start page here, so it goes if that goes.
+  PreparePages();
+  currentPage = startPage;
   SetPageOrigins(hMargin, static_cast<int>(contentTop));
   if (VisibleTitles != previousVisibleTitles) firstVisibleHeader = 0;
   // A kept scroll position must still show headers when pages went away.

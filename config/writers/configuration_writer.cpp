@@ -8,7 +8,7 @@ bool WriteConfiguration(IniWriter& writer, const KarvelData& model,
   if (!writer.IsOpen()) return false;
   WriteSettingsSection(writer, model, options);
   WriteIconAttributeSections(writer, model);
-  for (const auto& loadable : model.pages) {
+  for (const auto& loadable : model.Pages()) {
     if (const TitlePage* page = loadable->AsTitlePage()) {
       WritePage(writer, *page);
     }
@@ -19,10 +19,10 @@ bool WriteConfiguration(IniWriter& writer, const KarvelData& model,
 SettingsWriteOptions OptionsAsRead(const KarvelData& model, const WCHAR* programFolder,
                                    WCHAR* selectionIcon) {
   SettingsWriteOptions options;
-  for (int i = 0; i < kColorCount; ++i) options.colorIsDefault[i] = !model.colorGiven[i];
+  for (int i = 0; i < kColorCount; ++i) options.colorIsDefault[i] = !model.ColorGiven(i);
   selectionIcon[0] = 0;
-  if (model.selectionIconPath && model.selectionIconRelative) {
-    MakeRelativePath(programFolder, model.selectionIconPath.get(), selectionIcon);
+  if (model.SelectionIconPath() && model.SelectionIconRelative()) {
+    MakeRelativePath(programFolder, model.SelectionIconPath(), selectionIcon);
     options.selectionIcon = selectionIcon;
   }
   return options;

@@ -68,6 +68,6 @@ void LoadIniBytes(const std::uint8_t* data, std::size_t size) {
   RegisterPageMakers(model);
   BytesSource source(data, size);
   model.LoadBytes(source, u"\\Program Files\\Pelmora\\Pelmora.ini");
-  PreparePages(model);
+  model.PreparePages();
   platform::host::ClearMessageBoxes();
 }

@@ -45,7 +45,7 @@ std::u16string ReadDeviceText(const WCHAR* path) {
 std::u16string WrittenTabs(KarvelData& model) {
   IniWriter writer;
   if (!writer.Open(kOutput)) return u"<not opened>";
-  for (auto& page : model.pages) {
+  for (auto& page : model.Pages()) {
     if (TitlePageAdapter* tab = AsTabAdapter(page.get())) tab->Write(writer);
   }
   writer.Close();

@@ -16,6 +16,11 @@ class AdapterModel : public item_test::RecordingModel {
   // Loads the text and prepares every tab, as the program does at start.
   void Load(std::u16string_view ini);
 
+  // The tabs go, their texts stay: a tab taken out still reads them.
+  void DropPages() { pages.clear(); }
+  // The tab at `index`, taken out; its place stays empty.
+  std::unique_ptr<LoadablePage> TakePage(std::size_t index) { return std::move(pages.at(index)); }
+
   TitlePageAdapter& Tab(std::size_t index) { return *AsTabAdapter(pages.at(index).get()); }
   template <typename T>
   T& TabAs(std::size_t index) {

@@ -124,7 +124,7 @@ void PageText(const KarvelData& model, const TitlePage& page, const std::string&
   out << indent << ToUtf8(PageKindName(page.kind)) << " title " << Quoted(page.Title()) << " icon "
       << Quoted(page.IconPath()) << " " << Image(page.Icon()) << " margins " << page.hMargin << "/"
       << page.vMargin << " open on start " << page.OpenOnStart()
-      << (model.startPage == &page ? " (start page)" : "") << "\n";
+      << (model.StartPage() == &page ? " (start page)" : "") << "\n";
   for (int direction = 0; direction < kGestureCount; ++direction) {
     if (page.GestureCommand(direction) != nullptr) {
       out << indent << "  gesture " << direction << " " << Quoted(page.GestureCommand(direction))
@@ -217,17 +217,17 @@ std::string Save(const KarvelData& model, const WriterDevice& device, const std:
 std::string ModelText(const KarvelData& model) {
   std::ostringstream out;
   DumpSettings(model, out);
-  out << "selection icon relative " << model.selectionIconRelative << "\ncolours given";
-  for (bool given : model.colorGiven) out << " " << given;
+  out << "selection icon relative " << model.SelectionIconRelative() << "\ncolours given";
+  for (int i = 0; i < kColorCount; ++i) out << " " << model.ColorGiven(i);
   out << "\n";
-  for (const auto& loadable : model.pages) {
+  for (const auto& loadable : model.Pages()) {
     if (const TitlePage* page = loadable->AsTitlePage()) PageText(model, *page, "", out);
   }
   return out.str();
 }
 
 std::string PreparedDump(KarvelData& model) {
-  PreparePages(model);
+  model.PreparePages();
   std::ostringstream out;
   DumpPages(model, out);
   return out.str();

@@ -41,10 +41,10 @@ std::string EveryItem(const TitlePage& tab) {
 // editors do not depend on.
 std::string EveryEditor(const KarvelData& model) {
   int opening = 0;
-  for (const auto& page : model.pages) opening += page->AsTitlePage()->OpenOnStart() ? 1 : 0;
+  for (const auto& page : model.Pages()) opening += page->AsTitlePage()->OpenOnStart() ? 1 : 0;
   std::string script;
-  for (std::size_t t = 0; t < model.pages.size(); ++t) {
-    const TitlePage& tab = *model.pages[t]->AsTitlePage();
+  for (std::size_t t = 0; t < model.Pages().size(); ++t) {
+    const TitlePage& tab = *model.Pages()[t]->AsTitlePage();
     script += "control 1028 select " + std::to_string(t) + "\ncontrol 1009 click\n";
     script += EveryItem(tab);
     if (const auto* combined = dynamic_cast<const MultiPage*>(&tab)) {

@@ -20,7 +20,7 @@ TEST(TabAdaptersTest, EveryKindOfTabIsAnAdapterOfItsKind) {
   model.Load(
       u"[IconField]\r\n[TodayPlugIn]\r\n[MultiPage]\r\nCount=2\r\n[TodayPlugIn]\r\n"
       u"[IconField]\r\n");
-  ASSERT_EQ(model.pages.size(), 3u);
+  ASSERT_EQ(model.Pages().size(), 3u);
   EXPECT_EQ(model.Tab(0).GetPageKind(), kCommandFieldTab);
   EXPECT_EQ(model.Tab(1).GetPageKind(), kTodayPlugInTab);
   EXPECT_EQ(model.Tab(2).GetPageKind(), kCombinedTab);
@@ -39,7 +39,7 @@ TEST(TabAdaptersTest, ACombinedTabTakesNoCombinedSubTab) {
   item_test::Device device;
   AdapterModel model;
   model.Load(u"[MultiPage]\r\nCount=1\r\n[MultiPage]\r\n");
-  ASSERT_EQ(model.pages.size(), 2u);
+  ASSERT_EQ(model.Pages().size(), 2u);
   EXPECT_TRUE(model.TabAs<MultiPageAdapter>(0).SubPages().empty());
 }
 
@@ -60,7 +60,7 @@ TEST(TabAdaptersTest, CombiningMovesTitleIconStartAndGestures) {
   model.Load(
       u"[IconField]\r\n[Page]\r\nTitle=Apps\r\nIcon=\\Icons\\Tab.ico\r\nActive=yes\r\n"
       u"CmdGestureLeft=left.exe\r\nCmdGestureDown=down.exe\r\n");
-  std::unique_ptr<TitlePage> tab = TakeTitlePage(std::move(model.pages[0]));
+  std::unique_ptr<TitlePage> tab = TakeTitlePage(model.TakePage(0));
   TitlePage* moved = tab.get();
   auto combined = std::make_unique<MultiPageAdapter>(model, model);
   combined->Adopt(std::move(tab));
@@ -88,7 +88,7 @@ TEST(TabAdaptersTest, CombiningKeepsAnIconPathWhoseImageDidNotLoad) {
   AdapterModel model;
   model.Load(u"[IconField]\r\n[Page]\r\nIcon=\\Missing.ico\r\n");
   auto combined = std::make_unique<MultiPageAdapter>(model, model);
-  combined->Adopt(TakeTitlePage(std::move(model.pages[0])));
+  combined->Adopt(TakeTitlePage(model.TakePage(0)));
   EXPECT_EQ(Text(combined->IconPath()), "\\Missing.ico");
   EXPECT_EQ(combined->Icon(), nullptr);
 }
@@ -120,7 +120,7 @@ TEST(TabAdaptersTest, AnUnhingedTabOutlivesItsCombinedTab) {
   AdapterModel model;
   model.Load(u"[MultiPage]\r\nCount=1\r\n[IconField]\r\n");
   std::unique_ptr<TitlePage> tab = model.TabAs<MultiPageAdapter>(0).Unhinge(0);
-  model.pages.clear();
+  model.DropPages();
   model.HeightTitle = 16;
   tab->LoadIcon(u"\\Icons\\Tab.ico", tab->Host().GetTitleHeight());
   ASSERT_NE(tab->Icon(), nullptr);

@@ -229,8 +229,8 @@ TEST_P(WrittenSelectionIcon, LeadsToTheSameFileFromTheProgramFolder) {
   KarvelData read, saved;
   ASSERT_TRUE(config_test::Load(read, c.file));
   ASSERT_TRUE(config_test::Load(saved, kSaved));
-  ASSERT_NE(saved.selectionIconPath, nullptr);
-  EXPECT_EQ(ToUtf8(saved.selectionIconPath.get()), ToUtf8(read.selectionIconPath.get()));
+  ASSERT_NE(saved.SelectionIconPath(), nullptr);
+  EXPECT_EQ(ToUtf8(saved.SelectionIconPath()), ToUtf8(read.SelectionIconPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenSelectionIcon, ::testing::ValuesIn(kSelectionCases),

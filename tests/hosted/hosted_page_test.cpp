@@ -57,7 +57,7 @@ class HostedPageModel : public testing::Test {
   void Load(const std::string& ini) {
     WriteConfigurationFile(u"\\Program Files\\Pelmora\\Pelmora.ini", ini);
     karvelModel.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini");
-    PreparePages(karvelModel);
+    karvelModel.PreparePages();
   }
   std::string Dump() {
     std::ostringstream out;
@@ -65,7 +65,7 @@ class HostedPageModel : public testing::Test {
     return out.str();
   }
   TodayPlugInPage* Page(std::size_t i) {
-    return dynamic_cast<TodayPlugInPage*>(karvelModel.pages.at(i)->AsTitlePage());
+    return dynamic_cast<TodayPlugInPage*>(karvelModel.Pages().at(i)->AsTitlePage());
   }
 
   std::filesystem::path root;
@@ -99,7 +99,7 @@ TEST_P(ErrorTexts, StandInForTheItemInOneRow) {
   RegisterTodayItem(u"EmptyDll", u"", 0);
   RegisterTodayItem(u"Broken", u"\\Windows\\nothing.dll", 0);
   Load(std::string("[TodayPlugIn]\r\n") + c.keys + "\r\n[Page]\r\nvMargin=3\r\n");
-  ASSERT_EQ(karvelModel.pages.size(), 1u);
+  ASSERT_EQ(karvelModel.Pages().size(), 1u);
   TodayPlugInPage* page = Page(0);
   ASSERT_NE(page, nullptr);
   page->SetWidth(236);
@@ -382,7 +382,7 @@ TEST_P(HiddenImage, StandsInForTheItem) {
                          std::string("[TodayPlugIn]\r\nPlugIn=\"Messaging\"\r\n") +
                              GetParam().keys + "[Page]\r\nhMargin=4\r\nvMargin=3\r\n");
   model.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini");
-  auto* page = dynamic_cast<TodayPlugInPage*>(model.pages.at(0)->AsTitlePage());
+  auto* page = dynamic_cast<TodayPlugInPage*>(model.Pages().at(0)->AsTitlePage());
   ASSERT_NE(page, nullptr);
   page->Prepare();
   page->SetOrigin(2, 12);

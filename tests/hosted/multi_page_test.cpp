@@ -200,7 +200,7 @@ TEST_F(Stack, HidingDropsTheSelection) {
 
 TEST_F(Stack, ASubPageThatWantsToBeTheStartPageMakesTheCombinedPageIt) {
   P(1).SetActive(true);
-  EXPECT_EQ(model.startPage, &page);
+  EXPECT_EQ(model.StartPage(), &page);
 }
 
 // Sections of a file, read by the model as the plug-in reads them.
@@ -222,7 +222,7 @@ class CombinedFile : public testing::Test {
   std::string Dump(const std::string& ini) {
     WriteConfigurationFile(u"\\My Documents\\Pelmora.ini", ini);
     model.LoadFile(u"\\My Documents\\Pelmora.ini");
-    PreparePages(model);
+    model.PreparePages();
     std::ostringstream out;
     DumpPages(model, out);
     return out.str();
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(MultiPage, CombinedFiles, testing::ValuesIn(kFiles),
 TEST_F(CombinedFile, ThePageMarginsOfTheCombinedPageInsetItsSubPages) {
   Dump(std::string("[MultiPage]\r\nCount=2\r\n[Page]\r\nhMargin=5\r\nvMargin=3\r\n") + kInbox +
        kHosted);
-  auto* multi = dynamic_cast<MultiPage*>(model.pages.at(0)->AsTitlePage());
+  auto* multi = dynamic_cast<MultiPage*>(model.Pages().at(0)->AsTitlePage());
   ASSERT_NE(multi, nullptr);
   multi->SetOrigin(2, 12);
   multi->SetWidth(236);

@@ -208,10 +208,10 @@ TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
     ASSERT_TRUE(key->read(model, value.c_str(), static_cast<int>(value.size()))) << ToUtf8(c.key);
     ASSERT_NE(ToUtf8(key->show(model)), ToUtf8(c.byDefault)) << ToUtf8(c.key);
   }
-  model.normalAttributes = {50, 60, 70, 80, -1, -2, -3, -4, true};
-  model.normalIconSize = 24;
-  model.pushedAttributes.AddAlpha = 9;
-  model.pushedIconSize = 40;
+  model.SetIconAttributes(0, {50, 60, 70, 80, -1, -2, -3, -4, true}, 24);
+  IconAttributes pushed;
+  pushed.AddAlpha = 9;
+  model.SetIconAttributes(1, pushed, 40);
 
   SettingsWriteOptions options;
   for (bool& isDefault : options.colorIsDefault) isDefault = false;
@@ -224,14 +224,14 @@ TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
     EXPECT_EQ(ToUtf8(model_test::SettingsKeyNamed(c.key)->show(read)), ToUtf8(c.shown))
         << ToUtf8(c.key);
   }
-  const IconAttributes& n = read.normalAttributes;
+  const IconAttributes& n = read.GetIconAttributes(0);
   EXPECT_EQ((std::vector<int>{n.ScaleRed, n.ScaleGreen, n.ScaleBlue, n.ScaleAlpha, n.AddRed,
                               n.AddGreen, n.AddBlue, n.AddAlpha, n.Gray}),
             (std::vector<int>{50, 60, 70, 80, -1, -2, -3, -4, 1}));
-  EXPECT_EQ(read.normalIconSize, 24);
-  EXPECT_EQ(read.pushedAttributes.AddAlpha, 9);
-  EXPECT_EQ(read.pushedAttributes.AddRed, 0);
-  EXPECT_EQ(read.pushedIconSize, 40);
+  EXPECT_EQ(read.GetIconSize(0), 24);
+  EXPECT_EQ(read.GetIconAttributes(1).AddAlpha, 9);
+  EXPECT_EQ(read.GetIconAttributes(1).AddRed, 0);
+  EXPECT_EQ(read.GetIconSize(1), 40);
 
   // The written form of what was read is the same file again.
   EXPECT_EQ(Save(read, options, root), bytes);
@@ -239,8 +239,8 @@ TEST_F(IniWriterTest, EverythingWrittenIsReadBackWithoutAMessage) {
 
 TEST_F(IniWriterTest, ColoursLeftAtDefaultAndTheWrittenSelectionName) {
   KarvelData model;
-  model.colors[kGridColor] = RGB(9, 9, 9);
-  model.selectionIconPath = CopyText(u"\\Program Files\\Pelmora\\sel.ico");
+  model.SetColor(kGridColor, RGB(9, 9, 9));
+  model.SetSelectionIcon(u"\\Program Files\\Pelmora\\sel.ico");
   SettingsWriteOptions options;
   options.colorIsDefault[kGridColor] = false;
   options.selectionIcon = u"sel.ico";

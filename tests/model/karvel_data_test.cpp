@@ -60,19 +60,21 @@ TEST_F(KarvelDataTest, AnEmptyFileLeavesEveryDefault) {
     ASSERT_NE(key, nullptr) << ToUtf8(c.key);
     EXPECT_EQ(ToUtf8(key->show(model)), ToUtf8(c.shown)) << ToUtf8(c.key);
   }
-  model.normalAttributes.Gray = true;
+  IconAttributes gray;
+  gray.Gray = true;
+  model.SetIconAttributes(0, gray, 20);
 
   ASSERT_TRUE(LoadText(model, u""));
   for (const auto& c : cases) {
     EXPECT_EQ(ToUtf8(model_test::SettingsKeyNamed(c.key)->show(model)), ToUtf8(c.byDefault))
         << ToUtf8(c.key);
   }
-  EXPECT_FALSE(model.normalAttributes.Changes());
-  EXPECT_FALSE(model.pushedAttributes.Changes());
+  EXPECT_FALSE(model.GetIconAttributes(0).Changes());
+  EXPECT_FALSE(model.GetIconAttributes(1).Changes());
   EXPECT_EQ(model.GetIconSize(0), 32);
   EXPECT_EQ(model.GetIconSize(1), 48);
-  EXPECT_TRUE(model.pages.empty());
-  EXPECT_EQ(model.startPage, nullptr);
+  EXPECT_TRUE(model.Pages().empty());
+  EXPECT_EQ(model.StartPage(), nullptr);
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }
 
@@ -86,22 +88,22 @@ class TodayColoursModel : public KarvelData {
 TEST_F(KarvelDataTest, ColoursComeFromTheHostAtEveryLoad) {
   TodayColoursModel model;
   ASSERT_TRUE(LoadText(model, u"[Settings]\nGridColor=FF0000\n"));
-  EXPECT_EQ(model.colors[kActiveTextColor], RGB(1, 2, 3));
-  EXPECT_EQ(model.colors[kTextColor], RGB(1, 2, 3));
-  EXPECT_EQ(model.colors[kActiveBkColor], RGB(4, 5, 6));
-  EXPECT_EQ(model.colors[kGridColor], RGB(255, 0, 0));
-  EXPECT_EQ(model.colors[kCubeBackgroundColor], RGB(4, 5, 6));
+  EXPECT_EQ(model.Color(kActiveTextColor), RGB(1, 2, 3));
+  EXPECT_EQ(model.Color(kTextColor), RGB(1, 2, 3));
+  EXPECT_EQ(model.Color(kActiveBkColor), RGB(4, 5, 6));
+  EXPECT_EQ(model.Color(kGridColor), RGB(255, 0, 0));
+  EXPECT_EQ(model.Color(kCubeBackgroundColor), RGB(4, 5, 6));
   ASSERT_TRUE(LoadText(model, u""));
-  EXPECT_EQ(model.colors[kGridColor], RGB(4, 5, 6));
+  EXPECT_EQ(model.Color(kGridColor), RGB(4, 5, 6));
 }
 
 TEST_F(KarvelDataTest, SettingsKeysWithTheirFormsAndClamps) {
   using Field = std::function<std::int64_t(const KarvelData&)>;
-  const Field color[] = {[](const KarvelData& m) { return m.colors[0]; },
-                         [](const KarvelData& m) { return m.colors[1]; },
-                         [](const KarvelData& m) { return m.colors[2]; },
-                         [](const KarvelData& m) { return m.colors[3]; },
-                         [](const KarvelData& m) { return m.colors[4]; }};
+  const Field color[] = {[](const KarvelData& m) { return m.Color(0); },
+                         [](const KarvelData& m) { return m.Color(1); },
+                         [](const KarvelData& m) { return m.Color(2); },
+                         [](const KarvelData& m) { return m.Color(3); },
+                         [](const KarvelData& m) { return m.Color(4); }};
   const struct {
     std::u16string line;
     Field field;
@@ -316,17 +318,17 @@ TEST_F(PageDispatchTest, SectionsAfterAPageBelongToIt) {
                                            "IconField2 3 Rows=1", "IconField2 1 Title=b",
                                            "TodayPlugIn3 2 Name=c"}));
   EXPECT_EQ(model.hMargin, 4);
-  EXPECT_EQ(model.normalIconSize, 20);
-  ASSERT_EQ(model.pages.size(), 3u);
-  EXPECT_EQ(model.pages[0]->kind, PageKind::IconField);
-  EXPECT_EQ(model.pages[1]->kind, PageKind::IconField);
-  EXPECT_EQ(model.pages[2]->kind, PageKind::TodayPlugIn);
+  EXPECT_EQ(model.GetIconSize(0), 20);
+  ASSERT_EQ(model.Pages().size(), 3u);
+  EXPECT_EQ(model.Pages()[0]->kind, PageKind::IconField);
+  EXPECT_EQ(model.Pages()[1]->kind, PageKind::IconField);
+  EXPECT_EQ(model.Pages()[2]->kind, PageKind::TodayPlugIn);
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }
 
 TEST_F(PageDispatchTest, PageSectionsBeforeAnyPageAndKindsWithoutAMakerAreUnknown) {
   ASSERT_TRUE(LoadText(model, u"[Page]\nTitle=x\nIcon=y\n[MultiPage]\nCount=2\n"));
-  EXPECT_TRUE(model.pages.empty());
+  EXPECT_TRUE(model.Pages().empty());
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(Captions(), (std::vector<std::string>{kUnknownSection, kSectionless, kSectionless,
                                                   kUnknownSection, kSectionless}));
@@ -337,8 +339,8 @@ TEST_F(PageDispatchTest, EveryLoadDeletesThePagesOfTheLastOne) {
   EXPECT_EQ(alive, 2);
   ASSERT_TRUE(LoadText(model, u"[TodayPlugIn]\n"));
   EXPECT_EQ(alive, 1);
-  ASSERT_EQ(model.pages.size(), 1u);
-  EXPECT_EQ(model.pages[0]->kind, PageKind::TodayPlugIn);
+  ASSERT_EQ(model.Pages().size(), 1u);
+  EXPECT_EQ(model.Pages()[0]->kind, PageKind::TodayPlugIn);
   model.ClearPages();
   EXPECT_EQ(alive, 0);
 }
@@ -356,8 +358,8 @@ TEST_F(PageDispatchTest, HandEditedExtremesLoadInFull) {
   text += std::u16string(u"hMar\0gin=7\r\nvMargin=\0\r\nHeightTitle=1\0 2\r\n", 40);
   platform::host::QueueMessageBoxAnswer(IDCANCEL);
   ASSERT_TRUE(LoadText(model, text));
-  EXPECT_EQ(model.pages.size(), 20000u);
-  EXPECT_EQ(model.normalIconSize, 20000);
+  EXPECT_EQ(model.Pages().size(), 20000u);
+  EXPECT_EQ(model.GetIconSize(0), 20000);
   EXPECT_EQ(model.hMargin, 2);  // "hMar" and NUL is no name of the table
   EXPECT_EQ(model.vMargin, 0);
   EXPECT_EQ(model.HeightTitle, 1);
@@ -387,8 +389,8 @@ TEST_F(PageDispatchTest, AFailedReadIsToldApartFromTheEndOfTheFile) {
     MemorySource source(bytes, 1 << 20, c.failAt);
     EXPECT_EQ(model.LoadBytes(source, kIniPath), c.loaded);
     EXPECT_EQ(model.ReadFailed(), c.readFailed);
-    EXPECT_GE(model.pages.size(), c.fewestPages);
-    EXPECT_LE(model.pages.size(), c.mostPages);
+    EXPECT_GE(model.Pages().size(), c.fewestPages);
+    EXPECT_LE(model.Pages().size(), c.mostPages);
   }
   MemorySource whole(bytes);
   ASSERT_TRUE(model.LoadBytes(whole, kIniPath));
@@ -403,9 +405,9 @@ TEST_F(KarvelDataTest, StartPageIsTheLastOneNamed) {
   TitlePageHost& host = model;
   host.SetStartPage(first);
   host.SetStartPage(second);
-  EXPECT_EQ(model.startPage, second);
+  EXPECT_EQ(model.StartPage(), second);
   ASSERT_TRUE(LoadText(model, u""));
-  EXPECT_EQ(model.startPage, nullptr);
+  EXPECT_EQ(model.StartPage(), nullptr);
   EXPECT_EQ(host.GetTitleHeight(), 10);
 }
 
@@ -422,18 +424,18 @@ TEST_F(KarvelDataTest, SelectionIconNamesAreTakenFromTheFilesFolder) {
   for (const auto& c : cases) {
     KarvelData model;
     ASSERT_TRUE(LoadText(model, u"[Settings]\nSelectionIcon = " + c.value + u"\n"));
-    ASSERT_NE(model.selectionIconPath, nullptr);
-    EXPECT_EQ(std::u16string(model.selectionIconPath.get()), c.expected);
+    ASSERT_NE(model.SelectionIconPath(), nullptr);
+    EXPECT_EQ(std::u16string(model.SelectionIconPath()), c.expected);
     ASSERT_TRUE(LoadText(model, u"[Settings]\n"));
-    EXPECT_EQ(model.selectionIconPath, nullptr);
+    EXPECT_EQ(model.SelectionIconPath(), nullptr);
   }
   // Outside a load there is no folder to take a relative name from.
   KarvelData model;
   model.SetSelectionIcon(u"sel.ico");
-  EXPECT_EQ(model.selectionIconPath, nullptr);
+  EXPECT_EQ(model.SelectionIconPath(), nullptr);
   model.SetSelectionIcon(u"\\sel.ico");
-  ASSERT_NE(model.selectionIconPath, nullptr);
-  EXPECT_EQ(std::u16string(model.selectionIconPath.get()), u"\\sel.ico");
+  ASSERT_NE(model.SelectionIconPath(), nullptr);
+  EXPECT_EQ(std::u16string(model.SelectionIconPath()), u"\\sel.ico");
 }
 
 }  // namespace

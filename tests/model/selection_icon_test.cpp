@@ -74,12 +74,12 @@ TEST_F(SelectionIconTest, LoadedOncePerSizeAndKeptUntilTheNextLoad) {
   root.Write("Program Files/Pelmora/sel.ico", IcoFile(8));
   EXPECT_EQ(host.GetSelectionIcon(8), nullptr);
   EXPECT_NE(host.GetSelectionIcon(12), nullptr);  // a size not asked for before
-  EXPECT_EQ(model.selectionIcons.size(), 3u);
+  EXPECT_EQ(model.SelectionImageCount(), 3u);
 
   // A reload of a file that names no image uses none.
   root.Write("Program Files/Pelmora/Pelmora.ini", Utf16Bytes(u"[Settings]\r\n"));
   ASSERT_TRUE(model.LoadFile(u"\\Program Files\\Pelmora\\Pelmora.ini"));
-  EXPECT_TRUE(model.selectionIcons.empty());
+  EXPECT_EQ(model.SelectionImageCount(), 0u);
   EXPECT_EQ(host.GetSelectionIcon(20), nullptr);
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }

@@ -71,7 +71,7 @@ TEST(CommandFieldLayout, RowsWrapAtThePageWidthAndAlign) {
     item_test::Device device;
     item_test::RecordingModel model;
     page_test::LoadAndLayOut(model, c.ini, c.width);
-    ASSERT_EQ(model.pages.size(), 1u);
+    ASSERT_EQ(model.Pages().size(), 1u);
     CommandField& field = page_test::Field(model);
     EXPECT_EQ(page_test::Placements(field), c.placements);
     EXPECT_EQ(field.GetHeight(), c.height);
@@ -159,7 +159,7 @@ TEST(CommandFieldLoad, SectionsBelongToTheLatestField) {
                                u"[TextButton]\r\nCommand=x.exe\r\n"
                                u"[IconXPButton]\r\nNormalIcon=\\none.ico\r\n",
                            200);
-  ASSERT_EQ(model.pages.size(), 2u);
+  ASSERT_EQ(model.Pages().size(), 2u);
   EXPECT_EQ(page_test::Field(model, 0).Items().size(), 3u);
   EXPECT_EQ(page_test::Field(model, 1).Items().size(), 1u);
   EXPECT_EQ(std::u16string(page_test::Field(model, 1).Title()), u"Two");

@@ -15,8 +15,8 @@ namespace page_test {
 inline void LoadAndLayOut(item_test::RecordingModel& model, std::u16string_view ini, int width,
                           int originY = 0) {
   model.LoadText(ini);
-  PreparePages(model);
-  for (auto& page : model.pages) {
+  model.PreparePages();
+  for (auto& page : model.Pages()) {
     TitlePage* p = page->AsTitlePage();
     p->SetOrigin(0, originY);
     p->SetWidth(width);
@@ -26,7 +26,7 @@ inline void LoadAndLayOut(item_test::RecordingModel& model, std::u16string_view 
 }
 
 inline CommandField& Field(item_test::RecordingModel& model, std::size_t index = 0) {
-  return dynamic_cast<CommandField&>(*model.pages.at(index)->AsTitlePage());
+  return dynamic_cast<CommandField&>(*model.Pages().at(index)->AsTitlePage());
 }
 
 // Items of a command field as (x, y, width, height).

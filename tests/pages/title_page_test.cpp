@@ -22,8 +22,8 @@ TEST(TitlePage, PageKeysSetTitleMarginsAndTheStartPage) {
                            u"[IconField]\r\n[Page]\r\nTitle=Third tab\r\nActive=no\r\n"
                            u"hMargin=7\r\nTitel=x\r\n",
                            200);
-  ASSERT_EQ(model.pages.size(), 3u);
-  EXPECT_EQ(model.startPage, &page_test::Field(model, 1));
+  ASSERT_EQ(model.Pages().size(), 3u);
+  EXPECT_EQ(model.StartPage(), &page_test::Field(model, 1));
   EXPECT_EQ(std::u16string(page_test::Field(model, 2).Title()), u"Third tab");
   EXPECT_EQ(page_test::Field(model, 1).vMargin, 9);
   EXPECT_EQ(page_test::Field(model, 2).hMargin, 7);
@@ -41,7 +41,7 @@ TEST(TitlePage, TabIconIsLoadedAtTheHeaderHeightOfItsLine) {
                            u"[IconField]\r\n[Page]\r\nIcon=\\Icons\\tab.ico\r\n"
                            u"[IconField]\r\n[Page]\r\nIcon=\\Icons\\none.ico\r\n",
                            200);
-  ASSERT_EQ(model.pages.size(), 3u);
+  ASSERT_EQ(model.Pages().size(), 3u);
   ASSERT_NE(page_test::Field(model, 0).Icon(), nullptr);
   EXPECT_EQ(page_test::Field(model, 0).Icon()->Width(), 10u);
   ASSERT_NE(page_test::Field(model, 1).Icon(), nullptr);
@@ -181,7 +181,7 @@ TEST(PageDump, ListsPagesAndTheItemsThatSurvivedPrepare) {
       u"[Separator]\r\nText=Games\r\n"
       u"[Distance]\r\n"
       u"[IconField]\r\n[TextButton]\r\nText=Quoted\r\nCommand=\"q.exe\"\r\n");
-  PreparePages(model);
+  model.PreparePages();
   std::ostringstream out;
   DumpPages(model, out);
   EXPECT_EQ(out.str(),

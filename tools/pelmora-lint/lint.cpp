@@ -508,7 +508,7 @@ int RunLint(const std::vector<std::string>& arguments, std::ostream& out, std::o
   // nothing is dropped or adjusted before it is written.
   if (options->format) return Format(*options, model, loaded, boxes.Count(), warned, out, err);
   if (options->dump) {
-    PreparePages(model);
+    model.PreparePages();
     DumpSettings(model, out);
     DumpPages(model, out);
   }

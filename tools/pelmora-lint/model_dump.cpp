@@ -32,6 +32,6 @@ void DumpSettings(const KarvelData& model, std::ostream& out) {
   for (const SettingsKey& key : SettingsKeys()) {
     out << ToUtf8(key.name) << " = " << ToUtf8(key.show(model)) << '\n';
   }
-  DumpAttributes("NormalIconAttributes", model.normalAttributes, model.normalIconSize, out);
-  DumpAttributes("PushedIconAttributes", model.pushedAttributes, model.pushedIconSize, out);
+  DumpAttributes("NormalIconAttributes", model.GetIconAttributes(0), model.GetIconSize(0), out);
+  DumpAttributes("PushedIconAttributes", model.GetIconAttributes(1), model.GetIconSize(1), out);
 }

@@ -67,21 +67,9 @@ void DumpContent(const TitlePage& page, const char* indent, std::ostream& out) {
 
 }  // namespace
 
-void PreparePages(KarvelData& model) {
-  for (auto it = model.pages.begin(); it != model.pages.end();) {
-    TitlePage* page = (*it)->AsTitlePage();
-    if (page != nullptr && !page->Prepare()) {
-      if (model.startPage == page) model.startPage = nullptr;
-      it = model.pages.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
 void DumpPages(const KarvelData& model, std::ostream& out) {
   int number = 0;
-  for (const auto& loadable : model.pages) {
+  for (const auto& loadable : model.Pages()) {
     ++number;
     const TitlePage* page = loadable->AsTitlePage();
     out << "  page " << number << ": " << platform::text::ToUtf8(PageKindName(loadable->kind));
@@ -90,7 +78,7 @@ void DumpPages(const KarvelData& model, std::ostream& out) {
       continue;
     }
     DumpPageLine(*page, out);
-    if (page == model.startPage) out << " (start page)";
+    if (page == model.StartPage()) out << " (start page)";
     out << "\n";
     DumpContent(*page, "    ", out);
     if (auto* multi = dynamic_cast<const MultiPage*>(page)) {

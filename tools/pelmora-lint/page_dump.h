@@ -6,10 +6,6 @@
 
 #include "model/karvel_data.h"
 
-// Prepares every page once, as the controller does after a load, and drops
-// the pages that answer false; items that cannot be shown are gone then.
-void PreparePages(KarvelData& model);
-
 // One line per page, then one indented line per item of a command field:
 //
 //   page 1: IconField "Tools" (start page)
@@ -24,5 +20,7 @@ void PreparePages(KarvelData& model);
 //   page 3: TodayPlugIn error "No path to DLL found."
 //
 // Texts are UTF-8 in double quotes; `parameters ""` is an empty parameter
-// string, which differs from none. Call after PreparePages.
+// string, which differs from none. Call after the model's PreparePages,
+// as the controller does after a load: items that cannot be shown are gone
+// then.
 void DumpPages(const KarvelData& model, std::ostream& out);

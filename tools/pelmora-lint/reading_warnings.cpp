@@ -111,8 +111,8 @@ void ReadingWarnings::OnSectionRead(int token) {
 // The header that made a page: the first header after which the page is the
 // last one (or the last sub-page of the last combined tab).
 void ReadingWarnings::RememberPages() {
-  if (model.pages.empty()) return;
-  const TitlePage* page = model.pages.back()->AsTitlePage();
+  if (model.Pages().empty()) return;
+  const TitlePage* page = model.Pages().back()->AsTitlePage();
   if (page == nullptr) return;
   pageLines.emplace(page, currentLine);
   if (auto* multi = dynamic_cast<const MultiPage*>(page); multi && !multi->SubPages().empty()) {
@@ -147,8 +147,8 @@ void ReadingWarnings::OnKeyRead(bool understood) {
     } else {
       keysOfSection.emplace(matched, currentLine);
     }
-    if (matched == u"Count" && !model.pages.empty()) {
-      if (auto* multi = dynamic_cast<const MultiPage*>(model.pages.back()->AsTitlePage())) {
+    if (matched == u"Count" && !model.Pages().empty()) {
+      if (auto* multi = dynamic_cast<const MultiPage*>(model.Pages().back()->AsTitlePage())) {
         counts[multi] = {currentLine, lastInt};
       }
     }
@@ -308,7 +308,7 @@ void ReadingWarnings::CheckTab(const TitlePage& page) {
 }
 
 void ReadingWarnings::CheckPages() {
-  for (const auto& loaded : model.pages) {
+  for (const auto& loaded : model.Pages()) {
     const TitlePage* page = loaded->AsTitlePage();
     if (page == nullptr) continue;
     CheckTab(*page);

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
   RegisterPageMakers(model);
   if (!model.LoadFile(Wide(file).c_str())) return 2;
   if (dump) {
-    PreparePages(model);
+    model.PreparePages();
     DumpSettings(model, std::cout);
     DumpPages(model, std::cout);
   }
