@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/outline_ink.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/scoped_objects.h"
 
@@ -29,6 +30,27 @@ DWORD Ink(DWORD d, DWORD ink, DWORD c) {
   DWORD g = ((ink >> 8) & 0xFF) * c + ((d >> 8) & 0xFF) * k + 0x7F;
   g = ((g + 1 + (g >> 8)) >> 8) & 0xFF;
   return rb | (g << 8);
+}
+
+// Eight words at `p` are all zero.
+bool EightEmpty(const DWORD* p) {
+  return (p[0] | p[1] | p[2] | p[3] | p[4] | p[5] | p[6] | p[7]) == 0;
+}
+
+// The first and the last inked pixel of a row of n that has one; text
+// leaves most of a wide cell empty, skipped eight pixels a step.
+LONG FirstInked(const DWORD* row, LONG n) {
+  LONG x = 0;
+  while (x + 8 <= n && EightEmpty(row + x)) x += 8;
+  while (row[x] == 0) ++x;
+  return x;
+}
+
+LONG LastInked(const DWORD* row, LONG n) {
+  LONG x = n;
+  while (x >= 8 && EightEmpty(row + x - 8)) x -= 8;
+  while (row[x - 1] == 0) --x;
+  return x - 1;
 }
 
 void DrawNineTimes(HDC dc, const WCHAR* text, const RECT& inner, UINT format, COLORREF frameColor) {
@@ -83,21 +105,16 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   clip.bottom = std::min<LONG>(clip.bottom, static_cast<LONG>(surface.Bottom()));
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
 
-  // The inked pixels of the coverage, row by row: each of the nine draws
-  // inks just these, shifted.
-  struct Inked {
-    LONG x;
-    DWORD c;
-  };
-  struct Run {
-    LONG y;
-    std::size_t begin, end;
-  };
+  // The coverage as bytes with a margin of two empty rows and columns on
+  // every side, so that each of the nine shifts reads it without a bounds
+  // test; only the box of inked pixels is visited afterwards.
+  const LONG stride = w + 4;
   // Kept from caption to caption: a repaint draws dozens of them.
-  static std::vector<Inked> inked;
-  static std::vector<Run> runs;
-  runs.clear();
-  std::size_t count = 0;
+  static std::vector<BYTE> cover;
+  cover.assign(static_cast<std::size_t>(stride) * (h + 4), 0);
+  LONG inkLeft = w, inkRight = 0, inkTop = h, inkBottom = 0;
+  // Plain text covers a pixel fully or not at all.
+  bool partial = false;
   for (LONG y = 0; y < h; ++y) {
     const DWORD* row = coverage->PixelRow(static_cast<UINT>(y));
     // A line of text leaves most rows of a cell empty: a row is empty when
@@ -105,36 +122,62 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
     if (row[0] == 0 && std::memcmp(row, row + 1, static_cast<std::size_t>(w - 1) * 4) == 0) {
       continue;
     }
-    if (inked.size() < count + static_cast<std::size_t>(w)) inked.resize(count + 2 * w);
-    const std::size_t begin = count;
-    Inked* const slot = inked.data();
-    for (LONG x = 0; x < w; ++x) {
-      // White over black leaves the coverage itself in every channel. Every
-      // pixel is written and only an inked one kept, without a branch.
-      slot[count] = Inked{x, row[x] & 0xFF};
-      count += row[x] != 0;
+    const LONG first = FirstInked(row, w);
+    const LONG last = LastInked(row, w);
+    // White over black leaves the coverage itself in every channel.
+    BYTE* to = cover.data() + static_cast<std::size_t>(y + 2) * stride + 2;
+    BYTE between = 0;
+    for (LONG x = first; x <= last; ++x) {
+      const BYTE c = static_cast<BYTE>(row[x]);
+      to[x] = c;
+      between |= static_cast<BYTE>(c - 1) < 254 ? 1 : 0;
     }
-    if (count != begin) runs.push_back(Run{y, begin, count});
+    partial = partial || between != 0;
+    inkLeft = std::min(inkLeft, first);
+    inkRight = std::max(inkRight, last + 1);
+    inkTop = std::min(inkTop, y);
+    inkBottom = std::max(inkBottom, y + 1);
   }
+  if (inkLeft >= inkRight) return;
 
-  const auto pass = [&](POINT offset, DWORD colour) {
-    const LONG dx = inner.left + offset.x;
-    const LONG dy = inner.top + offset.y;
-    for (const Run& run : runs) {
-      const LONG y = run.y + dy;
-      if (y < clip.top || y >= clip.bottom) continue;
-      DWORD* row = surface.PixelRow(static_cast<UINT>(y));
-      const bool whole =
-          inked[run.begin].x + dx >= clip.left && inked[run.end - 1].x + dx < clip.right;
-      for (std::size_t k = run.begin; k < run.end; ++k) {
-        const LONG x = inked[k].x + dx;
-        if (!whole && (x < clip.left || x >= clip.right)) continue;
-        const DWORD c = inked[k].c;
-        row[x] = c == 255 ? colour : Ink(row[x], colour, c);
-      }
-    }
-  };
+  // The nine draws ink a pixel in their order; drawing each pixel once with
+  // the coverages of all nine, in the same order, gives the same bytes. The
+  // shifts reach two pixels right of and below the inked box.
+  const LONG left = std::max(inner.left + inkLeft, clip.left);
+  const LONG right = std::min(inner.left + inkRight + 2, clip.right);
+  const LONG top = std::max(inner.top + inkTop, clip.top);
+  const LONG bottom = std::min(inner.top + inkBottom + 2, clip.bottom);
+  if (left >= right || top >= bottom) return;
   const DWORD frame = InkPixel(frameColor);
-  for (const POINT& offset : kRing) pass(offset, frame);
-  pass(POINT{1, 1}, InkPixel(GetTextColor(surface.Dc())));
+  const DWORD ink = InkPixel(GetTextColor(surface.Dc()));
+  for (LONG y = top; y < bottom; ++y) {
+    DWORD* row = surface.PixelRow(static_cast<UINT>(y));
+    // Coverage rows y, y - 1 and y - 2 of the cell; column x of the cell
+    // is byte x + 2 of a row.
+    const BYTE* c0 = cover.data() + static_cast<std::size_t>(y - inner.top + 2) * stride;
+    const BYTE* c1 = c0 - stride;
+    const BYTE* c2 = c1 - stride;
+    const LONG shift = 2 - inner.left;
+    if (!partial) {
+      // Full coverage gives the colour itself: a pixel is the text's where
+      // the last draw covers it, else the frame's where a ring draw does.
+      InkOutlineRow(row + left, c0 + left + shift - 2, c1 + left + shift - 2,
+                    c2 + left + shift - 2, static_cast<std::size_t>(right - left), frame, ink);
+      continue;
+    }
+    for (LONG x = left; x < right; ++x) {
+      const LONG i = x + shift;
+      // In the order of kRing, then the text at (1, 1).
+      const BYTE c[9] = {c0[i],     c0[i - 1], c0[i - 2], c1[i - 2], c2[i - 2],
+                         c2[i - 1], c2[i],     c1[i],     c1[i - 1]};
+      if ((c[0] | c[1] | c[2] | c[3] | c[4] | c[5] | c[6] | c[7] | c[8]) == 0) continue;
+      // Full coverage gives the colour itself (the blend is exact there);
+      // the colour is the frame's but for the last draw.
+      DWORD v = row[x];
+      for (int k = 0; k < 9; ++k) {
+        if (c[k] != 0) v = Ink(v, k == 8 ? ink : frame, c[k]);
+      }
+      row[x] = v;
+    }
+  }
 }

@@ -1,0 +1,19 @@
+// Inking a row of a framed caption from the coverage of its text, when the
+// text covers every pixel fully or not at all (plain, unsmoothed glyphs).
+//
+// Nine draws of the text make a framed caption: eight ring shifts in the
+// frame colour, then the text itself one pixel right and down. Full coverage
+// replaces a pixel with the colour, so the last draw that covers a pixel
+// decides it: the text's colour, else the frame's, else the pixel stays.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/base/types.h"
+
+// For j in [0, count): coverage rows y, y - 1 and y - 2 of the caption at
+// pixel j are `c0`, `c1` and `c2`, each read at bytes j .. j + 2 (column
+// j - 2 .. j of the text); the text's own draw reads c1[j + 1]. Any nonzero
+// byte counts as covered. The colours are pixel words with a fourth byte 0.
+void InkOutlineRow(DWORD* row, const BYTE* c0, const BYTE* c1, const BYTE* c2, std::size_t count,
+                   DWORD frame, DWORD text);
