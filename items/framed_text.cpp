@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "graphics/outline_ink.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/scoped_objects.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -37,12 +40,13 @@ bool EightEmpty(const DWORD* p) {
   return (p[0] | p[1] | p[2] | p[3] | p[4] | p[5] | p[6] | p[7]) == 0;
 }
 
-// The first and the last inked pixel of a row of n that has one; text
-// leaves most of a wide cell empty, skipped eight pixels a step.
+// The first inked pixel of a row of n (n when there is none) and the last
+// of a row that has one; text leaves most of a cell empty, skipped eight
+// pixels a step.
 LONG FirstInked(const DWORD* row, LONG n) {
   LONG x = 0;
   while (x + 8 <= n && EightEmpty(row + x)) x += 8;
-  while (row[x] == 0) ++x;
+  while (x < n && row[x] == 0) ++x;
   return x;
 }
 
@@ -65,6 +69,128 @@ void DrawNineTimes(HDC dc, const WCHAR* text, const RECT& inner, UINT format, CO
   DrawText(dc, text, -1, &r, format);
 }
 
+// One rendering of a caption's text, white on black: its coverage as bytes
+// with a margin of two empty rows and columns on every side, so that each
+// of the nine shifts reads it without a bounds test, and the box of its
+// inked pixels, the only part visited afterwards.
+struct Coverage {
+  std::vector<BYTE> bytes;
+  LONG stride = 0;
+  LONG left = 0, right = 0, top = 0, bottom = 0;  // left == right: nothing inked
+  bool partial = false;                           // coverage other than 0 and 255
+};
+
+template <class T>
+void Append(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Everything the rendering depends on: the text, the font as it was asked
+// for (and the height the system gives it), the system's smoothing, the
+// format and the cell. Colours do not enter: the coverage is white on black.
+std::string CoverageKey(HDC dc, const WCHAR* text, UINT format, LONG w, LONG h) {
+  LOGFONT log{};
+  GetObject(GetCurrentObject(dc, OBJ_FONT), sizeof log, &log);
+  // What follows the face name's end is no part of it.
+  bool ended = false;
+  for (WCHAR& c : log.lfFaceName) {
+    ended = ended || c == 0;
+    if (ended) c = 0;
+  }
+  TEXTMETRIC metrics{};
+  GetTextMetrics(dc, &metrics);
+  BOOL smoothing = FALSE;
+  SystemParametersInfo(SPI_GETFONTSMOOTHING, 0, &smoothing, 0);
+  std::string key;
+  Append(key, log.lfHeight);
+  Append(key, log.lfWidth);
+  Append(key, log.lfWeight);
+  Append(key, log.lfItalic);
+  Append(key, log.lfUnderline);
+  Append(key, log.lfStrikeOut);
+  Append(key, log.lfCharSet);
+  Append(key, log.lfQuality);
+  Append(key, log.lfPitchAndFamily);
+  Append(key, log.lfFaceName);
+  Append(key, metrics.tmHeight);
+  Append(key, metrics.tmAscent);
+  Append(key, metrics.tmAveCharWidth);
+  Append(key, smoothing);
+  Append(key, format);
+  Append(key, w);
+  Append(key, h);
+  key.append(reinterpret_cast<const char*>(text), sizeof(WCHAR) * lstrlen(text));
+  return key;
+}
+
+// The coverage of `text` drawn into a w x h cell in the font of `surface`'s
+// context, through the surface's scratch; false when there is none.
+bool Render(Surface& surface, const WCHAR* text, UINT format, LONG w, LONG h, Coverage& out) {
+  Surface* scratch = surface.Scratch(static_cast<UINT>(w), static_cast<UINT>(h));
+  if (!scratch) return false;
+  for (LONG y = 0; y < h; ++y)
+    std::memset(scratch->PixelRow(static_cast<UINT>(y)), 0, static_cast<std::size_t>(w) * 4);
+  {
+    const SelectedObject font(scratch->Dc(), GetCurrentObject(surface.Dc(), OBJ_FONT));
+    SetBkMode(scratch->Dc(), TRANSPARENT);
+    SetTextColor(scratch->Dc(), RGB(255, 255, 255));
+    RECT all{0, 0, w, h};
+    DrawText(scratch->Dc(), text, -1, &all, format);
+  }
+  out.stride = w + 4;
+  out.bytes.assign(static_cast<std::size_t>(out.stride) * (h + 4), 0);
+  out.left = w;
+  out.right = 0;
+  out.top = h;
+  out.bottom = 0;
+  out.partial = false;
+  for (LONG y = 0; y < h; ++y) {
+    const DWORD* row = scratch->PixelRow(static_cast<UINT>(y));
+    // A line of text leaves most rows of a cell empty: a row is empty when
+    // its first pixel is, and every pixel equals the next one.
+    if (row[0] == 0 && std::memcmp(row, row + 1, static_cast<std::size_t>(w - 1) * 4) == 0) {
+      continue;
+    }
+    const LONG first = FirstInked(row, w);
+    const LONG last = LastInked(row, w);
+    // White over black leaves the coverage itself in every channel.
+    BYTE* to = out.bytes.data() + static_cast<std::size_t>(y + 2) * out.stride + 2;
+    BYTE between = 0;
+    for (LONG x = first; x <= last; ++x) {
+      const BYTE c = static_cast<BYTE>(row[x]);
+      to[x] = c;
+      between |= static_cast<BYTE>(c - 1) < 254 ? 1 : 0;
+    }
+    out.partial = out.partial || between != 0;
+    out.left = std::min(out.left, first);
+    out.right = std::max(out.right, last + 1);
+    out.top = std::min(out.top, y);
+    out.bottom = std::max(out.bottom, y + 1);
+  }
+  if (out.left >= out.right) out.left = out.right = 0;
+  return true;
+}
+
+// Renderings kept by what decides them: a repaint draws the same captions
+// again. Bounded; when full, it starts over.
+constexpr std::size_t kCoverageBytes = 1 << 20;
+
+const Coverage* CoverageOf(Surface& surface, const WCHAR* text, UINT format, LONG w, LONG h) {
+  static std::unordered_map<std::string, Coverage> kept;
+  static std::size_t keptBytes = 0;
+  std::string key = CoverageKey(surface.Dc(), text, format, w, h);
+  const auto found = kept.find(key);
+  if (found != kept.end()) return &found->second;
+  Coverage made;
+  if (!Render(surface, text, format, w, h, made)) return nullptr;
+  keptBytes += made.bytes.size() + key.size();
+  if (keptBytes > kCoverageBytes) {
+    kept.clear();
+    keptBytes = made.bytes.size() + key.size();
+  }
+  return &kept.emplace(std::move(key), std::move(made)).first->second;
+}
+
 }  // namespace
 
 void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT format,
@@ -80,23 +206,6 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
     return;
   }
   if (w <= 0 || h <= 0) return;
-  // Every draw is clipped to its shifted rectangle, so the coverage of one
-  // draw into a rectangle of that size serves all nine.
-  Surface* coverage = surface.Scratch(static_cast<UINT>(w), static_cast<UINT>(h));
-  if (!coverage) {
-    DrawNineTimes(surface.Dc(), text, inner, format, frameColor);
-    return;
-  }
-  for (LONG y = 0; y < h; ++y)
-    std::memset(coverage->PixelRow(static_cast<UINT>(y)), 0, static_cast<std::size_t>(w) * 4);
-  {
-    const SelectedObject font(coverage->Dc(), GetCurrentObject(surface.Dc(), OBJ_FONT));
-    SetBkMode(coverage->Dc(), TRANSPARENT);
-    SetTextColor(coverage->Dc(), RGB(255, 255, 255));
-    RECT all{0, 0, w, h};
-    DrawText(coverage->Dc(), text, -1, &all, format);
-  }
-
   RECT clip{};
   if (GetClipBox(surface.Dc(), &clip) == NULLREGION) return;
   clip.left = std::max<LONG>(clip.left, 0);
@@ -104,61 +213,36 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   clip.top = std::max<LONG>(clip.top, static_cast<LONG>(surface.Top()));
   clip.bottom = std::min<LONG>(clip.bottom, static_cast<LONG>(surface.Bottom()));
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
-
-  // The coverage as bytes with a margin of two empty rows and columns on
-  // every side, so that each of the nine shifts reads it without a bounds
-  // test; only the box of inked pixels is visited afterwards.
-  const LONG stride = w + 4;
-  // Kept from caption to caption: a repaint draws dozens of them.
-  static std::vector<BYTE> cover;
-  cover.assign(static_cast<std::size_t>(stride) * (h + 4), 0);
-  LONG inkLeft = w, inkRight = 0, inkTop = h, inkBottom = 0;
-  // Plain text covers a pixel fully or not at all.
-  bool partial = false;
-  for (LONG y = 0; y < h; ++y) {
-    const DWORD* row = coverage->PixelRow(static_cast<UINT>(y));
-    // A line of text leaves most rows of a cell empty: a row is empty when
-    // its first pixel is, and every pixel equals the next one.
-    if (row[0] == 0 && std::memcmp(row, row + 1, static_cast<std::size_t>(w - 1) * 4) == 0) {
-      continue;
-    }
-    const LONG first = FirstInked(row, w);
-    const LONG last = LastInked(row, w);
-    // White over black leaves the coverage itself in every channel.
-    BYTE* to = cover.data() + static_cast<std::size_t>(y + 2) * stride + 2;
-    BYTE between = 0;
-    for (LONG x = first; x <= last; ++x) {
-      const BYTE c = static_cast<BYTE>(row[x]);
-      to[x] = c;
-      between |= static_cast<BYTE>(c - 1) < 254 ? 1 : 0;
-    }
-    partial = partial || between != 0;
-    inkLeft = std::min(inkLeft, first);
-    inkRight = std::max(inkRight, last + 1);
-    inkTop = std::min(inkTop, y);
-    inkBottom = std::max(inkBottom, y + 1);
+  // Every draw is clipped to its shifted rectangle, so the coverage of one
+  // draw into a rectangle of that size serves all nine.
+  const Coverage* coverage = CoverageOf(surface, text, format, w, h);
+  if (!coverage) {
+    DrawNineTimes(surface.Dc(), text, inner, format, frameColor);
+    return;
   }
-  if (inkLeft >= inkRight) return;
+  if (coverage->left >= coverage->right) return;
 
   // The nine draws ink a pixel in their order; drawing each pixel once with
   // the coverages of all nine, in the same order, gives the same bytes. The
   // shifts reach two pixels right of and below the inked box.
-  const LONG left = std::max(inner.left + inkLeft, clip.left);
-  const LONG right = std::min(inner.left + inkRight + 2, clip.right);
-  const LONG top = std::max(inner.top + inkTop, clip.top);
-  const LONG bottom = std::min(inner.top + inkBottom + 2, clip.bottom);
+  const LONG left = std::max(inner.left + coverage->left, clip.left);
+  const LONG right = std::min(inner.left + coverage->right + 2, clip.right);
+  const LONG top = std::max(inner.top + coverage->top, clip.top);
+  const LONG bottom = std::min(inner.top + coverage->bottom + 2, clip.bottom);
   if (left >= right || top >= bottom) return;
   const DWORD frame = InkPixel(frameColor);
   const DWORD ink = InkPixel(GetTextColor(surface.Dc()));
+  const LONG stride = coverage->stride;
   for (LONG y = top; y < bottom; ++y) {
     DWORD* row = surface.PixelRow(static_cast<UINT>(y));
     // Coverage rows y, y - 1 and y - 2 of the cell; column x of the cell
     // is byte x + 2 of a row.
-    const BYTE* c0 = cover.data() + static_cast<std::size_t>(y - inner.top + 2) * stride;
+    const BYTE* c0 =
+        coverage->bytes.data() + static_cast<std::size_t>(y - inner.top + 2) * stride;
     const BYTE* c1 = c0 - stride;
     const BYTE* c2 = c1 - stride;
     const LONG shift = 2 - inner.left;
-    if (!partial) {
+    if (!coverage->partial) {
       // Full coverage gives the colour itself: a pixel is the text's where
       // the last draw covers it, else the frame's where a ring draw does.
       InkOutlineRow(row + left, c0 + left + shift - 2, c1 + left + shift - 2,
