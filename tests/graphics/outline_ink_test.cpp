@@ -1,0 +1,58 @@
+#include "graphics/outline_ink.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/graphics/reference.h"
+
+namespace {
+
+// Nine draws with full coverage, written out: the ring's eight shifts in the
+// frame colour, then the text one pixel right and down; a covered pixel takes
+// the colour of the last draw that covers it.
+DWORD RuleOutlinePixel(DWORD d, const BYTE* c0, const BYTE* c1, const BYTE* c2, std::size_t j,
+                       DWORD frame, DWORD text) {
+  DWORD v = d;
+  const BYTE* rows[3] = {c0, c1, c2};
+  // (dx, dy) of each draw: pixel j reads column j + 2 - dx of row dy.
+  const int shifts[9][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+  for (int k = 0; k < 9; ++k) {
+    if (rows[shifts[k][1]][j + 2 - shifts[k][0]] != 0) v = k == 8 ? text : frame;
+  }
+  return v;
+}
+
+// Counts around the sixteen-pixel blocks, sparse and dense coverage, at
+// every vector level.
+TEST(InkOutlineRow, GivesTheColourOfTheLastCoveringDraw) {
+  const DWORD frame = 0x00102030, text = 0x00FFEEDD;
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    for (std::size_t count : {1u, 7u, 15u, 16u, 17u, 33u, 48u}) {
+      for (unsigned density : {0u, 1u, 4u, 9u}) {
+        std::vector<BYTE> cover[3];
+        const std::vector<DWORD> noise = test::RandomPixels(3 * (count + 2), count * 31 + density);
+        for (int r = 0; r < 3; ++r) {
+          cover[r].resize(count + 2);
+          for (std::size_t i = 0; i < count + 2; ++i) {
+            const DWORD n = noise[r * (count + 2) + i];
+            cover[r][i] = (n % 10) < density ? static_cast<BYTE>(1 + (n >> 8) % 255) : 0;
+          }
+        }
+        const std::vector<DWORD> before = test::RandomPixels(count, count + 7 * density);
+        std::vector<DWORD> row = before;
+        InkOutlineRow(row.data(), cover[0].data(), cover[1].data(), cover[2].data(), count, frame,
+                      text);
+        for (std::size_t j = 0; j < count; ++j) {
+          ASSERT_EQ(row[j], RuleOutlinePixel(before[j], cover[0].data(), cover[1].data(),
+                                             cover[2].data(), j, frame, text))
+              << test::LevelName(level) << " count " << count << " density " << density
+              << " at " << j;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
