@@ -78,49 +78,46 @@ struct Coverage {
   LONG stride = 0;
   LONG left = 0, right = 0, top = 0, bottom = 0;  // left == right: nothing inked
   bool partial = false;                           // coverage other than 0 and 255
+  // Without partial coverage: what the nine draws make of each pixel of the
+  // inked box widened by the shifts, row after row (OutlineClassRow).
+  std::vector<BYTE> classes;
+  LONG classStride = 0;
 };
 
-template <class T>
-void Append(std::string& key, const T& value) {
-  key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
+// Everything the rendering depends on: the font as it was asked for (and
+// the height and width the system gives it), the system's smoothing, the
+// format and the cell, then the text. Colours do not enter: the coverage is
+// white on black. Zeroed whole first, so that padding compares equal too.
+struct CoverageRequest {
+  LOGFONT log;
+  LONG height, ascent, averageWidth;
+  BOOL smoothing;
+  UINT format;
+  LONG w, h;
+};
 
-// Everything the rendering depends on: the text, the font as it was asked
-// for (and the height the system gives it), the system's smoothing, the
-// format and the cell. Colours do not enter: the coverage is white on black.
-std::string CoverageKey(HDC dc, const WCHAR* text, UINT format, LONG w, LONG h) {
-  LOGFONT log{};
-  GetObject(GetCurrentObject(dc, OBJ_FONT), sizeof log, &log);
+// Into `key`, whose memory a repaint reuses from caption to caption.
+void CoverageKey(HDC dc, const WCHAR* text, UINT format, LONG w, LONG h, std::string& key) {
+  CoverageRequest request;
+  std::memset(&request, 0, sizeof request);
+  GetObject(GetCurrentObject(dc, OBJ_FONT), sizeof request.log, &request.log);
   // What follows the face name's end is no part of it.
   bool ended = false;
-  for (WCHAR& c : log.lfFaceName) {
+  for (WCHAR& c : request.log.lfFaceName) {
     ended = ended || c == 0;
     if (ended) c = 0;
   }
   TEXTMETRIC metrics{};
   GetTextMetrics(dc, &metrics);
-  BOOL smoothing = FALSE;
-  SystemParametersInfo(SPI_GETFONTSMOOTHING, 0, &smoothing, 0);
-  std::string key;
-  Append(key, log.lfHeight);
-  Append(key, log.lfWidth);
-  Append(key, log.lfWeight);
-  Append(key, log.lfItalic);
-  Append(key, log.lfUnderline);
-  Append(key, log.lfStrikeOut);
-  Append(key, log.lfCharSet);
-  Append(key, log.lfQuality);
-  Append(key, log.lfPitchAndFamily);
-  Append(key, log.lfFaceName);
-  Append(key, metrics.tmHeight);
-  Append(key, metrics.tmAscent);
-  Append(key, metrics.tmAveCharWidth);
-  Append(key, smoothing);
-  Append(key, format);
-  Append(key, w);
-  Append(key, h);
+  request.height = metrics.tmHeight;
+  request.ascent = metrics.tmAscent;
+  request.averageWidth = metrics.tmAveCharWidth;
+  SystemParametersInfo(SPI_GETFONTSMOOTHING, 0, &request.smoothing, 0);
+  request.format = format;
+  request.w = w;
+  request.h = h;
+  key.assign(reinterpret_cast<const char*>(&request), sizeof request);
   key.append(reinterpret_cast<const char*>(text), sizeof(WCHAR) * lstrlen(text));
-  return key;
 }
 
 // The coverage of `text` drawn into a w x h cell in the font of `surface`'s
@@ -167,7 +164,21 @@ bool Render(Surface& surface, const WCHAR* text, UINT format, LONG w, LONG h, Co
     out.top = std::min(out.top, y);
     out.bottom = std::max(out.bottom, y + 1);
   }
-  if (out.left >= out.right) out.left = out.right = 0;
+  if (out.left >= out.right) {
+    out.left = out.right = 0;
+    return true;
+  }
+  if (!out.partial) {
+    out.classStride = out.right - out.left + 2;
+    out.classes.resize(static_cast<std::size_t>(out.classStride) * (out.bottom - out.top + 2));
+    for (LONG y = out.top; y < out.bottom + 2; ++y) {
+      // Coverage rows y, y - 1 and y - 2: bytes rows y + 2, y + 1 and y.
+      const BYTE* c0 = out.bytes.data() + static_cast<std::size_t>(y + 2) * out.stride + out.left;
+      OutlineClassRow(out.classes.data() + static_cast<std::size_t>(y - out.top) * out.classStride,
+                      c0, c0 - out.stride, c0 - 2 * out.stride,
+                      static_cast<std::size_t>(out.classStride));
+    }
+  }
   return true;
 }
 
@@ -178,17 +189,19 @@ constexpr std::size_t kCoverageBytes = 1 << 20;
 const Coverage* CoverageOf(Surface& surface, const WCHAR* text, UINT format, LONG w, LONG h) {
   static std::unordered_map<std::string, Coverage> kept;
   static std::size_t keptBytes = 0;
-  std::string key = CoverageKey(surface.Dc(), text, format, w, h);
+  static std::string key;
+  CoverageKey(surface.Dc(), text, format, w, h, key);
   const auto found = kept.find(key);
   if (found != kept.end()) return &found->second;
   Coverage made;
   if (!Render(surface, text, format, w, h, made)) return nullptr;
-  keptBytes += made.bytes.size() + key.size();
+  const std::size_t size = made.bytes.size() + made.classes.size() + key.size();
+  keptBytes += size;
   if (keptBytes > kCoverageBytes) {
     kept.clear();
-    keptBytes = made.bytes.size() + key.size();
+    keptBytes = size;
   }
-  return &kept.emplace(std::move(key), std::move(made)).first->second;
+  return &kept.emplace(key, std::move(made)).first->second;
 }
 
 }  // namespace
@@ -245,8 +258,11 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
     if (!coverage->partial) {
       // Full coverage gives the colour itself: a pixel is the text's where
       // the last draw covers it, else the frame's where a ring draw does.
-      InkOutlineRow(row + left, c0 + left + shift - 2, c1 + left + shift - 2,
-                    c2 + left + shift - 2, static_cast<std::size_t>(right - left), frame, ink);
+      const BYTE* classes =
+          coverage->classes.data() +
+          static_cast<std::size_t>(y - inner.top - coverage->top) * coverage->classStride +
+          (left - inner.left - coverage->left);
+      InkClassRow(row + left, classes, static_cast<std::size_t>(right - left), frame, ink);
       continue;
     }
     for (LONG x = left; x < right; ++x) {

@@ -23,9 +23,9 @@ DWORD RuleOutlinePixel(DWORD d, const BYTE* c0, const BYTE* c1, const BYTE* c2, 
   return v;
 }
 
-// Counts around the sixteen-pixel blocks, sparse and dense coverage, at
-// every vector level.
-TEST(InkOutlineRow, GivesTheColourOfTheLastCoveringDraw) {
+// Sparse and dense coverage over counts around the sixteen-pixel blocks;
+// the classes applied at every vector level give the nine draws' pixels.
+TEST(OutlineInk, GivesTheColourOfTheLastCoveringDraw) {
   const DWORD frame = 0x00102030, text = 0x00FFEEDD;
   for (VectorLevel level : test::AvailableLevels()) {
     test::ScopedVectorLevel scoped(level);
@@ -40,10 +40,11 @@ TEST(InkOutlineRow, GivesTheColourOfTheLastCoveringDraw) {
             cover[r][i] = (n % 10) < density ? static_cast<BYTE>(1 + (n >> 8) % 255) : 0;
           }
         }
+        std::vector<BYTE> classes(count);
+        OutlineClassRow(classes.data(), cover[0].data(), cover[1].data(), cover[2].data(), count);
         const std::vector<DWORD> before = test::RandomPixels(count, count + 7 * density);
         std::vector<DWORD> row = before;
-        InkOutlineRow(row.data(), cover[0].data(), cover[1].data(), cover[2].data(), count, frame,
-                      text);
+        InkClassRow(row.data(), classes.data(), count, frame, text);
         for (std::size_t j = 0; j < count; ++j) {
           ASSERT_EQ(row[j], RuleOutlinePixel(before[j], cover[0].data(), cover[1].data(),
                                              cover[2].data(), j, frame, text))
