@@ -16,23 +16,9 @@ namespace {
 // The ring's shifts in drawing order; the text itself lies at (1, 1).
 constexpr POINT kRing[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
 
-DWORD InkPixel(COLORREF c) {
+DWORD PixelOf(COLORREF c) {
   return (static_cast<DWORD>(GetRValue(c)) << 16) | (static_cast<DWORD>(GetGValue(c)) << 8) |
          GetBValue(c);
-}
-
-// The display's text rule: coverage c of 255 weighs the ink, per channel
-// (ink * c + d * (255 - c) + 127) / 255; an inked pixel loses its fourth
-// byte, and full coverage gives the ink itself. Red and blue go together
-// in 16-bit lanes, where t / 255 = (t + 1 + (t >> 8)) >> 8 holds for every
-// t the sum can reach.
-DWORD Ink(DWORD d, DWORD ink, DWORD c) {
-  const DWORD k = 255 - c;
-  DWORD rb = (ink & 0xFF00FF) * c + (d & 0xFF00FF) * k + 0x7F007F;
-  rb = ((rb + 0x10001 + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-  DWORD g = ((ink >> 8) & 0xFF) * c + ((d >> 8) & 0xFF) * k + 0x7F;
-  g = ((g + 1 + (g >> 8)) >> 8) & 0xFF;
-  return rb | (g << 8);
 }
 
 // Eight words at `p` are all zero.
@@ -243,8 +229,8 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   const LONG top = std::max(inner.top + coverage->top, clip.top);
   const LONG bottom = std::min(inner.top + coverage->bottom + 2, clip.bottom);
   if (left >= right || top >= bottom) return;
-  const DWORD frame = InkPixel(frameColor);
-  const DWORD ink = InkPixel(GetTextColor(surface.Dc()));
+  const DWORD frame = PixelOf(frameColor);
+  const DWORD ink = PixelOf(GetTextColor(surface.Dc()));
   const LONG stride = coverage->stride;
   for (LONG y = top; y < bottom; ++y) {
     DWORD* row = surface.PixelRow(static_cast<UINT>(y));
@@ -265,19 +251,7 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
       InkClassRow(row + left, classes, static_cast<std::size_t>(right - left), frame, ink);
       continue;
     }
-    for (LONG x = left; x < right; ++x) {
-      const LONG i = x + shift;
-      // In the order of kRing, then the text at (1, 1).
-      const BYTE c[9] = {c0[i],     c0[i - 1], c0[i - 2], c1[i - 2], c2[i - 2],
-                         c2[i - 1], c2[i],     c1[i],     c1[i - 1]};
-      if ((c[0] | c[1] | c[2] | c[3] | c[4] | c[5] | c[6] | c[7] | c[8]) == 0) continue;
-      // Full coverage gives the colour itself (the blend is exact there);
-      // the colour is the frame's but for the last draw.
-      DWORD v = row[x];
-      for (int k = 0; k < 9; ++k) {
-        if (c[k] != 0) v = Ink(v, k == 8 ? ink : frame, c[k]);
-      }
-      row[x] = v;
-    }
+    InkCoverageRow(row + left, c0 + left + shift - 2, c1 + left + shift - 2, c2 + left + shift - 2,
+                   static_cast<std::size_t>(right - left), frame, ink);
   }
 }

@@ -56,4 +56,55 @@ TEST(OutlineInk, GivesTheColourOfTheLastCoveringDraw) {
   }
 }
 
+// The display's text rule, one channel at a time.
+DWORD RuleInk(DWORD d, DWORD ink, int c) {
+  if (c == 0) return d;
+  DWORD out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int dc = static_cast<int>((d >> shift) & 0xFF);
+    const int ic = static_cast<int>((ink >> shift) & 0xFF);
+    out |= static_cast<DWORD>((ic * c + dc * (255 - c) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+// Smoothed coverage: the nine draws blend one over the other, in order;
+// full coverage, none, and every partial value in between, with pixels
+// whose fourth byte must stay where no draw covers them.
+TEST(OutlineInk, BlendsTheNineDrawsInTheirOrder) {
+  const DWORD frame = 0x000A1E6E, text = 0x00FAF00A;
+  const int shifts[9][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    for (std::size_t count : {1u, 3u, 4u, 5u, 9u, 16u, 37u}) {
+      for (unsigned density : {0u, 2u, 6u, 10u}) {
+        std::vector<BYTE> cover[3];
+        const std::vector<DWORD> noise = test::RandomPixels(3 * (count + 2), count * 13 + density);
+        for (int r = 0; r < 3; ++r) {
+          cover[r].resize(count + 2);
+          for (std::size_t i = 0; i < count + 2; ++i) {
+            const DWORD n = noise[r * (count + 2) + i];
+            const BYTE kinds[3] = {255, static_cast<BYTE>(n >> 8), 1};
+            cover[r][i] = (n % 10) < density ? kinds[(n >> 16) % 3] : 0;
+          }
+        }
+        const std::vector<DWORD> before = test::RandomPixels(count, count + 5 * density);
+        std::vector<DWORD> row = before;
+        InkCoverageRow(row.data(), cover[0].data(), cover[1].data(), cover[2].data(), count, frame,
+                       text);
+        for (std::size_t j = 0; j < count; ++j) {
+          DWORD want = before[j];
+          for (int k = 0; k < 9; ++k) {
+            want = RuleInk(want, k == 8 ? text : frame,
+                           cover[shifts[k][1]][j + 2 - shifts[k][0]]);
+          }
+          ASSERT_EQ(row[j], want) << test::LevelName(level) << " count " << count << " density "
+                                  << density << " at " << j;
+          ASSERT_EQ(InkPixel(before[j], text, 0), before[j]);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
