@@ -199,7 +199,7 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
   const LONG h = inner.bottom - inner.top;
   // Unclipped text reaches past the rectangle, where no coverage is kept;
   // an opaque background is no coverage at all.
-  if (!surface.HasPixels() || (format & (DT_NOCLIP | DT_CALCRECT)) != 0 ||
+  if (text == nullptr || !surface.HasPixels() || (format & (DT_NOCLIP | DT_CALCRECT)) != 0 ||
       GetBkMode(surface.Dc()) != TRANSPARENT) {
     DrawNineTimes(surface.Dc(), text, inner, format, frameColor);
     return;
