@@ -72,8 +72,8 @@ std::size_t InkClassRowSse2(DWORD* row, const BYTE* classes, std::size_t count, 
             textWords, frameWords);
     InkFour(row + j + 8, _mm_unpacklo_epi16(textHi, textHi), _mm_unpacklo_epi16(frameHi, frameHi),
             textWords, frameWords);
-    InkFour(row + j + 12, _mm_unpackhi_epi16(textHi, textHi),
-            _mm_unpackhi_epi16(frameHi, frameHi), textWords, frameWords);
+    InkFour(row + j + 12, _mm_unpackhi_epi16(textHi, textHi), _mm_unpackhi_epi16(frameHi, frameHi),
+            textWords, frameWords);
   }
   return j;
 }
@@ -132,8 +132,8 @@ std::size_t InkCoverageRowSse2(DWORD* row, const BYTE* const rows[3], std::size_
     const __m128i untouchedBytes = _mm_cmpeq_epi8(_mm_cvtsi32_si128(any), zero);
     const __m128i untouchedWords = _mm_unpacklo_epi8(untouchedBytes, untouchedBytes);
     const __m128i untouched = _mm_unpacklo_epi16(untouchedWords, untouchedWords);
-    _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(low, high),
-                                       _mm_or_si128(untouched, colourBytes)));
+    _mm_storeu_si128(
+        at, _mm_and_si128(_mm_packus_epi16(low, high), _mm_or_si128(untouched, colourBytes)));
   }
   return j;
 }
@@ -151,7 +151,8 @@ void InkCoverageRow(DWORD* row, const BYTE* c0, const BYTE* c1, const BYTE* c2, 
 #endif
   for (; j < count; ++j) {
     DWORD v = row[j];
-    for (int k = 0; k < 9; ++k) v = InkPixel(v, k == 8 ? text : frame, rows[kDrawRow[k]][j + kDrawByte[k]]);
+    for (int k = 0; k < 9; ++k)
+      v = InkPixel(v, k == 8 ? text : frame, rows[kDrawRow[k]][j + kDrawByte[k]]);
     row[j] = v;
   }
 }
@@ -159,7 +160,8 @@ void InkCoverageRow(DWORD* row, const BYTE* c0, const BYTE* c1, const BYTE* c2, 
 void InkClassRow(DWORD* row, const BYTE* classes, std::size_t count, DWORD frame, DWORD text) {
   std::size_t j = 0;
 #if defined(__x86_64__)
-  if (CurrentVectorLevel() != VectorLevel::kPlain) j = InkClassRowSse2(row, classes, count, frame, text);
+  if (CurrentVectorLevel() != VectorLevel::kPlain)
+    j = InkClassRowSse2(row, classes, count, frame, text);
 #endif
   for (; j < count; ++j) {
     if (classes[j] != kOutlineKeep) row[j] = classes[j] == kOutlineText ? text : frame;

@@ -236,8 +236,7 @@ void DrawFramedText(Surface& surface, const WCHAR* text, const RECT& rect, UINT 
     DWORD* row = surface.PixelRow(static_cast<UINT>(y));
     // Coverage rows y, y - 1 and y - 2 of the cell; column x of the cell
     // is byte x + 2 of a row.
-    const BYTE* c0 =
-        coverage->bytes.data() + static_cast<std::size_t>(y - inner.top + 2) * stride;
+    const BYTE* c0 = coverage->bytes.data() + static_cast<std::size_t>(y - inner.top + 2) * stride;
     const BYTE* c1 = c0 - stride;
     const BYTE* c2 = c1 - stride;
     const LONG shift = 2 - inner.left;

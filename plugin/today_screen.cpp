@@ -89,8 +89,7 @@ RowSpan TodayScreen::BackBufferRows(RowSpan visible) const {
 }
 
 RowSpan TodayScreen::BackgroundRows(RowSpan visible) const {
-  const RowSpan rows =
-      Hull(item->RowsToCompose(visible, height, true), BackBufferRows(visible));
+  const RowSpan rows = Hull(item->RowsToCompose(visible, height, true), BackBufferRows(visible));
   return RowSpan{std::min(rows.top, height), std::min(rows.bottom, height)};
 }
 

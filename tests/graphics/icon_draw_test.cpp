@@ -137,8 +137,7 @@ TEST_F(IconDrawTest, DrawOnASurfaceGivesTheBytesOfDrawToDC) {
     ASSERT_TRUE(fast.CreateBand(10, 12, c.bandTop, c.bandRows, true));
     ASSERT_TRUE(reference.CreateBand(10, 12, c.bandTop, c.bandRows, true));
     const std::vector<DWORD> before = test::RandomPixels(10 * c.bandRows, 23);
-    for (Surface* s : {&fast, &reference})
-      std::copy(before.begin(), before.end(), s->Bits());
+    for (Surface* s : {&fast, &reference}) std::copy(before.begin(), before.end(), s->Bits());
     if (c.clip.right > c.clip.left || c.clip.bottom > c.clip.top) {
       IntersectClipRect(fast.Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
       IntersectClipRect(reference.Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);

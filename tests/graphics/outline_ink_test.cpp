@@ -48,8 +48,8 @@ TEST(OutlineInk, GivesTheColourOfTheLastCoveringDraw) {
         for (std::size_t j = 0; j < count; ++j) {
           ASSERT_EQ(row[j], RuleOutlinePixel(before[j], cover[0].data(), cover[1].data(),
                                              cover[2].data(), j, frame, text))
-              << test::LevelName(level) << " count " << count << " density " << density
-              << " at " << j;
+              << test::LevelName(level) << " count " << count << " density " << density << " at "
+              << j;
         }
       }
     }
@@ -95,8 +95,7 @@ TEST(OutlineInk, BlendsTheNineDrawsInTheirOrder) {
         for (std::size_t j = 0; j < count; ++j) {
           DWORD want = before[j];
           for (int k = 0; k < 9; ++k) {
-            want = RuleInk(want, k == 8 ? text : frame,
-                           cover[shifts[k][1]][j + 2 - shifts[k][0]]);
+            want = RuleInk(want, k == 8 ? text : frame, cover[shifts[k][1]][j + 2 - shifts[k][0]]);
           }
           ASSERT_EQ(row[j], want) << test::LevelName(level) << " count " << count << " density "
                                   << density << " at " << j;

@@ -102,7 +102,8 @@ TEST(BlendRows, TouchOnlyTheirOwnPixels) {
   constexpr std::size_t kRow = 24;
   const std::vector<DWORD> src = RandomPixels(kRow, 41);
   std::vector<DWORD> icon = RandomPixels(kRow, 43);
-  for (std::size_t i = 0; i < kRow; ++i) icon[i] = (icon[i] & 0x00FFFFFFu) | ((i * 37u % 256) << 24);
+  for (std::size_t i = 0; i < kRow; ++i)
+    icon[i] = (icon[i] & 0x00FFFFFFu) | ((i * 37u % 256) << 24);
   const std::vector<DWORD> before = RandomPixels(kRow, 47);
   const Quad colour{9, 99, 199, 77};
   for (VectorLevel level : test::AvailableLevels()) {

@@ -163,9 +163,12 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
     HFONT font;
     bool smoothing;
   } fonts[] = {
-      {"smoothed", smooth, false},         {"plain", plain, false},
-      {"smaller", small, false},           {"default, smoothing off", followsSystem, false},
-      {"default, smoothing on", followsSystem, true}, {"smoothed again", smooth, false},
+      {"smoothed", smooth, false},
+      {"plain", plain, false},
+      {"smaller", small, false},
+      {"default, smoothing off", followsSystem, false},
+      {"default, smoothing on", followsSystem, true},
+      {"smoothed again", smooth, false},
   };
   for (const auto& f : fonts) {
     SCOPED_TRACE(f.what);

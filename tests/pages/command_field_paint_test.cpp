@@ -100,10 +100,10 @@ TEST_F(EveryKindTest, ABandOrAClipShowsThePixelsOfAFullPaint) {
     field().Paint(band);
     for (UINT y = c.top; y < c.top + c.rows; ++y) {
       for (UINT x = 0; x < 240; ++x) {
-        const bool inClip = !clipped || (static_cast<LONG>(x) >= c.clip.left &&
-                                         static_cast<LONG>(x) < c.clip.right &&
-                                         static_cast<LONG>(y) >= c.clip.top &&
-                                         static_cast<LONG>(y) < c.clip.bottom);
+        const bool inClip =
+            !clipped ||
+            (static_cast<LONG>(x) >= c.clip.left && static_cast<LONG>(x) < c.clip.right &&
+             static_cast<LONG>(y) >= c.clip.top && static_cast<LONG>(y) < c.clip.bottom);
         // Outside the clip only what the context clips is sure to stay: a
         // clock's face is blended straight into the pixels.
         if (!inClip) continue;
