@@ -136,16 +136,35 @@ PM_AVX2 inline void Store256(DWORD* p, __m256i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
+// The first n (below 8) lanes of eight: the tail of a row goes through the
+// same arithmetic as its blocks, reading and writing only its own pixels.
+// Short rows (a header, an icon) would otherwise spend more on the tail
+// than on the blocks.
+PM_AVX2 inline __m256i TailLanes(std::size_t n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(n)),
+                            _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+PM_AVX2 inline __m256i LoadTail(const DWORD* p, __m256i lanes) {
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), lanes);
+}
+PM_AVX2 inline void StoreTail(DWORD* p, __m256i lanes, __m256i v) {
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(p), lanes, v);
+}
+
 PM_AVX2 std::size_t BlendRowAvx2(DWORD* dst, const DWORD* src, std::size_t count, BYTE alpha) {
   if (alpha == 0) return count;  // the rule leaves every byte as it is
   const __m256i w = PairWeights(alpha);
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8)
     Store256(dst + i, BlendEight(Load256(dst + i), Load256(src + i), w));
-  // Clean upper halves before the SSE2 code: mixing them costs far more
-  // than the tail itself.
+  if (i < count) {
+    const __m256i lanes = TailLanes(count - i);
+    StoreTail(dst + i, lanes, BlendEight(LoadTail(dst + i, lanes), LoadTail(src + i, lanes), w));
+  }
+  // Clean upper halves before any SSE2 code runs: mixing them costs far
+  // more than the row itself.
   _mm256_zeroupper();
-  return i + BlendRowSse2(dst + i, src + i, count - i, alpha);
+  return count;
 }
 
 PM_AVX2 std::size_t BlendColorRowAvx2(DWORD* dst, std::size_t count, DWORD colour, BYTE alpha) {
@@ -154,8 +173,12 @@ PM_AVX2 std::size_t BlendColorRowAvx2(DWORD* dst, std::size_t count, DWORD colou
   const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) Store256(dst + i, BlendEight(Load256(dst + i), s, w));
+  if (i < count) {
+    const __m256i lanes = TailLanes(count - i);
+    StoreTail(dst + i, lanes, BlendEight(LoadTail(dst + i, lanes), s, w));
+  }
   _mm256_zeroupper();
-  return i + BlendColorRowSse2(dst + i, count - i, colour, alpha);
+  return count;
 }
 
 PM_AVX2 inline __m256i IconHalf256(__m256i dHalf, __m256i sHalf) {
@@ -168,6 +191,18 @@ PM_AVX2 inline __m256i IconHalf256(__m256i dHalf, __m256i sHalf) {
       _mm256_add_epi16(_mm256_mullo_epi16(dHalf, keep), _mm256_mullo_epi16(sHalf, weight)), 8);
 }
 
+// Weight 0 gives d back whole (its fourth lane too), so a transparent pixel
+// needs no case of its own; opaque ones are then taken whole.
+PM_AVX2 inline __m256i IconEight(__m256i d, __m256i s) {
+  const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(s, alphaByte), alphaByte);
+  const __m256i blended = _mm256_packus_epi16(
+      IconHalf256(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero)),
+      IconHalf256(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero)));
+  return _mm256_blendv_epi8(blended, s, opaque);
+}
+
 PM_AVX2 std::size_t BlendIconRowAvx2(DWORD* dst, const DWORD* icon, std::size_t count) {
   const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i zero = _mm256_setzero_si256();
@@ -175,20 +210,21 @@ PM_AVX2 std::size_t BlendIconRowAvx2(DWORD* dst, const DWORD* icon, std::size_t 
   for (; i + 8 <= count; i += 8) {
     const __m256i s = Load256(icon + i);
     const __m256i alpha = _mm256_and_si256(s, alphaByte);
-    const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaByte);
-    if (_mm256_movemask_epi8(opaque) == -1) {
+    // Blocks that are all opaque or all transparent, the bulk of an icon,
+    // skip the arithmetic.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaByte)) == -1) {
       Store256(dst + i, s);
       continue;
     }
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
-    const __m256i d = Load256(dst + i);
-    const __m256i blended = _mm256_packus_epi16(
-        IconHalf256(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero)),
-        IconHalf256(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero)));
-    Store256(dst + i, _mm256_blendv_epi8(blended, s, opaque));
+    Store256(dst + i, IconEight(Load256(dst + i), s));
+  }
+  if (i < count) {
+    const __m256i lanes = TailLanes(count - i);
+    StoreTail(dst + i, lanes, IconEight(LoadTail(dst + i, lanes), LoadTail(icon + i, lanes)));
   }
   _mm256_zeroupper();
-  return i + BlendIconRowSse2(dst + i, icon + i, count - i);
+  return count;
 }
 
 }  // namespace

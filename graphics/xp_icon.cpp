@@ -32,6 +32,35 @@ void XPIcon::DrawToDC(HDC dc, int x, int y) const {
   DeleteDC(memory);
 }
 
+void XPIcon::Draw(Surface& surface, int x, int y) const {
+  if (!pixels || IsEmpty()) return;
+  // A clip that is one rectangle is all the blend needs to know; any other
+  // (or none) goes through the context.
+  RECT clip{};
+  const int clipKind = surface.HasPixels() ? GetClipBox(surface.Dc(), &clip) : 0;
+  if (clipKind == NULLREGION) return;
+  if (clipKind != SIMPLEREGION) {
+    DrawToDC(surface.Dc(), x, y);
+    return;
+  }
+  // The clip box lies inside the rows the surface holds; what DrawToDC
+  // writes back is the icon's rectangle cut by it.
+  const long long left = std::max<long long>({x, clip.left, 0});
+  const long long right = std::min<long long>(
+      {static_cast<long long>(x) + width, clip.right, static_cast<long long>(surface.Width())});
+  const long long top = std::max<long long>({y, clip.top, surface.Top()});
+  const long long bottom = std::min<long long>(
+      {static_cast<long long>(y) + height, clip.bottom, static_cast<long long>(surface.Bottom())});
+  if (left >= right || top >= bottom) return;
+  const auto columns = static_cast<std::size_t>(right - left);
+  // Bottom row first, upwards through memory as in every blend here.
+  for (long long row = bottom; row-- > top;) {
+    const auto r = static_cast<std::size_t>(row - y);
+    const DWORD* iconRow = pixels.get() + (height - 1 - r) * width + (left - x);
+    BlendIconRow(surface.PixelRow(static_cast<UINT>(row)) + left, iconRow, columns);
+  }
+}
+
 void XPIcon::DrawIntoSurface(Surface& surface, int x, int y) const {
   // Unsigned on purpose: a negative position draws nothing at all.
   const UINT left = static_cast<UINT>(x);

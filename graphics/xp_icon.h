@@ -45,6 +45,9 @@ class XPIcon {
   // Blends the icon onto any device context at (x, y), through a temporary
   // 32-bit bitmap holding what lies there. Clipping is the context's.
   void DrawToDC(HDC dc, int x, int y) const;
+  // The same on a surface's context, straight into its pixels when it has
+  // them: the bytes are DrawToDC's, without its temporary bitmap.
+  void Draw(Surface& surface, int x, int y) const;
   // Blends the icon straight into a surface's pixels with its top-left
   // corner at (x, y). What hangs over the right or bottom edge is cut off;
   // a negative position draws nothing.

@@ -49,5 +49,5 @@ void IconXPItem::Draw(int pushed, Surface& surface, const RECT& rect) {
   const XPIcon& image = *icon;
   const int x = rect.left + (rect.right - rect.left - static_cast<int>(image.Width())) / 2;
   const int y = rect.top + (rect.bottom - rect.top - static_cast<int>(image.Height())) / 2;
-  image.DrawToDC(surface.Dc(), x, y);
+  image.Draw(surface, x, y);
 }

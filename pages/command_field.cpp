@@ -196,14 +196,22 @@ void CommandField::DrawSelection(Surface& surface, const RECT& rect) {
 
 void CommandField::Paint(Surface& surface) {
   PrepareContext(surface);
+  // A clip that is one rectangle answers RectVisible for every cell at
+  // once: a page of a thousand cells asks the context once, not per cell.
+  RECT clipBox{};
+  const int clipKind = GetClipBox(surface.Dc(), &clipBox);
+  const bool boxIsClip = clipKind == SIMPLEREGION || clipKind == NULLREGION;
+  const auto shows = [&](const RECT& r) {
+    if (!boxIsClip) return RectVisible(surface.Dc(), &r) != FALSE;
+    return std::max(r.left, clipBox.left) < std::min(r.right, clipBox.right) &&
+           std::max(r.top, clipBox.top) < std::min(r.bottom, clipBox.bottom);
+  };
   for (const auto& item : items) {
     const RECT r = ItemRect(*item);
     // Items draw inside their cells (a selection image may stand out by the
     // selection margin and the push offset): a cell that lies wholly outside
     // what the surface holds is left out, so a long page costs what shows.
-    if (!RectVisible(surface.Dc(), &r) && !(IsSelected(*item) && SelectionVisible(surface, r))) {
-      continue;
-    }
+    if (!shows(r) && !(IsSelected(*item) && SelectionVisible(surface, r))) continue;
     if (IsSelected(*item)) DrawSelection(surface, r);
     item->Draw(0, surface, r);
   }

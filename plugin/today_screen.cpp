@@ -83,14 +83,13 @@ RowSpan TodayScreen::VisibleRows(UINT h) const {
   return RowSpan{static_cast<UINT>(top), static_cast<UINT>(bottom)};
 }
 
-RowSpan TodayScreen::BackBufferRows() const {
-  const RowSpan rows = item->RowsToCompose(VisibleRows(height), height, false);
+RowSpan TodayScreen::BackBufferRows(RowSpan visible) const {
+  const RowSpan rows = item->RowsToCompose(visible, height, false);
   return RowSpan{std::min(rows.top, height), std::min(rows.bottom, height)};
 }
 
-RowSpan TodayScreen::BackgroundRows() const {
-  const RowSpan rows =
-      Hull(item->RowsToCompose(VisibleRows(height), height, true), BackBufferRows());
+RowSpan TodayScreen::BackgroundRows(RowSpan visible) const {
+  const RowSpan rows = Hull(item->RowsToCompose(visible, height, true), BackBufferRows(visible));
   return RowSpan{std::min(rows.top, height), std::min(rows.bottom, height)};
 }
 
@@ -100,8 +99,9 @@ void TodayScreen::CreateSurfaces(UINT w, UINT h) {
   background = std::make_unique<Surface>();
   const UINT savedHeight = height;
   height = h;
-  const RowSpan back = BackBufferRows();
-  const RowSpan under = BackgroundRows();
+  const RowSpan visible = VisibleRows(height);
+  const RowSpan back = BackBufferRows(visible);
+  const RowSpan under = BackgroundRows(visible);
   height = savedHeight;
   backBuffer->CreateBand(w, h, back.top, back.Rows(), true);
   background->CreateBand(w, h, under.top, under.Rows(), true);
@@ -109,8 +109,9 @@ void TodayScreen::CreateSurfaces(UINT w, UINT h) {
 
 bool TodayScreen::FitSurfaces() {
   if (!backBuffer || !background) return false;
-  const RowSpan back = BackBufferRows();
-  const RowSpan under = BackgroundRows();
+  const RowSpan visible = VisibleRows(height);
+  const RowSpan back = BackBufferRows(visible);
+  const RowSpan under = BackgroundRows(visible);
   const auto holds = [](const Surface& s, RowSpan rows) {
     return s.Dc() ? s.Top() == rows.top && s.Height() == rows.Rows() : rows.Empty();
   };

@@ -73,9 +73,11 @@ class TodayScreen {
   UINT height = 0;
   UINT width = 0;
 
-  // The rows each surface should hold now, for the window's height.
-  RowSpan BackBufferRows() const;
-  RowSpan BackgroundRows() const;
+  // The rows each surface should hold for the window's height, when
+  // `visible` (VisibleRows) shows; asked once per paint, as finding what
+  // shows walks the windows.
+  RowSpan BackBufferRows(RowSpan visible) const;
+  RowSpan BackgroundRows(RowSpan visible) const;
   // The window's rows inside the screen (and inside every window it lies
   // in), for a window h rows high at its present place.
   RowSpan VisibleRows(UINT h) const;

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/support/ratios.h"
 #include "graphics/surface.h"
@@ -67,6 +69,24 @@ void BM_FramedCaption(benchmark::State& state) {
   bench::CompareWith(state, "BM_NineDraws/smooth:" + std::to_string(state.range(0)));
 }
 
+// A caption drawn for the first time: each draw has another text, so no
+// kept rendering serves it and the text is rendered anew.
+void BM_FramedCaptionFirstDraw(benchmark::State& state) {
+  Canvas canvas(state.range(0) != 0);
+  std::vector<std::u16string> captions;
+  for (int i = 0; i < 4096; ++i) {
+    const std::string number = std::to_string(i);
+    captions.push_back(u"Program " + std::u16string(number.begin(), number.end()));
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    next = (next + 1) % captions.size();
+    DrawFramedText(canvas.surface, captions[next].c_str(), kCell, kCaptionFormat, RGB(0, 0, 0));
+    benchmark::DoNotOptimize(canvas.surface.Bits());
+  }
+  bench::CompareWith(state, "BM_NineDraws/smooth:" + std::to_string(state.range(0)));
+}
+
 void BM_PlainCaption(benchmark::State& state) {
   Canvas canvas(state.range(0) != 0);
   for (auto _ : state) {
@@ -81,6 +101,7 @@ void BM_PlainCaption(benchmark::State& state) {
 
 BENCHMARK(BM_NineDraws)->ArgName("smooth")->Arg(0)->Arg(1);
 BENCHMARK(BM_FramedCaption)->ArgName("smooth")->Arg(0)->Arg(1);
+BENCHMARK(BM_FramedCaptionFirstDraw)->ArgName("smooth")->Arg(0)->Arg(1);
 BENCHMARK(BM_PlainCaption)->ArgName("smooth")->Arg(0)->Arg(1);
 
 int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

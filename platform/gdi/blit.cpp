@@ -138,6 +138,21 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
       {static_cast<long long>(height), target.clip.bottom - dy0, from.bitmap->Height() - sy0});
   if (i0 < i1 && j0 < j1) {
     const std::size_t bytes = static_cast<std::size_t>(i1 - i0) * sizeof(DWORD);
+    // Whole rows of two bitmaps stored the same way up lie end to end in
+    // both: one move of the block (a full repaint's copies are such).
+    const bool wholeRows = from.bitmap != target.bitmap && i1 - i0 == target.bitmap->Width() &&
+                           i1 - i0 == from.bitmap->Width() &&
+                           from.bitmap->BottomUp() == target.bitmap->BottomUp();
+    if (wholeRows) {
+      const long long last = j1 - 1;
+      const bool up = target.bitmap->BottomUp();
+      DWORD* to = target.bitmap->Row(static_cast<int>(dy0 + (up ? last : j0)));
+      const DWORD* src = from.bitmap->Row(static_cast<int>(sy0 + (up ? last : j0)));
+      std::memmove(to, src, bytes * static_cast<std::size_t>(j1 - j0));
+      target.drawn = true;
+      Finish(target);
+      return TRUE;
+    }
     // Within one bitmap, rows move in the order that reads each before it is overwritten.
     const bool upward = from.bitmap == target.bitmap && dy0 > sy0;
     for (long long k = 0; k < j1 - j0; ++k) {

@@ -1,6 +1,7 @@
 #include "platform/gdi/raster.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform::gdi {
 
@@ -13,9 +14,20 @@ void Plot(Target& target, int x, int y, DWORD pixel) {
 void FillBox(Target& target, RECT box, DWORD pixel) {
   box = Intersect(box, target.clip);
   if (IsEmpty(box)) return;
-  for (int y = box.top; y < box.bottom; ++y) {
-    DWORD* row = target.bitmap->Row(y);
-    std::fill(row + box.left, row + box.right, pixel);
+  // Rows lie a bitmap's width apart, downwards in memory when it is stored
+  // bottom-up; a one-pixel column (a line of the grid) is a store per row.
+  Bitmap& bitmap = *target.bitmap;
+  const std::ptrdiff_t width = bitmap.Width();
+  const std::ptrdiff_t step = bitmap.BottomUp() ? -width : width;
+  const std::ptrdiff_t columns = box.right - box.left;
+  DWORD* const first = bitmap.Row(box.top) + box.left;
+  for (std::ptrdiff_t k = 0, rows = box.bottom - box.top; k < rows; ++k) {
+    DWORD* row = first + k * step;
+    if (columns == 1) {
+      *row = pixel;
+    } else {
+      std::fill(row, row + columns, pixel);
+    }
   }
   target.drawn = true;
 }

@@ -53,8 +53,8 @@ int Length(LPCWSTR text, int count) {
 
 // UTF-16 to code points; a lone surrogate stands for itself. `units` gets,
 // per code point, how many UTF-16 units it took.
-std::u32string Decode(LPCWSTR text, int count, std::vector<int>* units = nullptr) {
-  std::u32string out;
+void DecodeInto(LPCWSTR text, int count, std::u32string& out, std::vector<int>* units) {
+  out.clear();
   for (int i = 0; i < count; ++i) {
     char32_t c = text[i];
     int taken = 1;
@@ -67,6 +67,11 @@ std::u32string Decode(LPCWSTR text, int count, std::vector<int>* units = nullptr
     out.push_back(c);
     if (units != nullptr) units->push_back(taken);
   }
+}
+
+std::u32string Decode(LPCWSTR text, int count, std::vector<int>* units) {
+  std::u32string out;
+  DecodeInto(text, count, out, units);
   return out;
 }
 
@@ -83,9 +88,11 @@ int Width(SizedFace& face, const Line& line, bool expandTabs) {
   return x;
 }
 
-// Splits the text into lines, resolving "&" prefixes on the way.
-std::vector<Line> Lines(const std::u32string& text, UINT format) {
-  std::vector<Line> lines(1);
+// Splits the text into lines, resolving "&" prefixes on the way. `lines`
+// is reused: a caption drawn again takes no new memory.
+void SplitLines(const std::u32string& text, UINT format, std::vector<Line>& lines) {
+  lines.resize(1);
+  lines[0].clear();
   const bool prefixes = (format & DT_NOPREFIX) == 0;
   const bool single = (format & DT_SINGLELINE) != 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -111,7 +118,6 @@ std::vector<Line> Lines(const std::u32string& text, UINT format) {
   // A final line break ends the last line rather than opening another.
   if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   if (lines.size() == 1 && lines[0].empty()) lines.clear();
-  return lines;
 }
 
 // Greedy breaking at spaces; a word wider than the width keeps a line of its own.
@@ -209,7 +215,11 @@ int DrawText(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
   SizedFace* face = FaceOf(dc);
   if (face == nullptr) return 0;
   const bool tabs = (format & DT_EXPANDTABS) != 0;
-  std::vector<Line> lines = Lines(Decode(text, Length(text, count)), format);
+  // Kept per thread from call to call: a repaint draws dozens of captions.
+  thread_local std::u32string codes;
+  thread_local std::vector<Line> lines;
+  DecodeInto(text, Length(text, count), codes, nullptr);
+  SplitLines(codes, format, lines);
   if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
     lines = Wrap(*face, lines, rect->right - rect->left, tabs);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,57 @@ TEST_F(IconDrawTest, EmptyIconDrawsNothing) {
   empty.DrawToDC(s.Dc(), 0, 0);
   for (UINT r = 0; r < 3; ++r) {
     for (UINT c = 0; c < 3; ++c) EXPECT_EQ(s.PixelRow(r)[c], before[r * 3 + c]);
+  }
+}
+
+// Drawing on a surface blends straight into its pixels; the bytes (fourth
+// byte too) must be those of the way through the context, wherever the
+// context's clip, the surface's edges or its band cut the icon.
+TEST_F(IconDrawTest, DrawOnASurfaceGivesTheBytesOfDrawToDC) {
+  const XPIcon icon = MixedIcon(5, 4);
+  const struct {
+    const char* name;
+    int x, y;
+    RECT clip;  // none when empty
+    UINT bandTop, bandRows;
+  } cases[] = {
+      {"inside", 2, 3, {}, 0, 12},
+      {"over the right and bottom edges", 8, 10, {}, 0, 12},
+      {"negative position", -2, -1, {}, 0, 12},
+      {"clipped", 1, 1, {3, 2, 5, 4}, 0, 12},
+      {"clipped to nothing", 1, 1, {3, 2, 3, 4}, 0, 12},
+      {"clip beside the icon", 1, 1, {7, 0, 10, 12}, 0, 12},
+      {"across the band's top", 3, 2, {}, 4, 5},
+      {"across the band's bottom", 3, 7, {}, 4, 5},
+      {"band and clip", 3, 2, {0, 5, 6, 12}, 4, 5},
+      {"outside the band", 3, 10, {}, 4, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface fast, reference;
+    ASSERT_TRUE(fast.CreateBand(10, 12, c.bandTop, c.bandRows, true));
+    ASSERT_TRUE(reference.CreateBand(10, 12, c.bandTop, c.bandRows, true));
+    const std::vector<DWORD> before = test::RandomPixels(10 * c.bandRows, 23);
+    for (Surface* s : {&fast, &reference}) std::copy(before.begin(), before.end(), s->Bits());
+    if (c.clip.right > c.clip.left || c.clip.bottom > c.clip.top) {
+      IntersectClipRect(fast.Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+      IntersectClipRect(reference.Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+    }
+    icon.Draw(fast, c.x, c.y);
+    icon.DrawToDC(reference.Dc(), c.x, c.y);
+    EXPECT_TRUE(std::equal(fast.Bits(), fast.Bits() + before.size(), reference.Bits()));
+  }
+  // A surface without pixels is drawn through its context.
+  Surface plain, copy;
+  ASSERT_TRUE(plain.Create(6, 6, false));
+  ASSERT_TRUE(copy.Create(6, 6, true));
+  icon.Draw(plain, 1, 1);
+  BitBlt(copy.Dc(), 0, 0, 6, 6, plain.Dc(), 0, 0, SRCCOPY);
+  for (int r = 1; r < 5; ++r) {
+    for (int col = 1; col < 6; ++col) {
+      EXPECT_EQ(copy.PixelRow(r)[col] & 0x00FFFFFFu,
+                RuleIconPixel(0, IconAt(icon, r - 1, col - 1)) & 0x00FFFFFFu);
+    }
   }
 }
 

@@ -96,6 +96,36 @@ TEST(BlendIconRow, MatchesTheIconRuleOnEveryPath) {
   }
 }
 
+// A row's last pixels go through a block of their own: every count up to
+// two blocks blends exactly its pixels and leaves the ones after them.
+TEST(BlendRows, TouchOnlyTheirOwnPixels) {
+  constexpr std::size_t kRow = 24;
+  const std::vector<DWORD> src = RandomPixels(kRow, 41);
+  std::vector<DWORD> icon = RandomPixels(kRow, 43);
+  for (std::size_t i = 0; i < kRow; ++i)
+    icon[i] = (icon[i] & 0x00FFFFFFu) | ((i * 37u % 256) << 24);
+  const std::vector<DWORD> before = RandomPixels(kRow, 47);
+  const Quad colour{9, 99, 199, 77};
+  for (VectorLevel level : test::AvailableLevels()) {
+    test::ScopedVectorLevel scoped(level);
+    for (std::size_t count = 1; count <= 16; ++count) {
+      std::vector<DWORD> blended = before, coloured = before, iconed = before;
+      BlendRow(blended.data(), src.data(), count, 130);
+      BlendColorRow(coloured.data(), count, colour);
+      BlendIconRow(iconed.data(), icon.data(), count);
+      for (std::size_t i = 0; i < kRow; ++i) {
+        const bool inside = i < count;
+        ASSERT_EQ(blended[i], inside ? RulePixel(before[i], src[i], 130) : before[i])
+            << test::LevelName(level) << " count " << count << " at " << i;
+        ASSERT_EQ(coloured[i], inside ? RulePixel(before[i], PixelFromQuad(colour), 77) : before[i])
+            << test::LevelName(level) << " count " << count << " at " << i;
+        ASSERT_EQ(iconed[i], inside ? test::RuleIconPixel(before[i], icon[i]) : before[i])
+            << test::LevelName(level) << " count " << count << " at " << i;
+      }
+    }
+  }
+}
+
 TEST(BlendIconPixel, OpaqueReplacesWholeTransparentKeepsOthersBlend) {
   const DWORD d = 0x11203040;
   const struct {

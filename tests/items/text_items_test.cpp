@@ -126,6 +126,10 @@ struct FramedCase {
 // blends over the one before; the single rendering has to give the same
 // bytes, over a background whose every pixel differs (fourth byte too),
 // wherever the text is cut by the rectangle, the clip or the surface's band.
+// Plain glyphs take the path for full coverage. Each font draws every case
+// twice, the second time from the kept rendering, and the fonts take turns
+// on the same texts and cells: a kept rendering must never serve another
+// font, nor the system smoothing a font of default quality follows.
 TEST(FramedText, GivesThePixelsOfNineDraws) {
   item_test::Device device;
   LOGFONT log{};
@@ -133,6 +137,13 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
   log.lfQuality = ANTIALIASED_QUALITY;
   HFONT smooth = CreateFontIndirect(&log);
   ASSERT_NE(smooth, nullptr);
+  log.lfQuality = NONANTIALIASED_QUALITY;
+  HFONT plain = CreateFontIndirect(&log);
+  log.lfHeight = -11;
+  HFONT small = CreateFontIndirect(&log);
+  log.lfHeight = -15;
+  log.lfQuality = DEFAULT_QUALITY;
+  HFONT followsSystem = CreateFontIndirect(&log);
   const FramedCase cases[] = {
       {"left", {20, 10, 120, 40}, 0x820, {}, 0, 60},
       {"cell caption", {20, 10, 120, 40}, 0x829, {}, 0, 60},
@@ -147,27 +158,49 @@ TEST(FramedText, GivesThePixelsOfNineDraws) {
       {"unclipped", {20, 10, 30, 40}, 0x820 | DT_NOCLIP, {}, 0, 60},
       {"opaque", {20, 10, 120, 40}, 0x820, {}, 0, 60, OPAQUE},
   };
-  for (const FramedCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Surface fast, reference;
-    ASSERT_TRUE(fast.CreateBand(240, 60, c.bandTop, c.bandRows, true));
-    ASSERT_TRUE(reference.CreateBand(240, 60, c.bandTop, c.bandRows, true));
-    for (Surface* s : {&fast, &reference}) {
-      for (UINT y = c.bandTop; y < c.bandTop + c.bandRows; ++y) {
-        for (UINT x = 0; x < 240; ++x) s->PixelRow(y)[x] = (y * 7919u + x * 104729u) * 2654435761u;
+  const struct {
+    const char* what;
+    HFONT font;
+    bool smoothing;
+  } fonts[] = {
+      {"smoothed", smooth, false},
+      {"plain", plain, false},
+      {"smaller", small, false},
+      {"default, smoothing off", followsSystem, false},
+      {"default, smoothing on", followsSystem, true},
+      {"smoothed again", smooth, false},
+  };
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(f.what);
+    SystemParametersInfo(SPI_SETFONTSMOOTHING, f.smoothing ? 1 : 0, nullptr, 0);
+    for (int round = 0; round < 2; ++round) {
+      for (const FramedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface fast, reference;
+        ASSERT_TRUE(fast.CreateBand(240, 60, c.bandTop, c.bandRows, true));
+        ASSERT_TRUE(reference.CreateBand(240, 60, c.bandTop, c.bandRows, true));
+        for (Surface* s : {&fast, &reference}) {
+          for (UINT y = c.bandTop; y < c.bandTop + c.bandRows; ++y) {
+            for (UINT x = 0; x < 240; ++x)
+              s->PixelRow(y)[x] = (y * 7919u + x * 104729u) * 2654435761u;
+          }
+          SelectObject(s->Dc(), f.font);
+          SetBkMode(s->Dc(), c.bkMode);
+          SetBkColor(s->Dc(), RGB(9, 99, 199));
+          SetTextColor(s->Dc(), RGB(250, 240, 10));
+          if (c.clip.right > c.clip.left)
+            IntersectClipRect(s->Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        }
+        NineDraws(reference.Dc(), u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
+        DrawFramedText(fast, u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
+        EXPECT_EQ(GetTextColor(fast.Dc()), RGB(250, 240, 10));
+        EXPECT_EQ(std::memcmp(fast.Bits(), reference.Bits(), 240u * c.bandRows * 4), 0);
+        for (Surface* s : {&fast, &reference}) SelectObject(s->Dc(), GetStockObject(SYSTEM_FONT));
       }
-      SelectObject(s->Dc(), smooth);
-      SetBkMode(s->Dc(), c.bkMode);
-      SetBkColor(s->Dc(), RGB(9, 99, 199));
-      SetTextColor(s->Dc(), RGB(250, 240, 10));
-      if (c.clip.right > c.clip.left)
-        IntersectClipRect(s->Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
     }
-    NineDraws(reference.Dc(), u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
-    DrawFramedText(fast, u"Wag & jig", c.rect, c.format, RGB(0, 30, 200));
-    EXPECT_EQ(GetTextColor(fast.Dc()), RGB(250, 240, 10));
-    EXPECT_EQ(std::memcmp(fast.Bits(), reference.Bits(), 240u * c.bandRows * 4), 0);
   }
+  SystemParametersInfo(SPI_SETFONTSMOOTHING, 0, nullptr, 0);
+  for (HFONT font : {plain, small, followsSystem}) DeleteObject(font);
   // The nine draws did ink something partial: the case proves the blending.
   Surface probe;
   ASSERT_TRUE(probe.Create(60, 30, true));

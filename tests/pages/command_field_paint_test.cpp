@@ -67,6 +67,53 @@ TEST_F(EveryKindTest, LoadsEveryKindAndPaintsEachInsideItsRectangle) {
   }
 }
 
+// Cells wholly outside what a surface holds are left out; a band of the
+// picture, or a clip inside it, must still show exactly the pixels of a
+// full paint there: every cell the band or the clip cuts is drawn.
+TEST_F(EveryKindTest, ABandOrAClipShowsThePixelsOfAFullPaint) {
+  const COLORREF background = RGB(3, 3, 3);
+  Surface whole;
+  ASSERT_TRUE(whole.Create(240, 320, true));
+  item_test::Clear(whole, background);
+  field().Paint(whole);
+  const struct {
+    const char* what;
+    UINT top, rows;
+    RECT clip;  // none when empty
+  } cases[] = {
+      {"band through the first cells", 10, 30, {}},
+      {"band below the top", 45, 60, {}},
+      {"one row", 50, 1, {}},
+      {"clip across cells", 0, 320, {30, 20, 150, 70}},
+      {"clip of one column", 0, 320, {100, 0, 101, 320}},
+      {"band and clip", 20, 80, {0, 60, 240, 65}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface band;
+    ASSERT_TRUE(band.CreateBand(240, 320, c.top, c.rows, true));
+    for (UINT y = c.top; y < c.top + c.rows; ++y) {
+      for (UINT x = 0; x < 240; ++x) band.PixelRow(y)[x] = 0x00030303;
+    }
+    const bool clipped = c.clip.right > c.clip.left;
+    if (clipped) IntersectClipRect(band.Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+    field().Paint(band);
+    for (UINT y = c.top; y < c.top + c.rows; ++y) {
+      for (UINT x = 0; x < 240; ++x) {
+        const bool inClip =
+            !clipped ||
+            (static_cast<LONG>(x) >= c.clip.left && static_cast<LONG>(x) < c.clip.right &&
+             static_cast<LONG>(y) >= c.clip.top && static_cast<LONG>(y) < c.clip.bottom);
+        // Outside the clip only what the context clips is sure to stay: a
+        // clock's face is blended straight into the pixels.
+        if (!inClip) continue;
+        ASSERT_EQ(band.PixelRow(y)[x] & 0x00FFFFFFu, whole.PixelRow(y)[x] & 0x00FFFFFFu)
+            << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(EveryKindTest, CaptionsOfIconButtonsSitOnTheBottomOfTheCell) {
   const auto& mail = dynamic_cast<const TextIconXPCommand&>(*field().Items()[1]);
   // The cell is as large as the larger (pushed) icon; the caption shares it.

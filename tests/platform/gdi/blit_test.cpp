@@ -96,6 +96,55 @@ TEST(BitBlt, ClipsToBothBitmaps) {
   EXPECT_EQ(dest.At(0, 2), RGB(0, 0, 0));
 }
 
+// Full-width copies between bitmaps stored the same way up move their rows
+// as one block; every case must land the rows a row-by-row copy does, with
+// the block cut by either bitmap's height and by the clip, and with a
+// source stored top-down (which goes row by row).
+TEST(BitBlt, WholeRowsLandWhereEachRowWould) {
+  struct Case {
+    const char* what;
+    int y, height, sourceY;
+    int clipTop, clipBottom;  // no clip when equal
+    bool topDownSource;
+  };
+  const Case cases[] = {
+      {"whole picture", 0, 6, 0, 0, 0, false},
+      {"shifted down, cut at the bottom", 3, 6, 0, 0, 0, false},
+      {"shifted up, cut at the top", -2, 6, 0, 0, 0, false},
+      {"rows from inside the source", 1, 3, 2, 0, 0, false},
+      {"past the source's end", 0, 6, 4, 0, 0, false},
+      {"clipped rows", 0, 6, 0, 2, 4, false},
+      {"top-down source", 1, 4, 1, 0, 0, true},
+  };
+  constexpr int kWidth = 5, kRows = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas dest(kWidth, kRows, RGB(0, 0, 0));
+    Canvas bottomUp(kWidth, kRows);
+    Paint(bottomUp);
+    HBITMAP topDown = CreateCompatibleBitmap(nullptr, kWidth, kRows);
+    HDC topDownDc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(topDownDc, topDown);
+    for (int y = 0; y < kRows; ++y) {
+      for (int x = 0; x < kWidth; ++x) SetPixel(topDownDc, x, y, Code(x, y));
+    }
+    if (c.clipTop != c.clipBottom) IntersectClipRect(dest.Dc(), 0, c.clipTop, kWidth, c.clipBottom);
+    ASSERT_TRUE(BitBlt(dest.Dc(), 0, c.y, kWidth, c.height,
+                       c.topDownSource ? topDownDc : bottomUp.Dc(), 0, c.sourceY, SRCCOPY));
+    for (int y = 0; y < kRows; ++y) {
+      const int from = y - c.y + c.sourceY;
+      const bool inBlock = y >= c.y && y < c.y + c.height && from >= 0 && from < kRows;
+      const bool inClip = c.clipTop == c.clipBottom || (y >= c.clipTop && y < c.clipBottom);
+      for (int x = 0; x < kWidth; ++x) {
+        ASSERT_EQ(dest.At(x, y), inBlock && inClip ? Code(x, from) : RGB(0, 0, 0)) << x << "," << y;
+      }
+    }
+    SelectObject(topDownDc, old);
+    DeleteDC(topDownDc);
+    DeleteObject(topDown);
+  }
+}
+
 TEST(BitBlt, OverlappingCopyWithinOneContext) {
   struct Case {
     int dx, dy;
