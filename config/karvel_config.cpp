@@ -109,7 +109,7 @@ bool KarvelConfig::Load(HINSTANCE module) {
 std::unique_ptr<LoadablePage> KarvelConfig::CreatePage(const WCHAR* name, int nameLength) {
   // Every tab is editable; the model is host and provider of each.
   std::unique_ptr<TitlePageAdapter> tab = CreateTabAdapter(name, nameLength, *this, *this);
-  if (tab) pageToken = PageKindToken(tab->kind);
+  if (tab) pageToken = PageKindToken(tab->Kind());
   return tab;
 }
 

@@ -22,7 +22,7 @@ std::unique_ptr<TitlePageAdapter> CreateTabAdapter(const WCHAR* name, int nameLe
       break;
   }
   // Kept with the tab for whoever writes it, wherever it was made.
-  tab->kind = *kind;
+  tab->SetKind(*kind);
   return tab;
 }
 

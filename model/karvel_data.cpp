@@ -221,7 +221,7 @@ int KarvelData::OnSection(const WCHAR* name, int nameLength) {
   if (NameEquals(TEXT("Settings"), name, nameLength)) return kSettingsSection;
   std::unique_ptr<LoadablePage> page = CreatePage(name, nameLength);
   if (!page) return 0;
-  if (std::optional<PageKind> kind = MatchPageKind(name, nameLength)) page->kind = *kind;
+  if (std::optional<PageKind> kind = MatchPageKind(name, nameLength)) page->SetKind(*kind);
   pages.push_back(std::move(page));
   return kPageSection;
 }

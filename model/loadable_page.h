@@ -24,6 +24,10 @@ class LoadablePage {
   // Called once after the whole file is read; false removes the page.
   virtual bool Prepare() { return true; }
 
-  // The section name that created the page; set by the model.
+  // The section name that created the page.
+  PageKind Kind() const { return kind; }
+  void SetKind(PageKind created) { kind = created; }
+
+ private:
   PageKind kind = PageKind::IconField;
 };

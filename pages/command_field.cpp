@@ -32,7 +32,7 @@ CommandField::CommandField(TitlePageHost& host, AttributesProvider& provider)
       TitlePage(host, provider),
       TextColor(host.GetDefaultTextColor()),
       BkColor(host.GetDefaultBackColor()) {
-  kind = PageKind::IconField;
+  SetKind(PageKind::IconField);
 }
 
 OwnedItem CommandField::CreateItem(const WCHAR* name, int nameLength) {

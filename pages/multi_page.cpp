@@ -25,7 +25,7 @@ inline constexpr UINT kKeyDown = 40;
 
 MultiPage::MultiPage(TitlePageHost& host, AttributesProvider& provider)
     : AttributesUser(provider), TitlePage(host, provider), provider(provider) {
-  kind = PageKind::MultiPage;
+  SetKind(PageKind::MultiPage);
 }
 
 void MultiPage::RequestHeightUpdate() {

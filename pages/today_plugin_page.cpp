@@ -67,7 +67,7 @@ TodayPlugInPage::TodayPlugInPage(TitlePageHost& host, AttributesProvider& provid
     : AttributesUser(provider), TitlePage(host, provider) {
   // Whoever makes the page (the model's factory, a combined page, an
   // editor), it is written back as what it is.
-  kind = PageKind::TodayPlugIn;
+  SetKind(PageKind::TodayPlugIn);
 }
 
 TodayPlugInPage::~TodayPlugInPage() { FreePlugIn(); }

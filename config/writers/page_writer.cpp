@@ -80,7 +80,7 @@ void WriteMultiPage(IniWriter& writer, const MultiPage& page) {
 }
 
 void WritePage(IniWriter& writer, const TitlePage& page) {
-  switch (page.kind) {
+  switch (page.Kind()) {
     case PageKind::IconField:
       if (const auto* field = dynamic_cast<const CommandField*>(&page)) {
         WriteCommandField(writer, *field);

@@ -15,7 +15,7 @@ constexpr const WCHAR* kOutput = u"\\Written.ini";
 
 std::unique_ptr<LoadablePage> AdapterModel::CreatePage(const WCHAR* name, int nameLength) {
   std::unique_ptr<TitlePageAdapter> tab = CreateTabAdapter(name, nameLength, *this, *this);
-  if (tab) pageToken = PageKindToken(tab->kind);
+  if (tab) pageToken = PageKindToken(tab->Kind());
   return tab;
 }
 

@@ -121,9 +121,9 @@ void ItemText(const CommandFieldItem& item, const std::string& indent, std::ostr
 
 void PageText(const KarvelData& model, const TitlePage& page, const std::string& indent,
               std::ostream& out) {
-  out << indent << ToUtf8(PageKindName(page.kind)) << " title " << Quoted(page.Title()) << " icon "
-      << Quoted(page.IconPath()) << " " << Image(page.Icon()) << " margins " << page.hMargin << "/"
-      << page.vMargin << " open on start " << page.OpenOnStart()
+  out << indent << ToUtf8(PageKindName(page.Kind())) << " title " << Quoted(page.Title())
+      << " icon " << Quoted(page.IconPath()) << " " << Image(page.Icon()) << " margins "
+      << page.hMargin << "/" << page.vMargin << " open on start " << page.OpenOnStart()
       << (model.StartPage() == &page ? " (start page)" : "") << "\n";
   for (int direction = 0; direction < kGestureCount; ++direction) {
     if (page.GestureCommand(direction) != nullptr) {

@@ -32,7 +32,7 @@ TEST(TabAdaptersTest, EveryKindOfTabIsAnAdapterOfItsKind) {
   }
   EXPECT_FALSE(model.Tab(0).IsCombinedPart());
   EXPECT_EQ(AsTabAdapter(combined.SubPages()[0].get())->GetPageKind(), kTodayPlugInTab);
-  EXPECT_EQ(combined.SubPages()[1]->kind, PageKind::IconField);
+  EXPECT_EQ(combined.SubPages()[1]->Kind(), PageKind::IconField);
 }
 
 TEST(TabAdaptersTest, ACombinedTabTakesNoCombinedSubTab) {

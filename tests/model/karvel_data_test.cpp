@@ -320,9 +320,9 @@ TEST_F(PageDispatchTest, SectionsAfterAPageBelongToIt) {
   EXPECT_EQ(model.hMargin, 4);
   EXPECT_EQ(model.GetIconSize(0), 20);
   ASSERT_EQ(model.Pages().size(), 3u);
-  EXPECT_EQ(model.Pages()[0]->kind, PageKind::IconField);
-  EXPECT_EQ(model.Pages()[1]->kind, PageKind::IconField);
-  EXPECT_EQ(model.Pages()[2]->kind, PageKind::TodayPlugIn);
+  EXPECT_EQ(model.Pages()[0]->Kind(), PageKind::IconField);
+  EXPECT_EQ(model.Pages()[1]->Kind(), PageKind::IconField);
+  EXPECT_EQ(model.Pages()[2]->Kind(), PageKind::TodayPlugIn);
   EXPECT_TRUE(platform::host::MessageBoxes().empty());
 }
 
@@ -340,7 +340,7 @@ TEST_F(PageDispatchTest, EveryLoadDeletesThePagesOfTheLastOne) {
   ASSERT_TRUE(LoadText(model, u"[TodayPlugIn]\n"));
   EXPECT_EQ(alive, 1);
   ASSERT_EQ(model.Pages().size(), 1u);
-  EXPECT_EQ(model.Pages()[0]->kind, PageKind::TodayPlugIn);
+  EXPECT_EQ(model.Pages()[0]->Kind(), PageKind::TodayPlugIn);
   model.ClearPages();
   EXPECT_EQ(alive, 0);
 }

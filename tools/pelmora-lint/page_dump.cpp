@@ -72,7 +72,7 @@ void DumpPages(const KarvelData& model, std::ostream& out) {
   for (const auto& loadable : model.Pages()) {
     ++number;
     const TitlePage* page = loadable->AsTitlePage();
-    out << "  page " << number << ": " << platform::text::ToUtf8(PageKindName(loadable->kind));
+    out << "  page " << number << ": " << platform::text::ToUtf8(PageKindName(loadable->Kind()));
     if (page == nullptr) {
       out << "\n";
       continue;
