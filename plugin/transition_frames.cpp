@@ -5,11 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "graphics/pixel_blend.h"
+#include "graphics/vector_level.h"
 #include "model/karvel_data.h"
 #include "platform/gdi/gdi.h"
 #include "plugin/animation_geometry.h"
@@ -36,18 +37,39 @@ struct CubeColumns {
   std::vector<unsigned> rightEnd;   // per distance
 };
 
+// floor(i * n / d) for i = 0, 1, 2, ... without a division per step.
+class StepQuotient {
+ public:
+  StepQuotient(unsigned n, unsigned d) : whole(n / d), part(n % d), d(d) {}
+  unsigned Value() const { return value; }
+  void Next() {
+    value += whole;
+    rest += part;
+    if (rest >= d) rest -= d, ++value;
+  }
+
+ private:
+  unsigned whole, part, d;
+  unsigned value = 0, rest = 0;
+};
+
 CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, unsigned shrinks) {
   CubeColumns c{std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w),
                 std::vector<unsigned>(shrinks), std::vector<unsigned>(shrinks)};
-  for (unsigned i = 0; i < fold; ++i) {
-    c.shrinkOf[i] = shrink.left - i * shrink.left / fold;
-    c.sourceColumn[i] = i * w / fold;
+  if (fold > 0) {
+    StepQuotient fall(shrink.left, fold), column(w, fold);
+    for (unsigned i = 0; i < fold; ++i, fall.Next(), column.Next()) {
+      c.shrinkOf[i] = shrink.left - fall.Value();  // shrink.left - i * shrink.left / fold
+      c.sourceColumn[i] = column.Value();          // i * w / fold
+    }
   }
-  const unsigned faceWidth = w - fold;
-  for (unsigned i = fold; i < w; ++i) {
-    const unsigned j = i - fold;
-    c.shrinkOf[i] = j * shrink.right / faceWidth;
-    c.sourceColumn[i] = j * w / faceWidth;
+  if (fold < w) {
+    const unsigned faceWidth = w - fold;
+    StepQuotient rise(shrink.right, faceWidth), column(w, faceWidth);
+    for (unsigned i = fold; i < w; ++i, rise.Next(), column.Next()) {
+      c.shrinkOf[i] = rise.Value();         // j * shrink.right / faceWidth
+      c.sourceColumn[i] = column.Value();  // j * w / faceWidth
+    }
   }
   for (unsigned t = shrinks, i = 0; t-- > 0;) {
     while (i < fold && c.shrinkOf[i] > t) ++i;
@@ -60,124 +82,189 @@ CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, u
   return c;
 }
 
-// Cube: the stepping. The source row depends on s alone, and s takes at
-// most q + 1 values, so each output row first finds the source row of every
-// shrink value and a pixel is then one lookup in that short table: the frame
-// is written row by row, and rows are stored bottom-up, so one row up is w
-// words forward.
-//
-// Per shrink value the source offset climbs by A / (A - 2s) rows per output
-// row, between 1 and 2 since s <= A / 4: one row, plus one more when the
-// remainder of k * 2s / (A - 2s), which grows by 2s, passes A - 2s.
-struct CubeRowSteps {
-  std::vector<std::uint32_t> offset;     // words from the faces' first row in memory
+// Cube: the stepping. Each column climbs its own source column: per output
+// row up its source offset grows by A / (A - 2s) rows, between 1 and 2 since
+// s <= A / 4: one row, plus one more when the remainder of k * 2s / (A - 2s),
+// which grows by 2s, passes A - 2s. The columns climb side by side, four
+// output rows at a time, and each pixel is then one indexed read: rows are
+// stored bottom-up, so one row up is w words forward. The work per row is
+// the width's, whatever the page height.
+struct CubeClimb {
+  std::vector<std::uint32_t> word;       // the source pixel, in words from the face's first row
   std::vector<std::uint32_t> remainder;  // of k * 2s / (A - 2s)
   std::vector<std::uint32_t> twice;      // 2s
   std::vector<std::uint32_t> squeezed;   // A - 2s
 };
 
-// One output row up for the shrink values [0, count).
-void StepRows(CubeRowSteps& r, unsigned count, std::uint32_t rowWords) {
-  std::uint32_t* const offset = r.offset.data();
-  std::uint32_t* const remainder = r.remainder.data();
-  const std::uint32_t* const twice = r.twice.data();
-  const std::uint32_t* const squeezed = r.squeezed.data();
-  unsigned s = 0;
-#if defined(__SSE2__)
-  // Remainders stay below A, so the signed comparison is exact.
-  const __m128i row = _mm_set1_epi32(static_cast<int>(rowWords));
-  for (; s + 4 <= count; s += 4) {
-    const auto at = [s](auto* p) { return reinterpret_cast<__m128i*>(p + s); };
-    const auto from = [s](const auto* p) { return reinterpret_cast<const __m128i*>(p + s); };
-    const __m128i grown =
-        _mm_add_epi32(_mm_loadu_si128(from(remainder)), _mm_loadu_si128(from(twice)));
-    const __m128i limit = _mm_loadu_si128(from(squeezed));
-    const __m128i stays = _mm_cmpgt_epi32(limit, grown);
-    _mm_storeu_si128(at(remainder), _mm_sub_epi32(grown, _mm_andnot_si128(stays, limit)));
-    const __m128i climb = _mm_add_epi32(row, _mm_andnot_si128(stays, row));
-    _mm_storeu_si128(at(offset), _mm_add_epi32(_mm_loadu_si128(from(offset)), climb));
+// The climb as it stands one row below output offset `o` (counted from the
+// bottom of the page area), so that every row of the frame is one step. A
+// column still in its fill has k < 0: floor division keeps its stepping
+// exact until k reaches 0, and its word is not read before then. `base`
+// moves offsets from the page area's bottom row to the first row the faces
+// hold in memory (modulo 2^32: only words of rows the faces hold are read).
+CubeClimb CubeClimbAt(const CubeColumns& columns, unsigned o, unsigned area, std::uint32_t base,
+                      unsigned w) {
+  CubeClimb c{std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w),
+              std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w)};
+  std::uint32_t rows = 0;
+  std::uint32_t remainder = 0;
+  for (unsigned i = 0; i < w; ++i) {
+    const std::uint32_t s = columns.shrinkOf[i];
+    // Neighbouring columns mostly share their shrink, and with it the row.
+    // |k| <= A and 2s <= A / 2 with A < 2^15 keep k * 2s within 32 bits.
+    if (i == 0 || s != columns.shrinkOf[i - 1]) {
+      const std::int32_t k = static_cast<std::int32_t>(o) - 1 - static_cast<std::int32_t>(s);
+      const auto squeezed = static_cast<std::int32_t>(area - 2 * s);
+      const std::int32_t product = k * 2 * static_cast<std::int32_t>(s);
+      std::int32_t below = product / squeezed;
+      if (product % squeezed < 0) --below;
+      remainder = static_cast<std::uint32_t>(product - below * squeezed);
+      rows = static_cast<std::uint32_t>(k + below) + base;
+    }
+    c.word[i] = rows * w + columns.sourceColumn[i];
+    c.remainder[i] = remainder;
+    c.twice[i] = 2 * s;
+    c.squeezed[i] = area - 2 * s;
   }
-#endif
-  for (; s < count; ++s) {
-    const std::uint32_t grown = remainder[s] + twice[s];
-    const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= squeezed[s]);
-    remainder[s] = grown - (squeezed[s] & carry);
-    offset[s] += rowWords + (rowWords & carry);
-  }
+  return c;
 }
 
-// The shrink values up to `reach` as they stand at output offset o (counted
-// from the bottom of the page area): k = o - s rows into the squeezed part,
-// whose source lies k + k * 2s / (A - 2s) rows up. `base` moves the offsets
-// from the page area's bottom row to the first row the faces hold in memory
-// (the arithmetic is modulo 2^32: only offsets of rows the faces hold are
-// ever read).
-void StartRows(CubeRowSteps& r, unsigned reach, unsigned o, std::uint32_t base,
-               std::uint32_t rowWords) {
-  for (unsigned s = 0; s <= reach; ++s) {
-    const std::uint32_t k = o - s;
-    const std::uint32_t below =
-        static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] / r.squeezed[s]);
-    r.remainder[s] = static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] % r.squeezed[s]);
-    r.offset[s] = (k + below + base) * rowWords;
-  }
-}
-
-// Output rows are done four at a time: they share each column's shrink and
-// source column, so those are read once per four pixels.
+// Output rows go four at a time, while each column's state is in registers;
+// the words of row r of a block lie at words[r * w ...]. The block is read
+// column by column: a column's four pixels lie in rows its neighbours read
+// a moment before, still in the cache.
 constexpr unsigned kCubeRowsAtOnce = 4;
 
-// What the rows of a block read: both faces from the first row they hold in
-// memory, each column's shrink and source column.
-struct CubeSource {
-  const DWORD* left;
-  const DWORD* right;
-  const std::uint32_t* shrinkAt;
-  const std::uint32_t* columnAt;
-  unsigned fold;
-  unsigned w;
-  unsigned shrinks;
-};
-
-// The face columns that no row of the block fills: [from, fold) of the left
-// face and [fold, to) of the right, for `count` rows from `out` up; each row's
-// source offsets by shrink lie `shrinks` apart in `offsets`.
-void CopyFaceColumns(const CubeSource& source, DWORD* const out, const std::uint32_t* const offsets,
-                     unsigned count, unsigned from, unsigned to) {
-  const DWORD* const left = source.left;
-  const DWORD* const right = source.right;
-  const std::uint32_t* const shrinkAt = source.shrinkAt;
-  const std::uint32_t* const columnAt = source.columnAt;
-  const unsigned fold = source.fold;
-  const unsigned w = source.w;
-  const unsigned shrinks = source.shrinks;
-  if (count == kCubeRowsAtOnce) {
-    DWORD* const out1 = out + w;
-    DWORD* const out2 = out1 + w;
-    DWORD* const out3 = out2 + w;
-    const std::uint32_t* const at0 = offsets;
-    const std::uint32_t* const at1 = at0 + shrinks;
-    const std::uint32_t* const at2 = at1 + shrinks;
-    const std::uint32_t* const at3 = at2 + shrinks;
-    const auto four = [&](const DWORD* face, unsigned begin, unsigned end) {
-      for (unsigned i = begin; i < end; ++i) {
-        const std::uint32_t s = shrinkAt[i];
-        const std::uint32_t c = columnAt[i];
-        out[i] = face[at0[s] + c];
-        out1[i] = face[at1[s] + c];
-        out2[i] = face[at2[s] + c];
-        out3[i] = face[at3[s] + c];
-      }
+// Four rows up for the columns from 0 as far as whole vectors go; each
+// returns the first column it left. Remainders stay below A, so the signed
+// comparisons are exact.
+#if defined(__x86_64__)
+unsigned ClimbSse2(CubeClimb& c, unsigned w, std::uint32_t* const words) {
+  std::uint32_t* const remainder = c.remainder.data();
+  std::uint32_t* const word = c.word.data();
+  const std::uint32_t* const twice = c.twice.data();
+  const std::uint32_t* const squeezed = c.squeezed.data();
+  const __m128i row = _mm_set1_epi32(static_cast<int>(w));
+  unsigned i = 0;
+  for (; i + 4 <= w; i += 4) {
+    __m128i rest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(remainder + i));
+    __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word + i));
+    const __m128i step = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice + i));
+    const __m128i limit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(squeezed + i));
+    const auto up = [&] {
+      const __m128i grown = _mm_add_epi32(rest, step);
+      const __m128i stays = _mm_cmpgt_epi32(limit, grown);
+      rest = _mm_sub_epi32(grown, _mm_andnot_si128(stays, limit));
+      at = _mm_add_epi32(at, _mm_add_epi32(row, _mm_andnot_si128(stays, row)));
+      return at;
     };
-    four(left, from, fold);
-    four(right, fold, to);
-    return;
+    const __m128i row0 = up();
+    const __m128i row1 = up();
+    const __m128i row2 = up();
+    const __m128i row3 = up();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(remainder + i), rest);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(word + i), at);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + i), row0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + w + i), row1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + 2 * w + i), row2);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + 3 * w + i), row3);
   }
-  for (unsigned r = 0; r < count; ++r) {
-    DWORD* const row = out + static_cast<std::size_t>(r) * w;
-    const std::uint32_t* const at = offsets + r * shrinks;
-    for (unsigned i = from; i < fold; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
-    for (unsigned i = fold; i < to; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
+  return i;
+}
+
+#define PM_AVX2 __attribute__((target("avx2")))
+
+PM_AVX2 unsigned ClimbAvx2(CubeClimb& c, unsigned w, std::uint32_t* const words) {
+  std::uint32_t* const remainder = c.remainder.data();
+  std::uint32_t* const word = c.word.data();
+  const std::uint32_t* const twice = c.twice.data();
+  const std::uint32_t* const squeezed = c.squeezed.data();
+  const __m256i row = _mm256_set1_epi32(static_cast<int>(w));
+  unsigned i = 0;
+  for (; i + 8 <= w; i += 8) {
+    __m256i rest = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(remainder + i));
+    __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(word + i));
+    const __m256i step = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(twice + i));
+    const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(squeezed + i));
+    const auto up = [&]() PM_AVX2 {
+      const __m256i grown = _mm256_add_epi32(rest, step);
+      const __m256i stays = _mm256_cmpgt_epi32(limit, grown);
+      rest = _mm256_sub_epi32(grown, _mm256_andnot_si256(stays, limit));
+      at = _mm256_add_epi32(at, _mm256_add_epi32(row, _mm256_andnot_si256(stays, row)));
+      return at;
+    };
+    const __m256i row0 = up();
+    const __m256i row1 = up();
+    const __m256i row2 = up();
+    const __m256i row3 = up();
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(remainder + i), rest);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(word + i), at);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + i), row0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + w + i), row1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + 2 * w + i), row2);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + 3 * w + i), row3);
+  }
+  return i;
+}
+#endif
+
+// `rows` (at most four) rows up for every column.
+void Climb(CubeClimb& c, unsigned w, unsigned rows, std::uint32_t* const words) {
+  unsigned i = 0;
+#if defined(__x86_64__)
+  if (rows == kCubeRowsAtOnce) {
+    switch (CurrentVectorLevel()) {
+      case VectorLevel::kAvx2:
+        i = ClimbAvx2(c, w, words);
+        break;
+      case VectorLevel::kSse2:
+        i = ClimbSse2(c, w, words);
+        break;
+      case VectorLevel::kPlain:
+        break;
+    }
+  }
+#endif
+  std::uint32_t* const word = c.word.data();
+  std::uint32_t* const remainder = c.remainder.data();
+  const std::uint32_t* const twice = c.twice.data();
+  const std::uint32_t* const squeezed = c.squeezed.data();
+  for (; i < w; ++i) {
+    for (unsigned r = 0; r < rows; ++r) {
+      const std::uint32_t grown = remainder[i] + twice[i];
+      const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= squeezed[i]);
+      remainder[i] = grown - (squeezed[i] & carry);
+      word[i] += w + (w & carry);
+      words[r * w + i] = word[i];
+    }
+  }
+}
+
+// The fill of a row's outer columns: a run of one value, stored a vector at
+// a time (a plain loop is left storing one pixel per step).
+void FillPixels(DWORD* out, unsigned count, DWORD fill) {
+  unsigned i = 0;
+#if defined(__x86_64__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(fill));
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
+  for (; i < count; ++i) out[i] = fill;
+}
+
+// Face columns [begin, end) of the four rows from `out` up.
+void ReadFourRows(DWORD* const out, const std::uint32_t* const words, const DWORD* const face,
+                  unsigned w, unsigned begin, unsigned end) {
+  DWORD* const out1 = out + w;
+  DWORD* const out2 = out1 + w;
+  DWORD* const out3 = out2 + w;
+  const std::uint32_t* const at1 = words + w;
+  const std::uint32_t* const at2 = at1 + w;
+  const std::uint32_t* const at3 = at2 + w;
+  for (unsigned i = begin; i < end; ++i) {
+    out[i] = face[words[i]];
+    out1[i] = face[at1[i]];
+    out2[i] = face[at2[i]];
+    out3[i] = face[at3[i]];
   }
 }
 
@@ -190,7 +277,7 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   if (area == 0 || firstRow >= endRow || !back.HasPixels() || !leftFace.HasPixels() ||
       !rightFace.HasPixels() || leftFace.Width() != w || rightFace.Width() != w ||
       leftFace.Top() != rightFace.Top() || leftFace.Height() != rightFace.Height() ||
-      static_cast<std::uint64_t>(w) * leftFace.Height() > UINT32_MAX) {
+      static_cast<std::uint64_t>(w) * leftFace.Height() > UINT32_MAX || area > 32767) {
     return;
   }
   // Offsets from the page area's bottom: [low, high] are composed.
@@ -210,59 +297,42 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
     return;
   }
   const auto base = static_cast<std::uint32_t>(std::int64_t{leftFace.Bottom()} - top - area);
-  CubeRowSteps steps{std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks),
-                     std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks)};
-  for (unsigned s = 0; s < shrinks; ++s) {
-    steps.twice[s] = 2 * s;
-    steps.squeezed[s] = 2 * s < area ? area - 2 * s : 1;
-  }
-  // The source offsets of the rows in hand, one table of shrinks per row.
-  std::vector<std::uint32_t> offsets(static_cast<std::size_t>(kCubeRowsAtOnce) * shrinks);
+  CubeClimb climb = CubeClimbAt(columns, low, area, base, w);
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(kCubeRowsAtOnce) * w);
   const DWORD* const left = leftFace.Bits();
   const DWORD* const right = rightFace.Bits();
   DWORD* const outBottom = back.PixelRow(endRow - 1);
-  const std::uint32_t* const shrinkAt = columns.shrinkOf.data();
-  const std::uint32_t* const columnAt = columns.sourceColumn.data();
-  const CubeSource source{left, right, shrinkAt, columnAt, fold, w, shrinks};
   for (unsigned first = low; first <= high; first += kCubeRowsAtOnce) {
     const unsigned count = std::min(kCubeRowsAtOnce, high + 1 - first);
+    Climb(climb, w, count, words.data());
+    DWORD* const out = outBottom + static_cast<std::size_t>(first - low) * w;
+    // Columns whose shrink passes a row's distance from the nearer end show
+    // fill: [0, start) and [end, w) of that row.
     unsigned starts[kCubeRowsAtOnce];
     unsigned ends[kCubeRowsAtOnce];
     unsigned allStart = 0;  // from here to the fold no row of the block has fill
     unsigned allEnd = w;    // and from the fold to here
     for (unsigned r = 0; r < count; ++r) {
       const unsigned o = first + r;
-      const unsigned reach = std::min(std::min(o, area - 1 - o), shrinks - 1);
-      if (o == low) {
-        StartRows(steps, reach, o, base, w);
-      } else {
-        // Shrink values up to the row's reach have been climbing since their
-        // own row s; the one that starts here begins at the bottom.
-        const unsigned climbing = std::min(reach + 1, o);
-        StepRows(steps, climbing, w);
-        if (climbing <= reach) {
-          steps.offset[reach] = base * w;
-          steps.remainder[reach] = 0;
-        }
-      }
-      std::copy_n(steps.offset.begin(), reach + 1, offsets.begin() + r * shrinks);
-      starts[r] = columns.leftStart[reach];
-      ends[r] = columns.rightEnd[reach];
+      const unsigned t = std::min(o, area - 1 - o);
+      starts[r] = t < shrinks ? columns.leftStart[t] : 0;
+      ends[r] = t < shrinks ? columns.rightEnd[t] : w;
       allStart = std::max(allStart, starts[r]);
       allEnd = std::min(allEnd, ends[r]);
     }
-    allEnd = std::max(allEnd, fold);
-    DWORD* const out = outBottom + static_cast<std::size_t>(first - low) * w;
-    // The columns where some row of the block shows fill, row by row.
+    if (count < kCubeRowsAtOnce) allStart = allEnd = fold;
     for (unsigned r = 0; r < count; ++r) {
       DWORD* const row = out + static_cast<std::size_t>(r) * w;
-      const std::uint32_t* const at = offsets.data() + r * shrinks;
-      std::fill(row, row + starts[r], fill);
-      for (unsigned i = starts[r]; i < allStart; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
-      for (unsigned i = allEnd; i < ends[r]; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
-      std::fill(row + ends[r], row + w, fill);
+      const std::uint32_t* const at = words.data() + r * w;
+      FillPixels(row, starts[r], fill);
+      for (unsigned i = starts[r]; i < allStart; ++i) row[i] = left[at[i]];
+      for (unsigned i = allEnd; i < ends[r]; ++i) row[i] = right[at[i]];
+      FillPixels(row + ends[r], w - ends[r], fill);
     }
-    CopyFaceColumns(source, out, offsets.data(), count, allStart, allEnd);
+    if (count == kCubeRowsAtOnce) {
+      ReadFourRows(out, words.data(), left, w, allStart, fold);
+      ReadFourRows(out, words.data(), right, w, fold, allEnd);
+    }
   }
 }
 
