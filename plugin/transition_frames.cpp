@@ -268,6 +268,128 @@ void ReadFourRows(DWORD* const out, const std::uint32_t* const words, const DWOR
   }
 }
 
+// What a strip of columns walks through: the faces, the frame's first row
+// in memory and, per composed row (bottom-up), the columns [start, end)
+// that show the faces rather than the fill.
+struct CubeStripFrame {
+  const DWORD* left;
+  const DWORD* right;
+  DWORD* outBottom;
+  const unsigned* starts;
+  const unsigned* ends;
+  unsigned rows;
+  unsigned fold;
+  unsigned w;
+  DWORD fill;
+};
+
+// Columns [x0, x1) from the bottom composed row to the top, one column's
+// state at a time in scalar steps: the columns that no vector strip takes.
+void CubeStripPlain(CubeClimb& c, const CubeStripFrame& f, unsigned x0, unsigned x1) {
+  DWORD* out = f.outBottom;
+  for (unsigned n = 0; n < f.rows; ++n, out += f.w) {
+    for (unsigned i = x0; i < x1; ++i) {
+      const std::uint32_t grown = c.remainder[i] + c.twice[i];
+      const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= c.squeezed[i]);
+      c.remainder[i] = grown - (c.squeezed[i] & carry);
+      c.word[i] += f.w + (f.w & carry);
+      out[i] = i < f.starts[n] || i >= f.ends[n] ? f.fill
+                                                  : (i < f.fold ? f.left : f.right)[c.word[i]];
+    }
+  }
+}
+
+#if defined(__x86_64__)
+// Sixteen columns walked from the bottom composed row to the top with their
+// state in registers: the lines a column reads are the ones its neighbours
+// read a few rows before, so the strip's reads stay in the first-level
+// cache, and each row of the strip is written as one run.
+constexpr unsigned kCubeStrip = 16;
+
+PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned x0) {
+  const auto load = [&](const std::vector<std::uint32_t>& v, unsigned i) PM_AVX2 {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.data() + i));
+  };
+  __m256i rest0 = load(c.remainder, x0), rest1 = load(c.remainder, x0 + 8);
+  __m256i word0 = load(c.word, x0), word1 = load(c.word, x0 + 8);
+  const __m256i step0 = load(c.twice, x0), step1 = load(c.twice, x0 + 8);
+  const __m256i limit0 = load(c.squeezed, x0), limit1 = load(c.squeezed, x0 + 8);
+  const __m256i row = _mm256_set1_epi32(static_cast<int>(f.w));
+  const __m256i fill = _mm256_set1_epi32(static_cast<int>(f.fill));
+  const auto up = [&](__m256i& rest, __m256i& word, __m256i step, __m256i limit) PM_AVX2 {
+    const __m256i grown = _mm256_add_epi32(rest, step);
+    const __m256i stays = _mm256_cmpgt_epi32(limit, grown);
+    rest = _mm256_sub_epi32(grown, _mm256_andnot_si256(stays, limit));
+    word = _mm256_add_epi32(word, _mm256_add_epi32(row, _mm256_andnot_si256(stays, row)));
+  };
+  // The face of a strip that lies on one side of the fold, and each
+  // column's face for the strip across it.
+  const DWORD* const face = x0 + kCubeStrip <= f.fold ? f.left : x0 >= f.fold ? f.right : nullptr;
+  const DWORD* faceOf[kCubeStrip];
+  for (unsigned j = 0; j < kCubeStrip; ++j) faceOf[j] = x0 + j < f.fold ? f.left : f.right;
+  const __m256i column0 = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x0)),
+                                           _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i column1 = _mm256_add_epi32(column0, _mm256_set1_epi32(8));
+  // The words straight from the registers, two at a time: reading them back
+  // from memory right after storing them would wait for the store.
+  const auto four = [](__m128i words, const auto& read) PM_AVX2 {
+    const auto pair01 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(words));
+    const auto pair23 = static_cast<std::uint64_t>(_mm_extract_epi64(words, 1));
+    read(0, static_cast<std::uint32_t>(pair01));
+    read(1, static_cast<std::uint32_t>(pair01 >> 32));
+    read(2, static_cast<std::uint32_t>(pair23));
+    read(3, static_cast<std::uint32_t>(pair23 >> 32));
+  };
+  DWORD* out = f.outBottom + x0;
+  for (unsigned n = 0; n < f.rows; ++n, out += f.w) {
+    up(rest0, word0, step0, limit0);
+    up(rest1, word1, step1, limit1);
+    const unsigned start = f.starts[n];
+    const unsigned end = f.ends[n];
+    if (x0 + kCubeStrip <= start || x0 >= end) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), fill);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), fill);
+      continue;
+    }
+    if (face != nullptr && start <= x0 && x0 + kCubeStrip <= end) {
+      const auto at = [&](unsigned j) PM_AVX2 {
+        return [=](unsigned k, std::uint32_t word) { out[j + k] = face[word]; };
+      };
+      four(_mm256_castsi256_si128(word0), at(0));
+      four(_mm256_extracti128_si256(word0, 1), at(4));
+      four(_mm256_castsi256_si128(word1), at(8));
+      four(_mm256_extracti128_si256(word1, 1), at(12));
+      continue;
+    }
+    // Part fill, part face: columns outside [start, end) read word 0 of
+    // their face, which every face holds, and store the fill instead.
+    const __m256i from = _mm256_set1_epi32(static_cast<int>(start) - 1);
+    const __m256i to = _mm256_set1_epi32(static_cast<int>(end));
+    const auto shows = [&](__m256i column) PM_AVX2 {
+      return _mm256_and_si256(_mm256_cmpgt_epi32(column, from), _mm256_cmpgt_epi32(to, column));
+    };
+    const __m256i shows0 = shows(column0);
+    const __m256i shows1 = shows(column1);
+    const auto lanes = static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(shows0)) |
+        (_mm256_movemask_ps(_mm256_castsi256_ps(shows1)) << 8));
+    const DWORD fillValue = f.fill;
+    const auto at = [&](unsigned j) PM_AVX2 {
+      return [=, &faceOf](unsigned k, std::uint32_t word) {
+        const DWORD pixel = faceOf[j + k][word];
+        out[j + k] = (lanes >> (j + k) & 1) != 0 ? pixel : fillValue;
+      };
+    };
+    const __m256i safe0 = _mm256_and_si256(word0, shows0);
+    const __m256i safe1 = _mm256_and_si256(word1, shows1);
+    four(_mm256_castsi256_si128(safe0), at(0));
+    four(_mm256_extracti128_si256(safe0, 1), at(4));
+    four(_mm256_castsi256_si128(safe1), at(8));
+    four(_mm256_extracti128_si256(safe1, 1), at(12));
+  }
+}
+#endif
+
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
   const unsigned w = back.Width();
@@ -298,6 +420,24 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   }
   const auto base = static_cast<std::uint32_t>(std::int64_t{leftFace.Bottom()} - top - area);
   CubeClimb climb = CubeClimbAt(columns, low, area, base, w);
+#if defined(__x86_64__)
+  if (CurrentVectorLevel() == VectorLevel::kAvx2) {
+    const unsigned rows = high + 1 - low;
+    std::vector<unsigned> edges(2 * static_cast<std::size_t>(rows));
+    for (unsigned n = 0; n < rows; ++n) {
+      const unsigned o = low + n;
+      const unsigned t = std::min(o, area - 1 - o);
+      edges[n] = t < shrinks ? columns.leftStart[t] : 0;
+      edges[rows + n] = t < shrinks ? columns.rightEnd[t] : w;
+    }
+    const CubeStripFrame f{leftFace.Bits(), rightFace.Bits(), back.PixelRow(endRow - 1),
+                           edges.data(), edges.data() + rows, rows, fold, w, fill};
+    unsigned x0 = 0;
+    for (; x0 + kCubeStrip <= w; x0 += kCubeStrip) CubeStripAvx2(climb, f, x0);
+    CubeStripPlain(climb, f, x0, w);
+    return;
+  }
+#endif
   std::vector<std::uint32_t> words(static_cast<std::size_t>(kCubeRowsAtOnce) * w);
   const DWORD* const left = leftFace.Bits();
   const DWORD* const right = rightFace.Bits();
