@@ -305,6 +305,7 @@ void CubeStripPlain(CubeClimb& c, const CubeStripFrame& f, unsigned x0, unsigned
 // read a few rows before, so the strip's reads stay in the first-level
 // cache, and each row of the strip is written as one run.
 constexpr unsigned kCubeStrip = 16;
+constexpr unsigned kCubePrefetchRows = 20;
 
 PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned x0) {
   const auto load = [&](const std::vector<std::uint32_t>& v, unsigned i) PM_AVX2 {
@@ -359,6 +360,16 @@ PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned
       four(_mm256_extracti128_si256(word0, 1), at(4));
       four(_mm256_castsi256_si128(word1), at(8));
       four(_mm256_extracti128_si256(word1, 1), at(12));
+      // The lines the strip's outer columns read some rows up, fetched
+      // ahead; a prefetch of an address outside the face does not fault.
+      const auto ahead = [&](std::uint32_t word) {
+        const std::uintptr_t address =
+            reinterpret_cast<std::uintptr_t>(face) +
+            (std::uintptr_t{word} + std::uintptr_t{kCubePrefetchRows} * f.w) * sizeof(DWORD);
+        _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0);
+      };
+      ahead(static_cast<std::uint32_t>(_mm256_cvtsi256_si32(word0)));
+      ahead(static_cast<std::uint32_t>(_mm256_extract_epi32(word1, 7)));
       continue;
     }
     // Part fill, part face: columns outside [start, end) read word 0 of
