@@ -85,10 +85,12 @@ CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, u
 // Cube: the stepping. Each column climbs its own source column: per output
 // row up its source offset grows by A / (A - 2s) rows, between 1 and 2 since
 // s <= A / 4: one row, plus one more when the remainder of k * 2s / (A - 2s),
-// which grows by 2s, passes A - 2s. The columns climb side by side, four
-// output rows at a time, and each pixel is then one indexed read: rows are
-// stored bottom-up, so one row up is w words forward. The work per row is
-// the width's, whatever the page height.
+// which grows by 2s, passes A - 2s. Columns climb side by side in vector
+// lanes and each pixel is then one indexed read: rows are stored bottom-up,
+// so one row up is w words forward. The work per row is the width's,
+// whatever the page height. With AVX2 the frame is walked in strips of
+// columns from bottom to top; otherwise in blocks of four rows across the
+// width.
 struct CubeClimb {
   std::vector<std::uint32_t> word;       // the source pixel, in words from the face's first row
   std::vector<std::uint32_t> remainder;  // of k * 2s / (A - 2s)
@@ -111,12 +113,11 @@ CubeClimb CubeClimbAt(const CubeColumns& columns, unsigned o, unsigned area, std
   for (unsigned i = 0; i < w; ++i) {
     const std::uint32_t s = columns.shrinkOf[i];
     // Neighbouring columns mostly share their shrink, and with it the row.
-    // |k| <= A and 2s <= A / 2 with A < 2^15 keep k * 2s within 32 bits.
     if (i == 0 || s != columns.shrinkOf[i - 1]) {
-      const std::int32_t k = static_cast<std::int32_t>(o) - 1 - static_cast<std::int32_t>(s);
-      const auto squeezed = static_cast<std::int32_t>(area - 2 * s);
-      const std::int32_t product = k * 2 * static_cast<std::int32_t>(s);
-      std::int32_t below = product / squeezed;
+      const std::int64_t k = std::int64_t{o} - 1 - s;
+      const std::int64_t squeezed = std::int64_t{area} - 2 * s;
+      const std::int64_t product = k * 2 * s;
+      std::int64_t below = product / squeezed;
       if (product % squeezed < 0) --below;
       remainder = static_cast<std::uint32_t>(product - below * squeezed);
       rows = static_cast<std::uint32_t>(k + below) + base;
@@ -132,7 +133,7 @@ CubeClimb CubeClimbAt(const CubeColumns& columns, unsigned o, unsigned area, std
 // Output rows go four at a time, while each column's state is in registers;
 // the words of row r of a block lie at words[r * w ...]. The block is read
 // column by column: a column's four pixels lie in rows its neighbours read
-// a moment before, still in the cache.
+// a moment before.
 constexpr unsigned kCubeRowsAtOnce = 4;
 
 // Four rows up for the columns from 0 as far as whole vectors go; each
@@ -172,57 +173,14 @@ unsigned ClimbSse2(CubeClimb& c, unsigned w, std::uint32_t* const words) {
   return i;
 }
 
-#define PM_AVX2 __attribute__((target("avx2")))
-
-PM_AVX2 unsigned ClimbAvx2(CubeClimb& c, unsigned w, std::uint32_t* const words) {
-  std::uint32_t* const remainder = c.remainder.data();
-  std::uint32_t* const word = c.word.data();
-  const std::uint32_t* const twice = c.twice.data();
-  const std::uint32_t* const squeezed = c.squeezed.data();
-  const __m256i row = _mm256_set1_epi32(static_cast<int>(w));
-  unsigned i = 0;
-  for (; i + 8 <= w; i += 8) {
-    __m256i rest = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(remainder + i));
-    __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(word + i));
-    const __m256i step = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(twice + i));
-    const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(squeezed + i));
-    const auto up = [&]() PM_AVX2 {
-      const __m256i grown = _mm256_add_epi32(rest, step);
-      const __m256i stays = _mm256_cmpgt_epi32(limit, grown);
-      rest = _mm256_sub_epi32(grown, _mm256_andnot_si256(stays, limit));
-      at = _mm256_add_epi32(at, _mm256_add_epi32(row, _mm256_andnot_si256(stays, row)));
-      return at;
-    };
-    const __m256i row0 = up();
-    const __m256i row1 = up();
-    const __m256i row2 = up();
-    const __m256i row3 = up();
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(remainder + i), rest);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(word + i), at);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + i), row0);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + w + i), row1);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + 2 * w + i), row2);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + 3 * w + i), row3);
-  }
-  return i;
-}
 #endif
 
 // `rows` (at most four) rows up for every column.
 void Climb(CubeClimb& c, unsigned w, unsigned rows, std::uint32_t* const words) {
   unsigned i = 0;
 #if defined(__x86_64__)
-  if (rows == kCubeRowsAtOnce) {
-    switch (CurrentVectorLevel()) {
-      case VectorLevel::kAvx2:
-        i = ClimbAvx2(c, w, words);
-        break;
-      case VectorLevel::kSse2:
-        i = ClimbSse2(c, w, words);
-        break;
-      case VectorLevel::kPlain:
-        break;
-    }
+  if (rows == kCubeRowsAtOnce && CurrentVectorLevel() != VectorLevel::kPlain) {
+    i = ClimbSse2(c, w, words);
   }
 #endif
   std::uint32_t* const word = c.word.data();
@@ -300,6 +258,8 @@ void CubeStripPlain(CubeClimb& c, const CubeStripFrame& f, unsigned x0, unsigned
 }
 
 #if defined(__x86_64__)
+#define PM_AVX2 __attribute__((target("avx2")))
+
 // Sixteen columns walked from the bottom composed row to the top with their
 // state in registers: the lines a column reads are the ones its neighbours
 // read a few rows before, so the strip's reads stay in the first-level
@@ -410,7 +370,7 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   if (area == 0 || firstRow >= endRow || !back.HasPixels() || !leftFace.HasPixels() ||
       !rightFace.HasPixels() || leftFace.Width() != w || rightFace.Width() != w ||
       leftFace.Top() != rightFace.Top() || leftFace.Height() != rightFace.Height() ||
-      static_cast<std::uint64_t>(w) * leftFace.Height() > UINT32_MAX || area > 32767) {
+      static_cast<std::uint64_t>(w) * leftFace.Height() > UINT32_MAX) {
     return;
   }
   // Offsets from the page area's bottom: [low, high] are composed.
@@ -431,18 +391,25 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   }
   const auto base = static_cast<std::uint32_t>(std::int64_t{leftFace.Bottom()} - top - area);
   CubeClimb climb = CubeClimbAt(columns, low, area, base, w);
+  // Per composed row, bottom-up: the columns [start, end) that show the
+  // faces. Shrinks passing the row's distance from the nearer end of the
+  // page area show fill.
+  const unsigned rows = high + 1 - low;
+  std::vector<unsigned> edges(2 * static_cast<std::size_t>(rows));
+  const unsigned* const starts = edges.data();
+  const unsigned* const ends = edges.data() + rows;
+  for (unsigned n = 0; n < rows; ++n) {
+    const unsigned o = low + n;
+    const unsigned t = std::min(o, area - 1 - o);
+    edges[n] = t < shrinks ? columns.leftStart[t] : 0;
+    edges[rows + n] = t < shrinks ? columns.rightEnd[t] : w;
+  }
+  DWORD* const outBottom = back.PixelRow(endRow - 1);
+  const DWORD* const left = leftFace.Bits();
+  const DWORD* const right = rightFace.Bits();
 #if defined(__x86_64__)
   if (CurrentVectorLevel() == VectorLevel::kAvx2) {
-    const unsigned rows = high + 1 - low;
-    std::vector<unsigned> edges(2 * static_cast<std::size_t>(rows));
-    for (unsigned n = 0; n < rows; ++n) {
-      const unsigned o = low + n;
-      const unsigned t = std::min(o, area - 1 - o);
-      edges[n] = t < shrinks ? columns.leftStart[t] : 0;
-      edges[rows + n] = t < shrinks ? columns.rightEnd[t] : w;
-    }
-    const CubeStripFrame f{leftFace.Bits(), rightFace.Bits(), back.PixelRow(endRow - 1),
-                           edges.data(), edges.data() + rows, rows, fold, w, fill};
+    const CubeStripFrame f{left, right, outBottom, starts, ends, rows, fold, w, fill};
     unsigned x0 = 0;
     for (; x0 + kCubeStrip <= w; x0 += kCubeStrip) CubeStripAvx2(climb, f, x0);
     CubeStripPlain(climb, f, x0, w);
@@ -450,35 +417,24 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   }
 #endif
   std::vector<std::uint32_t> words(static_cast<std::size_t>(kCubeRowsAtOnce) * w);
-  const DWORD* const left = leftFace.Bits();
-  const DWORD* const right = rightFace.Bits();
-  DWORD* const outBottom = back.PixelRow(endRow - 1);
-  for (unsigned first = low; first <= high; first += kCubeRowsAtOnce) {
-    const unsigned count = std::min(kCubeRowsAtOnce, high + 1 - first);
+  for (unsigned n = 0; n < rows; n += kCubeRowsAtOnce) {
+    const unsigned count = std::min(kCubeRowsAtOnce, rows - n);
     Climb(climb, w, count, words.data());
-    DWORD* const out = outBottom + static_cast<std::size_t>(first - low) * w;
-    // Columns whose shrink passes a row's distance from the nearer end show
-    // fill: [0, start) and [end, w) of that row.
-    unsigned starts[kCubeRowsAtOnce];
-    unsigned ends[kCubeRowsAtOnce];
+    DWORD* const out = outBottom + static_cast<std::size_t>(n) * w;
     unsigned allStart = 0;  // from here to the fold no row of the block has fill
     unsigned allEnd = w;    // and from the fold to here
     for (unsigned r = 0; r < count; ++r) {
-      const unsigned o = first + r;
-      const unsigned t = std::min(o, area - 1 - o);
-      starts[r] = t < shrinks ? columns.leftStart[t] : 0;
-      ends[r] = t < shrinks ? columns.rightEnd[t] : w;
-      allStart = std::max(allStart, starts[r]);
-      allEnd = std::min(allEnd, ends[r]);
+      allStart = std::max(allStart, starts[n + r]);
+      allEnd = std::min(allEnd, ends[n + r]);
     }
     if (count < kCubeRowsAtOnce) allStart = allEnd = fold;
     for (unsigned r = 0; r < count; ++r) {
       DWORD* const row = out + static_cast<std::size_t>(r) * w;
       const std::uint32_t* const at = words.data() + r * w;
-      FillPixels(row, starts[r], fill);
-      for (unsigned i = starts[r]; i < allStart; ++i) row[i] = left[at[i]];
-      for (unsigned i = allEnd; i < ends[r]; ++i) row[i] = right[at[i]];
-      FillPixels(row + ends[r], w - ends[r], fill);
+      FillPixels(row, starts[n + r], fill);
+      for (unsigned i = starts[n + r]; i < allStart; ++i) row[i] = left[at[i]];
+      for (unsigned i = allEnd; i < ends[n + r]; ++i) row[i] = right[at[i]];
+      FillPixels(row + ends[n + r], w - ends[n + r], fill);
     }
     if (count == kCubeRowsAtOnce) {
       ReadFourRows(out, words.data(), left, w, allStart, fold);

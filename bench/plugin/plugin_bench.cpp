@@ -126,7 +126,7 @@ void FrameArgs(benchmark::internal::Benchmark* b) {
   for (int kind :
        {kAnimationBlend, kAnimationSlide, kAnimationCube, kAnimationTurn, kAnimationStripes}) {
     for (const auto& [w, h] : {std::pair{240, 320}, std::pair{480, 640}}) {
-      for (int page : {160, 640, 2560, 10240}) {
+      for (int page : {160, 640, 1280, 2560, 10240}) {
         b->Args({kind, w, h, page});
         NeedMemcpy(w, std::min(page, h));
       }
