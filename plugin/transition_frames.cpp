@@ -226,6 +226,7 @@ void ReadFourRows(DWORD* const out, const std::uint32_t* const words, const DWOR
   }
 }
 
+#if defined(__x86_64__)
 // What a strip of columns walks through: the faces, the frame's first row
 // in memory and, per composed row (bottom-up), the columns [start, end)
 // that show the faces rather than the fill.
@@ -257,13 +258,12 @@ void CubeStripPlain(CubeClimb& c, const CubeStripFrame& f, unsigned x0, unsigned
   }
 }
 
-#if defined(__x86_64__)
 #define PM_AVX2 __attribute__((target("avx2")))
 
 // Sixteen columns walked from the bottom composed row to the top with their
-// state in registers: the lines a column reads are the ones its neighbours
-// read a few rows before, so the strip's reads stay in the first-level
-// cache, and each row of the strip is written as one run.
+// state in registers: the lines a column reads are mostly the ones its
+// neighbours read a few rows before, and each row of the strip is written
+// as one run.
 constexpr unsigned kCubeStrip = 16;
 constexpr unsigned kCubePrefetchRows = 20;
 
