@@ -5,11 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "graphics/pixel_blend.h"
+#include "graphics/vector_level.h"
 #include "model/karvel_data.h"
 #include "platform/gdi/gdi.h"
 #include "plugin/animation_geometry.h"
@@ -36,18 +37,39 @@ struct CubeColumns {
   std::vector<unsigned> rightEnd;   // per distance
 };
 
+// floor(i * n / d) for i = 0, 1, 2, ... without a division per step.
+class StepQuotient {
+ public:
+  StepQuotient(unsigned n, unsigned d) : whole(n / d), part(n % d), d(d) {}
+  unsigned Value() const { return value; }
+  void Next() {
+    value += whole;
+    rest += part;
+    if (rest >= d) rest -= d, ++value;
+  }
+
+ private:
+  unsigned whole, part, d;
+  unsigned value = 0, rest = 0;
+};
+
 CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, unsigned shrinks) {
   CubeColumns c{std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w),
                 std::vector<unsigned>(shrinks), std::vector<unsigned>(shrinks)};
-  for (unsigned i = 0; i < fold; ++i) {
-    c.shrinkOf[i] = shrink.left - i * shrink.left / fold;
-    c.sourceColumn[i] = i * w / fold;
+  if (fold > 0) {
+    StepQuotient fall(shrink.left, fold), column(w, fold);
+    for (unsigned i = 0; i < fold; ++i, fall.Next(), column.Next()) {
+      c.shrinkOf[i] = shrink.left - fall.Value();  // shrink.left - i * shrink.left / fold
+      c.sourceColumn[i] = column.Value();          // i * w / fold
+    }
   }
-  const unsigned faceWidth = w - fold;
-  for (unsigned i = fold; i < w; ++i) {
-    const unsigned j = i - fold;
-    c.shrinkOf[i] = j * shrink.right / faceWidth;
-    c.sourceColumn[i] = j * w / faceWidth;
+  if (fold < w) {
+    const unsigned faceWidth = w - fold;
+    StepQuotient rise(shrink.right, faceWidth), column(w, faceWidth);
+    for (unsigned i = fold; i < w; ++i, rise.Next(), column.Next()) {
+      c.shrinkOf[i] = rise.Value();         // j * shrink.right / faceWidth
+      c.sourceColumn[i] = column.Value();  // j * w / faceWidth
+    }
   }
   for (unsigned t = shrinks, i = 0; t-- > 0;) {
     while (i < fold && c.shrinkOf[i] > t) ++i;
@@ -60,126 +82,284 @@ CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, u
   return c;
 }
 
-// Cube: the stepping. The source row depends on s alone, and s takes at
-// most q + 1 values, so each output row first finds the source row of every
-// shrink value and a pixel is then one lookup in that short table: the frame
-// is written row by row, and rows are stored bottom-up, so one row up is w
-// words forward.
-//
-// Per shrink value the source offset climbs by A / (A - 2s) rows per output
-// row, between 1 and 2 since s <= A / 4: one row, plus one more when the
-// remainder of k * 2s / (A - 2s), which grows by 2s, passes A - 2s.
-struct CubeRowSteps {
-  std::vector<std::uint32_t> offset;     // words from the faces' first row in memory
+// Cube: the stepping. Each column climbs its own source column: per output
+// row up its source offset grows by A / (A - 2s) rows, between 1 and 2 since
+// s <= A / 4: one row, plus one more when the remainder of k * 2s / (A - 2s),
+// which grows by 2s, passes A - 2s. Columns climb side by side in vector
+// lanes and each pixel is then one indexed read: rows are stored bottom-up,
+// so one row up is w words forward. The work per row is the width's,
+// whatever the page height. With AVX2 the frame is walked in strips of
+// columns from bottom to top; otherwise in blocks of four rows across the
+// width.
+struct CubeClimb {
+  std::vector<std::uint32_t> word;       // the source pixel, in words from the face's first row
   std::vector<std::uint32_t> remainder;  // of k * 2s / (A - 2s)
   std::vector<std::uint32_t> twice;      // 2s
   std::vector<std::uint32_t> squeezed;   // A - 2s
 };
 
-// One output row up for the shrink values [0, count).
-void StepRows(CubeRowSteps& r, unsigned count, std::uint32_t rowWords) {
-  std::uint32_t* const offset = r.offset.data();
-  std::uint32_t* const remainder = r.remainder.data();
-  const std::uint32_t* const twice = r.twice.data();
-  const std::uint32_t* const squeezed = r.squeezed.data();
-  unsigned s = 0;
-#if defined(__SSE2__)
-  // Remainders stay below A, so the signed comparison is exact.
-  const __m128i row = _mm_set1_epi32(static_cast<int>(rowWords));
-  for (; s + 4 <= count; s += 4) {
-    const auto at = [s](auto* p) { return reinterpret_cast<__m128i*>(p + s); };
-    const auto from = [s](const auto* p) { return reinterpret_cast<const __m128i*>(p + s); };
-    const __m128i grown =
-        _mm_add_epi32(_mm_loadu_si128(from(remainder)), _mm_loadu_si128(from(twice)));
-    const __m128i limit = _mm_loadu_si128(from(squeezed));
-    const __m128i stays = _mm_cmpgt_epi32(limit, grown);
-    _mm_storeu_si128(at(remainder), _mm_sub_epi32(grown, _mm_andnot_si128(stays, limit)));
-    const __m128i climb = _mm_add_epi32(row, _mm_andnot_si128(stays, row));
-    _mm_storeu_si128(at(offset), _mm_add_epi32(_mm_loadu_si128(from(offset)), climb));
+// The climb as it stands one row below output offset `o` (counted from the
+// bottom of the page area), so that every row of the frame is one step. A
+// column still in its fill has k < 0: floor division keeps its stepping
+// exact until k reaches 0, and its word is not read before then. `base`
+// moves offsets from the page area's bottom row to the first row the faces
+// hold in memory (modulo 2^32: only words of rows the faces hold are read).
+CubeClimb CubeClimbAt(const CubeColumns& columns, unsigned o, unsigned area, std::uint32_t base,
+                      unsigned w) {
+  CubeClimb c{std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w),
+              std::vector<std::uint32_t>(w), std::vector<std::uint32_t>(w)};
+  std::uint32_t rows = 0;
+  std::uint32_t remainder = 0;
+  for (unsigned i = 0; i < w; ++i) {
+    const std::uint32_t s = columns.shrinkOf[i];
+    // Neighbouring columns mostly share their shrink, and with it the row.
+    if (i == 0 || s != columns.shrinkOf[i - 1]) {
+      const std::int64_t k = std::int64_t{o} - 1 - s;
+      const std::int64_t squeezed = std::int64_t{area} - 2 * s;
+      const std::int64_t product = k * 2 * s;
+      std::int64_t below = product / squeezed;
+      if (product % squeezed < 0) --below;
+      remainder = static_cast<std::uint32_t>(product - below * squeezed);
+      rows = static_cast<std::uint32_t>(k + below) + base;
+    }
+    c.word[i] = rows * w + columns.sourceColumn[i];
+    c.remainder[i] = remainder;
+    c.twice[i] = 2 * s;
+    c.squeezed[i] = area - 2 * s;
   }
-#endif
-  for (; s < count; ++s) {
-    const std::uint32_t grown = remainder[s] + twice[s];
-    const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= squeezed[s]);
-    remainder[s] = grown - (squeezed[s] & carry);
-    offset[s] += rowWords + (rowWords & carry);
-  }
+  return c;
 }
 
-// The shrink values up to `reach` as they stand at output offset o (counted
-// from the bottom of the page area): k = o - s rows into the squeezed part,
-// whose source lies k + k * 2s / (A - 2s) rows up. `base` moves the offsets
-// from the page area's bottom row to the first row the faces hold in memory
-// (the arithmetic is modulo 2^32: only offsets of rows the faces hold are
-// ever read).
-void StartRows(CubeRowSteps& r, unsigned reach, unsigned o, std::uint32_t base,
-               std::uint32_t rowWords) {
-  for (unsigned s = 0; s <= reach; ++s) {
-    const std::uint32_t k = o - s;
-    const std::uint32_t below =
-        static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] / r.squeezed[s]);
-    r.remainder[s] = static_cast<std::uint32_t>(std::uint64_t{k} * r.twice[s] % r.squeezed[s]);
-    r.offset[s] = (k + below + base) * rowWords;
-  }
-}
-
-// Output rows are done four at a time: they share each column's shrink and
-// source column, so those are read once per four pixels.
+// Output rows go four at a time, while each column's state is in registers;
+// the words of row r of a block lie at words[r * w ...]. The block is read
+// column by column: a column's four pixels lie in rows its neighbours read
+// a moment before.
 constexpr unsigned kCubeRowsAtOnce = 4;
 
-// What the rows of a block read: both faces from the first row they hold in
-// memory, each column's shrink and source column.
-struct CubeSource {
-  const DWORD* left;
-  const DWORD* right;
-  const std::uint32_t* shrinkAt;
-  const std::uint32_t* columnAt;
-  unsigned fold;
-  unsigned w;
-  unsigned shrinks;
-};
-
-// The face columns that no row of the block fills: [from, fold) of the left
-// face and [fold, to) of the right, for `count` rows from `out` up; each row's
-// source offsets by shrink lie `shrinks` apart in `offsets`.
-void CopyFaceColumns(const CubeSource& source, DWORD* const out, const std::uint32_t* const offsets,
-                     unsigned count, unsigned from, unsigned to) {
-  const DWORD* const left = source.left;
-  const DWORD* const right = source.right;
-  const std::uint32_t* const shrinkAt = source.shrinkAt;
-  const std::uint32_t* const columnAt = source.columnAt;
-  const unsigned fold = source.fold;
-  const unsigned w = source.w;
-  const unsigned shrinks = source.shrinks;
-  if (count == kCubeRowsAtOnce) {
-    DWORD* const out1 = out + w;
-    DWORD* const out2 = out1 + w;
-    DWORD* const out3 = out2 + w;
-    const std::uint32_t* const at0 = offsets;
-    const std::uint32_t* const at1 = at0 + shrinks;
-    const std::uint32_t* const at2 = at1 + shrinks;
-    const std::uint32_t* const at3 = at2 + shrinks;
-    const auto four = [&](const DWORD* face, unsigned begin, unsigned end) {
-      for (unsigned i = begin; i < end; ++i) {
-        const std::uint32_t s = shrinkAt[i];
-        const std::uint32_t c = columnAt[i];
-        out[i] = face[at0[s] + c];
-        out1[i] = face[at1[s] + c];
-        out2[i] = face[at2[s] + c];
-        out3[i] = face[at3[s] + c];
-      }
+// Four rows up for the columns from 0 as far as whole vectors go; each
+// returns the first column it left. Remainders stay below A, so the signed
+// comparisons are exact.
+#if defined(__x86_64__)
+unsigned ClimbSse2(CubeClimb& c, unsigned w, std::uint32_t* const words) {
+  std::uint32_t* const remainder = c.remainder.data();
+  std::uint32_t* const word = c.word.data();
+  const std::uint32_t* const twice = c.twice.data();
+  const std::uint32_t* const squeezed = c.squeezed.data();
+  const __m128i row = _mm_set1_epi32(static_cast<int>(w));
+  unsigned i = 0;
+  for (; i + 4 <= w; i += 4) {
+    __m128i rest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(remainder + i));
+    __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word + i));
+    const __m128i step = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice + i));
+    const __m128i limit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(squeezed + i));
+    const auto up = [&] {
+      const __m128i grown = _mm_add_epi32(rest, step);
+      const __m128i stays = _mm_cmpgt_epi32(limit, grown);
+      rest = _mm_sub_epi32(grown, _mm_andnot_si128(stays, limit));
+      at = _mm_add_epi32(at, _mm_add_epi32(row, _mm_andnot_si128(stays, row)));
+      return at;
     };
-    four(left, from, fold);
-    four(right, fold, to);
-    return;
+    const __m128i row0 = up();
+    const __m128i row1 = up();
+    const __m128i row2 = up();
+    const __m128i row3 = up();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(remainder + i), rest);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(word + i), at);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + i), row0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + w + i), row1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + 2 * w + i), row2);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words + 3 * w + i), row3);
   }
-  for (unsigned r = 0; r < count; ++r) {
-    DWORD* const row = out + static_cast<std::size_t>(r) * w;
-    const std::uint32_t* const at = offsets + r * shrinks;
-    for (unsigned i = from; i < fold; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
-    for (unsigned i = fold; i < to; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
+  return i;
+}
+
+#endif
+
+// `rows` (at most four) rows up for every column.
+void Climb(CubeClimb& c, unsigned w, unsigned rows, std::uint32_t* const words) {
+  unsigned i = 0;
+#if defined(__x86_64__)
+  if (rows == kCubeRowsAtOnce && CurrentVectorLevel() != VectorLevel::kPlain) {
+    i = ClimbSse2(c, w, words);
+  }
+#endif
+  std::uint32_t* const word = c.word.data();
+  std::uint32_t* const remainder = c.remainder.data();
+  const std::uint32_t* const twice = c.twice.data();
+  const std::uint32_t* const squeezed = c.squeezed.data();
+  for (; i < w; ++i) {
+    for (unsigned r = 0; r < rows; ++r) {
+      const std::uint32_t grown = remainder[i] + twice[i];
+      const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= squeezed[i]);
+      remainder[i] = grown - (squeezed[i] & carry);
+      word[i] += w + (w & carry);
+      words[r * w + i] = word[i];
+    }
   }
 }
+
+// The fill of a row's outer columns: a run of one value, stored a vector at
+// a time (a plain loop is left storing one pixel per step).
+void FillPixels(DWORD* out, unsigned count, DWORD fill) {
+  unsigned i = 0;
+#if defined(__x86_64__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(fill));
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
+  for (; i < count; ++i) out[i] = fill;
+}
+
+// Face columns [begin, end) of the four rows from `out` up.
+void ReadFourRows(DWORD* const out, const std::uint32_t* const words, const DWORD* const face,
+                  unsigned w, unsigned begin, unsigned end) {
+  DWORD* const out1 = out + w;
+  DWORD* const out2 = out1 + w;
+  DWORD* const out3 = out2 + w;
+  const std::uint32_t* const at1 = words + w;
+  const std::uint32_t* const at2 = at1 + w;
+  const std::uint32_t* const at3 = at2 + w;
+  for (unsigned i = begin; i < end; ++i) {
+    out[i] = face[words[i]];
+    out1[i] = face[at1[i]];
+    out2[i] = face[at2[i]];
+    out3[i] = face[at3[i]];
+  }
+}
+
+#if defined(__x86_64__)
+// What a strip of columns walks through: the faces, the frame's first row
+// in memory and, per composed row (bottom-up), the columns [start, end)
+// that show the faces rather than the fill.
+struct CubeStripFrame {
+  const DWORD* left;
+  const DWORD* right;
+  DWORD* outBottom;
+  const unsigned* starts;
+  const unsigned* ends;
+  unsigned rows;
+  unsigned fold;
+  unsigned w;
+  DWORD fill;
+};
+
+// Columns [x0, x1) from the bottom composed row to the top, one column's
+// state at a time in scalar steps: the columns that no vector strip takes.
+void CubeStripPlain(CubeClimb& c, const CubeStripFrame& f, unsigned x0, unsigned x1) {
+  DWORD* out = f.outBottom;
+  for (unsigned n = 0; n < f.rows; ++n, out += f.w) {
+    for (unsigned i = x0; i < x1; ++i) {
+      const std::uint32_t grown = c.remainder[i] + c.twice[i];
+      const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= c.squeezed[i]);
+      c.remainder[i] = grown - (c.squeezed[i] & carry);
+      c.word[i] += f.w + (f.w & carry);
+      out[i] = i < f.starts[n] || i >= f.ends[n] ? f.fill
+                                                  : (i < f.fold ? f.left : f.right)[c.word[i]];
+    }
+  }
+}
+
+#define PM_AVX2 __attribute__((target("avx2")))
+
+// Sixteen columns walked from the bottom composed row to the top with their
+// state in registers: the lines a column reads are mostly the ones its
+// neighbours read a few rows before, and each row of the strip is written
+// as one run.
+constexpr unsigned kCubeStrip = 16;
+constexpr unsigned kCubePrefetchRows = 20;
+
+PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned x0) {
+  const auto load = [&](const std::vector<std::uint32_t>& v, unsigned i) PM_AVX2 {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.data() + i));
+  };
+  __m256i rest0 = load(c.remainder, x0), rest1 = load(c.remainder, x0 + 8);
+  __m256i word0 = load(c.word, x0), word1 = load(c.word, x0 + 8);
+  const __m256i step0 = load(c.twice, x0), step1 = load(c.twice, x0 + 8);
+  const __m256i limit0 = load(c.squeezed, x0), limit1 = load(c.squeezed, x0 + 8);
+  const __m256i row = _mm256_set1_epi32(static_cast<int>(f.w));
+  const __m256i fill = _mm256_set1_epi32(static_cast<int>(f.fill));
+  const auto up = [&](__m256i& rest, __m256i& word, __m256i step, __m256i limit) PM_AVX2 {
+    const __m256i grown = _mm256_add_epi32(rest, step);
+    const __m256i stays = _mm256_cmpgt_epi32(limit, grown);
+    rest = _mm256_sub_epi32(grown, _mm256_andnot_si256(stays, limit));
+    word = _mm256_add_epi32(word, _mm256_add_epi32(row, _mm256_andnot_si256(stays, row)));
+  };
+  // The face of a strip that lies on one side of the fold, and each
+  // column's face for the strip across it.
+  const DWORD* const face = x0 + kCubeStrip <= f.fold ? f.left : x0 >= f.fold ? f.right : nullptr;
+  const DWORD* faceOf[kCubeStrip];
+  for (unsigned j = 0; j < kCubeStrip; ++j) faceOf[j] = x0 + j < f.fold ? f.left : f.right;
+  const __m256i column0 = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x0)),
+                                           _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i column1 = _mm256_add_epi32(column0, _mm256_set1_epi32(8));
+  // The words straight from the registers, two at a time: reading them back
+  // from memory right after storing them would wait for the store.
+  const auto four = [](__m128i words, const auto& read) PM_AVX2 {
+    const auto pair01 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(words));
+    const auto pair23 = static_cast<std::uint64_t>(_mm_extract_epi64(words, 1));
+    read(0, static_cast<std::uint32_t>(pair01));
+    read(1, static_cast<std::uint32_t>(pair01 >> 32));
+    read(2, static_cast<std::uint32_t>(pair23));
+    read(3, static_cast<std::uint32_t>(pair23 >> 32));
+  };
+  DWORD* out = f.outBottom + x0;
+  for (unsigned n = 0; n < f.rows; ++n, out += f.w) {
+    up(rest0, word0, step0, limit0);
+    up(rest1, word1, step1, limit1);
+    const unsigned start = f.starts[n];
+    const unsigned end = f.ends[n];
+    if (x0 + kCubeStrip <= start || x0 >= end) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), fill);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), fill);
+      continue;
+    }
+    if (face != nullptr && start <= x0 && x0 + kCubeStrip <= end) {
+      const auto at = [&](unsigned j) PM_AVX2 {
+        return [=](unsigned k, std::uint32_t word) { out[j + k] = face[word]; };
+      };
+      four(_mm256_castsi256_si128(word0), at(0));
+      four(_mm256_extracti128_si256(word0, 1), at(4));
+      four(_mm256_castsi256_si128(word1), at(8));
+      four(_mm256_extracti128_si256(word1, 1), at(12));
+      // The lines the strip's outer columns read some rows up, fetched
+      // ahead; a prefetch of an address outside the face does not fault.
+      const auto ahead = [&](std::uint32_t word) {
+        const std::uintptr_t address =
+            reinterpret_cast<std::uintptr_t>(face) +
+            (std::uintptr_t{word} + std::uintptr_t{kCubePrefetchRows} * f.w) * sizeof(DWORD);
+        _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0);
+      };
+      ahead(static_cast<std::uint32_t>(_mm256_cvtsi256_si32(word0)));
+      ahead(static_cast<std::uint32_t>(_mm256_extract_epi32(word1, 7)));
+      continue;
+    }
+    // Part fill, part face: columns outside [start, end) read word 0 of
+    // their face, which every face holds, and store the fill instead.
+    const __m256i from = _mm256_set1_epi32(static_cast<int>(start) - 1);
+    const __m256i to = _mm256_set1_epi32(static_cast<int>(end));
+    const auto shows = [&](__m256i column) PM_AVX2 {
+      return _mm256_and_si256(_mm256_cmpgt_epi32(column, from), _mm256_cmpgt_epi32(to, column));
+    };
+    const __m256i shows0 = shows(column0);
+    const __m256i shows1 = shows(column1);
+    const auto lanes = static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(shows0)) |
+        (_mm256_movemask_ps(_mm256_castsi256_ps(shows1)) << 8));
+    const DWORD fillValue = f.fill;
+    const auto at = [&](unsigned j) PM_AVX2 {
+      return [=, &faceOf](unsigned k, std::uint32_t word) {
+        const DWORD pixel = faceOf[j + k][word];
+        out[j + k] = (lanes >> (j + k) & 1) != 0 ? pixel : fillValue;
+      };
+    };
+    const __m256i safe0 = _mm256_and_si256(word0, shows0);
+    const __m256i safe1 = _mm256_and_si256(word1, shows1);
+    four(_mm256_castsi256_si128(safe0), at(0));
+    four(_mm256_extracti128_si256(safe0, 1), at(4));
+    four(_mm256_castsi256_si128(safe1), at(8));
+    four(_mm256_extracti128_si256(safe1, 1), at(12));
+  }
+}
+#endif
 
 void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace, unsigned fold,
                unsigned top, unsigned area, DWORD fill) {
@@ -210,59 +390,56 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
     return;
   }
   const auto base = static_cast<std::uint32_t>(std::int64_t{leftFace.Bottom()} - top - area);
-  CubeRowSteps steps{std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks),
-                     std::vector<std::uint32_t>(shrinks), std::vector<std::uint32_t>(shrinks)};
-  for (unsigned s = 0; s < shrinks; ++s) {
-    steps.twice[s] = 2 * s;
-    steps.squeezed[s] = 2 * s < area ? area - 2 * s : 1;
+  CubeClimb climb = CubeClimbAt(columns, low, area, base, w);
+  // Per composed row, bottom-up: the columns [start, end) that show the
+  // faces. Shrinks passing the row's distance from the nearer end of the
+  // page area show fill.
+  const unsigned rows = high + 1 - low;
+  std::vector<unsigned> edges(2 * static_cast<std::size_t>(rows));
+  const unsigned* const starts = edges.data();
+  const unsigned* const ends = edges.data() + rows;
+  for (unsigned n = 0; n < rows; ++n) {
+    const unsigned o = low + n;
+    const unsigned t = std::min(o, area - 1 - o);
+    edges[n] = t < shrinks ? columns.leftStart[t] : 0;
+    edges[rows + n] = t < shrinks ? columns.rightEnd[t] : w;
   }
-  // The source offsets of the rows in hand, one table of shrinks per row.
-  std::vector<std::uint32_t> offsets(static_cast<std::size_t>(kCubeRowsAtOnce) * shrinks);
+  DWORD* const outBottom = back.PixelRow(endRow - 1);
   const DWORD* const left = leftFace.Bits();
   const DWORD* const right = rightFace.Bits();
-  DWORD* const outBottom = back.PixelRow(endRow - 1);
-  const std::uint32_t* const shrinkAt = columns.shrinkOf.data();
-  const std::uint32_t* const columnAt = columns.sourceColumn.data();
-  const CubeSource source{left, right, shrinkAt, columnAt, fold, w, shrinks};
-  for (unsigned first = low; first <= high; first += kCubeRowsAtOnce) {
-    const unsigned count = std::min(kCubeRowsAtOnce, high + 1 - first);
-    unsigned starts[kCubeRowsAtOnce];
-    unsigned ends[kCubeRowsAtOnce];
+#if defined(__x86_64__)
+  if (CurrentVectorLevel() == VectorLevel::kAvx2) {
+    const CubeStripFrame f{left, right, outBottom, starts, ends, rows, fold, w, fill};
+    unsigned x0 = 0;
+    for (; x0 + kCubeStrip <= w; x0 += kCubeStrip) CubeStripAvx2(climb, f, x0);
+    CubeStripPlain(climb, f, x0, w);
+    return;
+  }
+#endif
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(kCubeRowsAtOnce) * w);
+  for (unsigned n = 0; n < rows; n += kCubeRowsAtOnce) {
+    const unsigned count = std::min(kCubeRowsAtOnce, rows - n);
+    Climb(climb, w, count, words.data());
+    DWORD* const out = outBottom + static_cast<std::size_t>(n) * w;
     unsigned allStart = 0;  // from here to the fold no row of the block has fill
     unsigned allEnd = w;    // and from the fold to here
     for (unsigned r = 0; r < count; ++r) {
-      const unsigned o = first + r;
-      const unsigned reach = std::min(std::min(o, area - 1 - o), shrinks - 1);
-      if (o == low) {
-        StartRows(steps, reach, o, base, w);
-      } else {
-        // Shrink values up to the row's reach have been climbing since their
-        // own row s; the one that starts here begins at the bottom.
-        const unsigned climbing = std::min(reach + 1, o);
-        StepRows(steps, climbing, w);
-        if (climbing <= reach) {
-          steps.offset[reach] = base * w;
-          steps.remainder[reach] = 0;
-        }
-      }
-      std::copy_n(steps.offset.begin(), reach + 1, offsets.begin() + r * shrinks);
-      starts[r] = columns.leftStart[reach];
-      ends[r] = columns.rightEnd[reach];
-      allStart = std::max(allStart, starts[r]);
-      allEnd = std::min(allEnd, ends[r]);
+      allStart = std::max(allStart, starts[n + r]);
+      allEnd = std::min(allEnd, ends[n + r]);
     }
-    allEnd = std::max(allEnd, fold);
-    DWORD* const out = outBottom + static_cast<std::size_t>(first - low) * w;
-    // The columns where some row of the block shows fill, row by row.
+    if (count < kCubeRowsAtOnce) allStart = allEnd = fold;
     for (unsigned r = 0; r < count; ++r) {
       DWORD* const row = out + static_cast<std::size_t>(r) * w;
-      const std::uint32_t* const at = offsets.data() + r * shrinks;
-      std::fill(row, row + starts[r], fill);
-      for (unsigned i = starts[r]; i < allStart; ++i) row[i] = left[at[shrinkAt[i]] + columnAt[i]];
-      for (unsigned i = allEnd; i < ends[r]; ++i) row[i] = right[at[shrinkAt[i]] + columnAt[i]];
-      std::fill(row + ends[r], row + w, fill);
+      const std::uint32_t* const at = words.data() + r * w;
+      FillPixels(row, starts[n + r], fill);
+      for (unsigned i = starts[n + r]; i < allStart; ++i) row[i] = left[at[i]];
+      for (unsigned i = allEnd; i < ends[n + r]; ++i) row[i] = right[at[i]];
+      FillPixels(row + ends[n + r], w - ends[n + r], fill);
     }
-    CopyFaceColumns(source, out, offsets.data(), count, allStart, allEnd);
+    if (count == kCubeRowsAtOnce) {
+      ReadFourRows(out, words.data(), left, w, allStart, fold);
+      ReadFourRows(out, words.data(), right, w, fold, allEnd);
+    }
   }
 }
 

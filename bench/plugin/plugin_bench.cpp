@@ -9,6 +9,7 @@
 // whether the cost grows with what is not seen.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -44,12 +45,22 @@ std::string MemcpyName(int w, int rows) {
   return "BM_Memcpy/w:" + std::to_string(w) + "/rows:" + std::to_string(rows);
 }
 
+// Both buffers lie in one block, the destination half a page past a page
+// boundary from the source: the library's copy of large blocks runs about
+// fourteen times slower on this processor when the destination lies a few
+// bytes past the source modulo 4096, which two separate allocations give
+// now and then, and the reference would change from run to run.
 void BM_Memcpy(benchmark::State& state) {
+  constexpr std::size_t kPage = 4096;
   const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * state.range(1) * 4;
-  std::vector<char> from(bytes, 1), to(bytes);
+  const std::size_t span = (bytes + kPage - 1) / kPage * kPage;
+  std::vector<char> block(2 * span + 2 * kPage, 1);
+  const auto start = reinterpret_cast<std::uintptr_t>(block.data());
+  char* const from = block.data() + ((kPage - start % kPage) % kPage);
+  char* const to = from + span + kPage / 2;
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
+    std::memcpy(to, from, bytes);
+    benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -126,7 +137,7 @@ void FrameArgs(benchmark::internal::Benchmark* b) {
   for (int kind :
        {kAnimationBlend, kAnimationSlide, kAnimationCube, kAnimationTurn, kAnimationStripes}) {
     for (const auto& [w, h] : {std::pair{240, 320}, std::pair{480, 640}}) {
-      for (int page : {160, 640, 2560, 10240}) {
+      for (int page : {160, 640, 1280, 2560, 10240}) {
         b->Args({kind, w, h, page});
         NeedMemcpy(w, std::min(page, h));
       }

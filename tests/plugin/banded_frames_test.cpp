@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
+#include "graphics/vector_level.h"
 #include "model/karvel_data.h"
 #include "platform/headless/host.h"
 #include "plugin/animation_geometry.h"
@@ -81,6 +82,119 @@ TEST(BandedFrames, ShowTheRowsOfTheFullSizeFrame) {
               ASSERT_EQ(std::memcmp(back.PixelRow(r), fullBack.PixelRow(r), kW * 4), 0)
                   << "kind " << kind << " height " << h << " band " << band.top << ".."
                   << band.bottom << " row " << r << " v " << v << (fromLeft ? " left" : " right");
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The Cube rule column by column, dividing afresh for every pixel: fill in
+// the s rows at either end of the page area, else the face's source pixel
+// at offset k * A / (A - 2s) from the page area's bottom.
+class CubeRule {
+ public:
+  CubeRule(unsigned v, bool fromLeft, const TransitionGeometry& g, DWORD oldImage, DWORD newImage)
+      : g(g) {
+    const unsigned w = static_cast<unsigned>(g.width);
+    const unsigned a = static_cast<unsigned>(g.area);
+    const unsigned p = fromLeft ? v : w - v;
+    const CubeShrink d = CubeShrinkAt(p, w, a);
+    for (unsigned i = 0; i < w; ++i) {
+      const bool left = i < p;
+      shrinks.push_back(left ? d.left - i * d.left / p : (i - p) * d.right / (w - p));
+      columns.push_back(left ? i * w / p : (i - p) * w / (w - p));
+      images.push_back(left == fromLeft ? newImage : oldImage);
+    }
+  }
+  DWORD Pixel(UINT y, UINT i) const {
+    const unsigned a = static_cast<unsigned>(g.area);
+    const unsigned bottom = static_cast<unsigned>(g.contentTop) + a - 1;
+    const unsigned o = bottom - y;
+    const unsigned s = shrinks[i];
+    if (o < s || o >= a - s) return g.cubeFill;
+    return Source(images[i], bottom - (o - s) * a / (a - 2 * s), columns[i]);
+  }
+
+ private:
+  const TransitionGeometry& g;
+  std::vector<unsigned> shrinks, columns;
+  std::vector<DWORD> images;
+};
+
+// Uses one set of vector instructions while it lives.
+class ScopedLevel {
+ public:
+  explicit ScopedLevel(VectorLevel level) : saved(CurrentVectorLevel()) { SetVectorLevel(level); }
+  ~ScopedLevel() { SetVectorLevel(saved); }
+  ScopedLevel(const ScopedLevel&) = delete;
+  ScopedLevel& operator=(const ScopedLevel&) = delete;
+
+ private:
+  VectorLevel saved;
+};
+
+struct ScreenCase {
+  UINT width, screenRows;
+};
+
+// The device widths on pages from shorter than the screen to far taller:
+// the rows on the screen, one band in the middle and the last rows, each
+// composed from images holding only what the band reads, with every set of
+// vector instructions the processor has.
+TEST(BandedFrames, CubeFollowsItsRuleOnTallPages) {
+  platform::host::Boot();
+  const ScreenCase screens[] = {{240, 320}, {480, 640}};
+  for (VectorLevel level : {VectorLevel::kPlain, VectorLevel::kSse2, VectorLevel::kAvx2}) {
+    if (level > BestVectorLevel()) continue;
+    const ScopedLevel using_(level);
+    for (const ScreenCase& screen : screens) {
+      const UINT w = screen.width;
+      for (UINT h : {160u, 163u, 1280u, 10240u}) {
+        TransitionGeometry g;
+        g.width = static_cast<int>(w);
+        g.height = static_cast<int>(h);
+        g.contentTop = 12;
+        g.area = static_cast<int>(h) - 14;
+        g.cubeFill = 0x00ABCDEF;
+        const UINT shownRows = std::min(h, screen.screenRows);
+        const Band bands[] = {{0, shownRows}, {h / 2 - 37, h / 2 + 37}, {h - shownRows, h}};
+        for (const Band& band : bands) {
+          const RowSpan shown{band.top, band.bottom};
+          const RowSpan held = Hull(shown, CubeFaceRows(shown, g.contentTop, g.area));
+          Surface oldImage, newImage, back;
+          ASSERT_TRUE(oldImage.CreateBand(w, h, held.top, held.Rows(), true));
+          ASSERT_TRUE(newImage.CreateBand(w, h, held.top, held.Rows(), true));
+          ASSERT_TRUE(back.CreateBand(w, h, band.top, band.bottom - band.top, true));
+          Fill(oldImage, 1);
+          Fill(newImage, 2);
+          for (unsigned v : {0u, 1u, 3u, w / 7, w / 3, w / 2 - 1, w / 2, w / 2 + 1, 2 * w / 3,
+                             w - 1, w}) {
+            for (bool fromLeft : {true, false}) {
+              Fill(back, 3);
+              DrawTransitionFrame(kAnimationCube, back, oldImage, newImage, v, fromLeft, g);
+              const CubeRule rule(v, fromLeft, g, 1, 2);
+              std::vector<DWORD> expected(w);
+              for (UINT y = band.top; y < band.bottom; ++y) {
+                const bool inArea = y >= static_cast<UINT>(g.contentTop) &&
+                                    y < static_cast<UINT>(g.contentTop + g.area);
+                for (UINT i = 0; i < w; ++i) {
+                  expected[i] = inArea ? rule.Pixel(y, i) : Source(3, y, i);
+                }
+                const DWORD* const got = back.PixelRow(y);
+                if (std::equal(expected.begin(), expected.end(), got)) continue;
+                const auto column = static_cast<UINT>(
+                    std::mismatch(expected.begin(), expected.end(), got).first - expected.begin());
+                FAIL() << w << " wide, " << h << " rows, band " << band.top << ".." << band.bottom
+                       << " row " << y << " column " << column << " v " << v
+                       << (fromLeft ? " left" : " right") << " level " << static_cast<int>(level)
+                       << ": " << std::hex << got[column] << " instead of " << expected[column];
+              }
             }
           }
         }

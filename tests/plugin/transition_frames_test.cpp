@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "graphics/vector_level.h"
 #include "model/karvel_data.h"
 #include "platform/headless/host.h"
 #include "plugin/animation_geometry.h"
@@ -213,14 +214,22 @@ TEST(CubeFrame, MatchesTheColumnByColumnRule) {
     g.area = c.area;
     g.cubeFill = 0xABCDEF;
     const unsigned w = static_cast<unsigned>(c.width);
-    for (unsigned v : {0u, 1u, w / 3, w / 2, w / 2 + 1, w - 1, w}) {
-      for (bool fromLeft : {true, false}) {
-        DrawTransitionFrame(kAnimationCube, fast, oldImage, newImage, v, fromLeft, g);
-        ReferenceCube(reference, oldImage, newImage, v, fromLeft, g);
-        ASSERT_EQ(std::memcmp(fast.Bits(), reference.Bits(), w * c.height * sizeof(DWORD)), 0)
-            << c.width << "x" << c.height << " area " << c.area << " v " << v << " from "
-            << (fromLeft ? "left" : "right");
+    // Every set of vector instructions the processor has, with widths that
+    // leave columns over after whole vectors.
+    for (VectorLevel level : {VectorLevel::kPlain, VectorLevel::kSse2, VectorLevel::kAvx2}) {
+      if (level > BestVectorLevel()) continue;
+      const VectorLevel saved = CurrentVectorLevel();
+      SetVectorLevel(level);
+      for (unsigned v : {0u, 1u, w / 3, w / 2, w / 2 + 1, w - 1, w}) {
+        for (bool fromLeft : {true, false}) {
+          DrawTransitionFrame(kAnimationCube, fast, oldImage, newImage, v, fromLeft, g);
+          ReferenceCube(reference, oldImage, newImage, v, fromLeft, g);
+          ASSERT_EQ(std::memcmp(fast.Bits(), reference.Bits(), w * c.height * sizeof(DWORD)), 0)
+              << c.width << "x" << c.height << " area " << c.area << " v " << v << " from "
+              << (fromLeft ? "left" : "right") << " level " << static_cast<int>(level);
+        }
       }
+      SetVectorLevel(saved);
     }
   }
 }
