@@ -67,7 +67,7 @@ CubeColumns CubeColumnsAt(const CubeShrink& shrink, unsigned fold, unsigned w, u
     const unsigned faceWidth = w - fold;
     StepQuotient rise(shrink.right, faceWidth), column(w, faceWidth);
     for (unsigned i = fold; i < w; ++i, rise.Next(), column.Next()) {
-      c.shrinkOf[i] = rise.Value();         // j * shrink.right / faceWidth
+      c.shrinkOf[i] = rise.Value();        // j * shrink.right / faceWidth
       c.sourceColumn[i] = column.Value();  // j * w / faceWidth
     }
   }
@@ -252,8 +252,8 @@ void CubeStripPlain(CubeClimb& c, const CubeStripFrame& f, unsigned x0, unsigned
       const std::uint32_t carry = 0u - static_cast<std::uint32_t>(grown >= c.squeezed[i]);
       c.remainder[i] = grown - (c.squeezed[i] & carry);
       c.word[i] += f.w + (f.w & carry);
-      out[i] = i < f.starts[n] || i >= f.ends[n] ? f.fill
-                                                  : (i < f.fold ? f.left : f.right)[c.word[i]];
+      out[i] =
+          i < f.starts[n] || i >= f.ends[n] ? f.fill : (i < f.fold ? f.left : f.right)[c.word[i]];
     }
   }
 }
@@ -341,9 +341,9 @@ PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned
     };
     const __m256i shows0 = shows(column0);
     const __m256i shows1 = shows(column1);
-    const auto lanes = static_cast<unsigned>(
-        _mm256_movemask_ps(_mm256_castsi256_ps(shows0)) |
-        (_mm256_movemask_ps(_mm256_castsi256_ps(shows1)) << 8));
+    const auto lanes =
+        static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(shows0)) |
+                              (_mm256_movemask_ps(_mm256_castsi256_ps(shows1)) << 8));
     const DWORD fillValue = f.fill;
     const auto at = [&](unsigned j) PM_AVX2 {
       return [=, &faceOf](unsigned k, std::uint32_t word) {
