@@ -173,8 +173,8 @@ TEST(BandedFrames, CubeFollowsItsRuleOnTallPages) {
           ASSERT_TRUE(back.CreateBand(w, h, band.top, band.bottom - band.top, true));
           Fill(oldImage, 1);
           Fill(newImage, 2);
-          for (unsigned v : {0u, 1u, 3u, w / 7, w / 3, w / 2 - 1, w / 2, w / 2 + 1, 2 * w / 3,
-                             w - 1, w}) {
+          for (unsigned v :
+               {0u, 1u, 3u, w / 7, w / 3, w / 2 - 1, w / 2, w / 2 + 1, 2 * w / 3, w - 1, w}) {
             for (bool fromLeft : {true, false}) {
               Fill(back, 3);
               DrawTransitionFrame(kAnimationCube, back, oldImage, newImage, v, fromLeft, g);
