@@ -110,9 +110,65 @@ DWORD ErrorFromErrno(int error, DWORD missing) {
 using platform::files::FindOpenFile;
 using platform::files::OpenFile;
 
+namespace {
+
+using namespace platform::files;
+
+// A file opened as it is, for reading, is the common case (every icon,
+// every configuration read): one walk of the kernel when the name is exact
+// and no link lies on the way. Null when that walk does not find it, so the
+// general way is taken.
+HANDLE OpenExactRead(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode) {
+  const int fd = OpenExactForReading(fileName);
+  if (fd < 0) return nullptr;
+  struct stat opened {};
+  DWORD refused = ERROR_SUCCESS;
+  if (::fstat(fd, &opened) != 0) {
+    refused = ERROR_FILE_NOT_FOUND;
+  } else if (S_ISDIR(opened.st_mode)) {
+    refused = ERROR_ACCESS_DENIED;
+  } else if (!SharingAllows(opened, desiredAccess, shareMode)) {
+    refused = ERROR_SHARING_VIOLATION;
+  }
+  if (refused != ERROR_SUCCESS) {
+    ::close(fd);
+    return Fail(refused);
+  }
+  return Register(fd, opened, desiredAccess, shareMode, ERROR_SUCCESS);
+}
+
+// What the disposition says of a file that exists or does not.
+DWORD DispositionError(DWORD creationDisposition, bool exists) {
+  switch (creationDisposition) {
+    case CREATE_NEW:
+      return exists ? ERROR_FILE_EXISTS : ERROR_SUCCESS;
+    case OPEN_EXISTING:
+    case TRUNCATE_EXISTING:
+      return exists ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    default:
+      return ERROR_SUCCESS;
+  }
+}
+
+int OpenFlags(DWORD desiredAccess, bool creates, bool writes) {
+  int flags = O_CLOEXEC;
+  if (Reads(desiredAccess) && Writes(desiredAccess)) {
+    flags |= O_RDWR;
+  } else if (Writes(desiredAccess)) {
+    flags |= O_WRONLY;
+  } else {
+    flags |= O_RDONLY;
+  }
+  if (creates) flags |= O_CREAT | O_EXCL;
+  // A write never goes through a link, even one made since the check.
+  if (writes) flags |= O_NOFOLLOW;
+  return flags;
+}
+
+}  // namespace
+
 HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECURITY_ATTRIBUTES,
                   DWORD creationDisposition, DWORD, HANDLE) {
-  using namespace platform::files;
   if (!fileName || !*fileName) return Fail(ERROR_PATH_NOT_FOUND);
   if (creationDisposition < CREATE_NEW || creationDisposition > TRUNCATE_EXISTING) {
     return Fail(ERROR_INVALID_PARAMETER);
@@ -120,27 +176,8 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
   if (creationDisposition == TRUNCATE_EXISTING && !Writes(desiredAccess)) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
-  // A file opened as it is, for reading, is the common case (every icon,
-  // every configuration read): one walk of the kernel when the name is exact
-  // and no link lies on the way, the general way below for everything else.
-  const bool plainRead = !Writes(desiredAccess) && creationDisposition == OPEN_EXISTING;
-  if (plainRead) {
-    if (const int fd = OpenExactForReading(fileName); fd >= 0) {
-      struct stat opened {};
-      DWORD refused = ERROR_SUCCESS;
-      if (::fstat(fd, &opened) != 0) {
-        refused = ERROR_FILE_NOT_FOUND;
-      } else if (S_ISDIR(opened.st_mode)) {
-        refused = ERROR_ACCESS_DENIED;
-      } else if (!SharingAllows(opened, desiredAccess, shareMode)) {
-        refused = ERROR_SHARING_VIOLATION;
-      }
-      if (refused != ERROR_SUCCESS) {
-        ::close(fd);
-        return Fail(refused);
-      }
-      return Register(fd, opened, desiredAccess, shareMode, ERROR_SUCCESS);
-    }
+  if (!Writes(desiredAccess) && creationDisposition == OPEN_EXISTING) {
+    if (const HANDLE opened = OpenExactRead(fileName, desiredAccess, shareMode)) return opened;
   }
   const ResolvedPath path = Resolve(fileName);
   if (path.error) return Fail(path.error);
@@ -157,18 +194,8 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
   const bool exists = path.exists && ::stat(path.host.c_str(), &st) == 0;
   if (path.exists && !exists) return Fail(ERROR_FILE_NOT_FOUND);  // a dangling link
   if (exists && S_ISDIR(st.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  if (const DWORD error = DispositionError(creationDisposition, exists)) return Fail(error);
 
-  switch (creationDisposition) {
-    case CREATE_NEW:
-      if (exists) return Fail(ERROR_FILE_EXISTS);
-      break;
-    case OPEN_EXISTING:
-    case TRUNCATE_EXISTING:
-      if (!exists) return Fail(ERROR_FILE_NOT_FOUND);
-      break;
-    default:
-      break;
-  }
   const bool truncates =
       exists && (creationDisposition == CREATE_ALWAYS || creationDisposition == TRUNCATE_EXISTING);
   const bool creates = !exists;
@@ -181,17 +208,7 @@ HANDLE CreateFile(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECU
     return Fail(ERROR_ACCESS_DENIED);
   }
 
-  int flags = O_CLOEXEC;
-  if (Reads(desiredAccess) && Writes(desiredAccess)) {
-    flags |= O_RDWR;
-  } else if (Writes(desiredAccess)) {
-    flags |= O_WRONLY;
-  } else {
-    flags |= O_RDONLY;
-  }
-  if (creates) flags |= O_CREAT | O_EXCL;
-  if (writes) flags |= O_NOFOLLOW;
-  const int fd = ::open(path.host.c_str(), flags, 0644);
+  const int fd = ::open(path.host.c_str(), OpenFlags(desiredAccess, creates, writes), 0644);
   if (fd < 0) return Fail(ErrorFromErrno(errno, ERROR_FILE_NOT_FOUND));
   if (truncates && ::ftruncate(fd, 0) != 0) {
     const int error = errno;
