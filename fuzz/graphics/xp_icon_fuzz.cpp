@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (UINT limit : {16u, 48u, 255u}) {
     XPIcon icon;
     if (!icon.LoadFromBytes(std::span<const BYTE>(data, size), limit, limit)) continue;
-    if (icon.IsEmpty() || icon.width > limit || icon.height > limit) __builtin_trap();
+    if (icon.IsEmpty() || icon.Width() > limit || icon.Height() > limit) __builtin_trap();
     IconAttributes record;
     record.Gray = true;
     icon.ApplyAttributes(record);
