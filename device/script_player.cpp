@@ -48,42 +48,68 @@ int ButtonId(BoxAnswer answer) {
   return IDOK;
 }
 
+// Appends the actions of one script line.
+class ActionWriter {
+ public:
+  ActionWriter(std::vector<ScriptAction>& out, int line) : out(out), line(line) {}
+  void operator()(ScriptAction::Kind kind, int x = 0, int y = 0, int value = 0,
+                  std::string text = {}) const {
+    out.push_back({kind, line, x, y, value, std::move(text), {}});
+  }
+
+ private:
+  std::vector<ScriptAction>& out;
+  int line;
+};
+
+// The stylus words: the pen events a hand makes for each.
+void ExpandStylus(const ScriptCommand& c, const ActionWriter& add) {
+  switch (c.op) {
+    case ScriptOp::Tap:
+      add(ScriptAction::Down, c.x, c.y);
+      add(ScriptAction::Up, c.x, c.y);
+      break;
+    case ScriptOp::Down:
+      add(ScriptAction::Down, c.x, c.y);
+      break;
+    case ScriptOp::Move:
+      add(ScriptAction::Move, c.x, c.y);
+      break;
+    case ScriptOp::Up:
+      add(ScriptAction::Up, c.x, c.y);
+      break;
+    case ScriptOp::Drag:
+      add(ScriptAction::Down, c.x, c.y);
+      for (int i = 1; i <= c.steps; ++i) {
+        add(ScriptAction::Wait, 0, 0, kDragStepMs);
+        add(ScriptAction::Move, c.x + (c.x2 - c.x) * i / c.steps, c.y + (c.y2 - c.y) * i / c.steps);
+      }
+      add(ScriptAction::Up, c.x2, c.y2);
+      break;
+    case ScriptOp::Hold:
+      add(ScriptAction::Down, c.x, c.y);
+      add(ScriptAction::Wait, 0, 0, c.ms);
+      add(ScriptAction::Up, c.x, c.y);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& commands) {
   std::vector<ScriptAction> out;
   for (const ScriptCommand& c : commands) {
-    auto add = [&](ScriptAction::Kind kind, int x = 0, int y = 0, int value = 0,
-                   std::string text = {}) {
-      out.push_back({kind, c.line, x, y, value, std::move(text), {}});
-    };
+    const ActionWriter add(out, c.line);
     switch (c.op) {
       case ScriptOp::Tap:
-        add(ScriptAction::Down, c.x, c.y);
-        add(ScriptAction::Up, c.x, c.y);
-        break;
       case ScriptOp::Down:
-        add(ScriptAction::Down, c.x, c.y);
-        break;
       case ScriptOp::Move:
-        add(ScriptAction::Move, c.x, c.y);
-        break;
       case ScriptOp::Up:
-        add(ScriptAction::Up, c.x, c.y);
-        break;
       case ScriptOp::Drag:
-        add(ScriptAction::Down, c.x, c.y);
-        for (int i = 1; i <= c.steps; ++i) {
-          add(ScriptAction::Wait, 0, 0, kDragStepMs);
-          add(ScriptAction::Move, c.x + (c.x2 - c.x) * i / c.steps,
-              c.y + (c.y2 - c.y) * i / c.steps);
-        }
-        add(ScriptAction::Up, c.x2, c.y2);
-        break;
       case ScriptOp::Hold:
-        add(ScriptAction::Down, c.x, c.y);
-        add(ScriptAction::Wait, 0, 0, c.ms);
-        add(ScriptAction::Up, c.x, c.y);
+        ExpandStylus(c, add);
         break;
       case ScriptOp::Key:
         add(ScriptAction::Key, 0, 0, static_cast<int>(VirtualKey(c.key)));
