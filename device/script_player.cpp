@@ -48,6 +48,19 @@ int ButtonId(BoxAnswer answer) {
   return IDOK;
 }
 
+// Opens a device file as a tap on it in the shell would.
+void OpenWithShell(const std::string& path) {
+  std::u16string file = platform::text::FromUtf8(path);
+  SHELLEXECUTEINFO info{};
+  info.cbSize = sizeof info;
+  info.lpFile = file.c_str();
+  info.nShow = SW_SHOW;
+  // A file that is not there is reported by the shell's own box, which
+  // the log shows; the script goes on as a person would.
+  ShellExecuteEx(&info);
+  host::RunUntilIdle();
+}
+
 // Appends the actions of one script line.
 class ActionWriter {
  public:
@@ -206,13 +219,7 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       host::Key(static_cast<UINT>(a.value));
       return true;
     case ScriptAction::Shot:
-      host::RunUntilIdle();
-      if (!host::WriteScreenPng(a.text)) {
-        error = "cannot write the screenshot " + a.text;
-        return false;
-      }
-      shots.push_back(a.text);
-      return true;
+      return TakeShot(a.text);
     case ScriptAction::Answer:
       host::QueueMessageBoxAnswer(a.value);
       return true;
@@ -225,18 +232,9 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
     case ScriptAction::Type:
       host::Text(platform::text::FromUtf8(a.text));
       return true;
-    case ScriptAction::Run: {
-      std::u16string file = platform::text::FromUtf8(a.text);
-      SHELLEXECUTEINFO info{};
-      info.cbSize = sizeof info;
-      info.lpFile = file.c_str();
-      info.nShow = SW_SHOW;
-      // A file that is not there is reported by the shell's own box, which
-      // the log shows; the script goes on as a person would.
-      ShellExecuteEx(&info);
-      host::RunUntilIdle();
+    case ScriptAction::Run:
+      OpenWithShell(a.text);
       return true;
-    }
     case ScriptAction::Control:
       gesture = std::make_unique<ControlGesture>(a.command, log);
       if (!gesture->Next()) gesture.reset();
@@ -246,15 +244,29 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       Dump();
       return true;
     case ScriptAction::Record:
-      if (a.text.empty()) {
-        recording->Stop();
-        return true;
-      }
-      if (!recording->Start(a.text)) {
-        error = recording->Error();
-        return false;
-      }
-      return true;
+      return SwitchRecording(a.text);
+  }
+  return true;
+}
+
+bool ScriptPlayer::TakeShot(const std::string& file) {
+  host::RunUntilIdle();
+  if (!host::WriteScreenPng(file)) {
+    error = "cannot write the screenshot " + file;
+    return false;
+  }
+  shots.push_back(file);
+  return true;
+}
+
+bool ScriptPlayer::SwitchRecording(const std::string& folder) {
+  if (folder.empty()) {
+    recording->Stop();
+    return true;
+  }
+  if (!recording->Start(folder)) {
+    error = recording->Error();
+    return false;
   }
   return true;
 }
