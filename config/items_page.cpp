@@ -148,6 +148,42 @@ void DeleteItem(CommandFieldAdapter& tab, HWND page) {
   tab.RemoveItem(static_cast<std::size_t>(selected));
 }
 
+// Each entry as tall as its item draws, never less than kLeastEntryHeight.
+INT_PTR MeasureEntry(HWND page, MEASUREITEMSTRUCT& measure) {
+  if (measure.CtlID != IDC_ITEMS_LIST) return FALSE;
+  auto* item = reinterpret_cast<CommandFieldItem*>(measure.itemData);
+  measure.itemHeight = kLeastEntryHeight;
+  if (item != nullptr) {
+    if (item->SpansRow()) item->width = static_cast<std::uint32_t>(ListWidth(List(page)));
+    measure.itemHeight = EntryHeight(*item);
+  }
+  return TRUE;
+}
+
+// The page's buttons.
+INT_PTR OnItemsCommand(CommandFieldAdapter& tab, HWND page, WPARAM wParam) {
+  if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+  switch (LOWORD(wParam)) {
+    case IDC_ITEMS_NEW:
+      NewItem(tab, page);
+      return TRUE;
+    case IDC_ITEMS_CHANGE:
+      ChangeItem(tab, page);
+      return TRUE;
+    case IDC_ITEMS_MOVE_UP:
+      MoveItem(tab, page, -1);
+      return TRUE;
+    case IDC_ITEMS_MOVE_DOWN:
+      MoveItem(tab, page, 1);
+      return TRUE;
+    case IDC_ITEMS_DELETE:
+      DeleteItem(tab, page);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 INT_PTR CALLBACK ItemsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto& state = AttachPageState(
@@ -165,17 +201,8 @@ INT_PTR CALLBACK ItemsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
   if (state == nullptr) return FALSE;
   CommandFieldAdapter& tab = *state->tab;
   switch (message) {
-    case WM_MEASUREITEM: {
-      auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (measure.CtlID != IDC_ITEMS_LIST) return FALSE;
-      auto* item = reinterpret_cast<CommandFieldItem*>(measure.itemData);
-      measure.itemHeight = kLeastEntryHeight;
-      if (item != nullptr) {
-        if (item->SpansRow()) item->width = static_cast<std::uint32_t>(ListWidth(List(page)));
-        measure.itemHeight = EntryHeight(*item);
-      }
-      return TRUE;
-    }
+    case WM_MEASUREITEM:
+      return MeasureEntry(page, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DRAWITEM: {
       const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (draw.CtlID != IDC_ITEMS_LIST) return FALSE;
@@ -183,26 +210,7 @@ INT_PTR CALLBACK ItemsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
       return TRUE;
     }
     case WM_COMMAND:
-      if (HIWORD(wParam) != BN_CLICKED) return FALSE;
-      switch (LOWORD(wParam)) {
-        case IDC_ITEMS_NEW:
-          NewItem(tab, page);
-          return TRUE;
-        case IDC_ITEMS_CHANGE:
-          ChangeItem(tab, page);
-          return TRUE;
-        case IDC_ITEMS_MOVE_UP:
-          MoveItem(tab, page, -1);
-          return TRUE;
-        case IDC_ITEMS_MOVE_DOWN:
-          MoveItem(tab, page, 1);
-          return TRUE;
-        case IDC_ITEMS_DELETE:
-          DeleteItem(tab, page);
-          return TRUE;
-        default:
-          return FALSE;
-      }
+      return OnItemsCommand(tab, page, wParam);
     case WM_PAGE_APPLY:
       return TRUE;  // every change was made at once
     default:

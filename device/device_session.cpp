@@ -38,6 +38,22 @@ Theme ThemeFor(const DeviceOptions& options) {
   return theme;
 }
 
+namespace {
+
+void SetBattery(const DeviceOptions& options, bool realClock) {
+  if (options.batteryPercent) {
+    platform::host::BatteryState battery;
+    battery.lifePercent = static_cast<BYTE>(*options.batteryPercent);
+    platform::host::SetSimulatedBattery(battery);
+  } else if (realClock) {
+    platform::host::UseHostBattery();
+  } else {
+    platform::host::ResetPowerStatus();
+  }
+}
+
+}  // namespace
+
 DeviceSession::DeviceSession(const DeviceOptions& options, EventLog* log)
     : options(options),
       log(log),
@@ -53,17 +69,24 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
   boot.realClock = realClock;
   platform::host::Boot(boot);
   booted = true;
+  SetBattery(options, realClock);
+  if (!OpenDeviceFolder(error)) return false;
+  platform::host::SetMainProgramPath(u"\\Windows\\explorer.exe");
+  WatchBoxesAndMenus();
+  WatchDialogs();
+  runner = std::make_unique<ProgramRunner>(log);
+  if (!withShell) return true;
 
-  if (options.batteryPercent) {
-    platform::host::BatteryState battery;
-    battery.lifePercent = static_cast<BYTE>(*options.batteryPercent);
-    platform::host::SetSimulatedBattery(battery);
-  } else if (realClock) {
-    platform::host::UseHostBattery();
-  } else {
-    platform::host::ResetPowerStatus();
+  if (!LoadWallpaper(error)) return false;
+  shell = std::make_unique<TodayShell>(ThemeFor(options), wallpaper, log);
+  if (!shell->Start()) {
+    if (error) *error = "the Today screen could not be started";
+    return false;
   }
+  return true;
+}
 
+bool DeviceSession::OpenDeviceFolder(std::string* error) {
   // The folder is ours alone before anything in it is read or written.
   std::error_code made;
   if (std::filesystem::create_directories(root, made), !made) {
@@ -82,8 +105,10 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
   }
   for (const std::string& problem : folder.problems)
     std::fprintf(stderr, "pmdevice: %s\n", problem.c_str());
-  platform::host::SetMainProgramPath(u"\\Windows\\explorer.exe");
+  return true;
+}
 
+void DeviceSession::WatchBoxesAndMenus() {
   platform::host::ClearMessageBoxAnswers();
   platform::host::SetMessageBoxObserver([this](const platform::host::MessageBoxRecord& box) {
     if (log)
@@ -95,17 +120,6 @@ bool DeviceSession::Boot(bool realClock, bool withShell, std::string* error) {
   platform::host::SetMenuObserver([this](const platform::host::MenuRecord& menu) {
     if (log) log->Write(MenuLine(menu.entries, menu.chosen));
   });
-  WatchDialogs();
-  runner = std::make_unique<ProgramRunner>(log);
-  if (!withShell) return true;
-
-  if (!LoadWallpaper(error)) return false;
-  shell = std::make_unique<TodayShell>(ThemeFor(options), wallpaper, log);
-  if (!shell->Start()) {
-    if (error) *error = "the Today screen could not be started";
-    return false;
-  }
-  return true;
 }
 
 // Dialog windows, not the pages a dialog shows inside itself.

@@ -43,7 +43,10 @@ class DeviceSession {
   EventLog* Log() { return log; }
 
  private:
+  // Locks and prepares the device folder; its problems go to stderr.
+  bool OpenDeviceFolder(std::string* error);
   bool LoadWallpaper(std::string* error);
+  void WatchBoxesAndMenus();
   void WatchDialogs();
 
   DeviceOptions options;

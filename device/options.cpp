@@ -48,6 +48,48 @@ std::optional<Command> ParseCommand(const std::string& word) {
   return std::nullopt;
 }
 
+// Applies one `--name VALUE` option; the complaint, or empty when it was good.
+std::string ApplyValueOption(const std::string& arg, const std::string& value, DeviceOptions& o) {
+  if (arg == "--root") {
+    if (value.empty()) return "--root needs a folder";
+    o.root = value;
+  } else if (arg == "--screen") {
+    auto screen = ParseScreen(value);
+    if (!screen) return "--screen must be 240x320 or 480x640, not '" + value + "'";
+    o.screenWidth = screen->width;
+    o.screenHeight = screen->height;
+  } else if (arg == "--time") {
+    o.time = ParseDeviceTime(value);
+    if (!o.time) return "--time must be \"YYYY-MM-DD HH:MM:SS\", not '" + value + "'";
+  } else if (arg == "--battery") {
+    int percent = -1;
+    if (!ParseNumber(value, percent) || percent < 0 || percent > 100)
+      return "--battery must be a percentage from 0 to 100, not '" + value + "'";
+    o.batteryPercent = percent;
+  } else if (arg == "--wallpaper") {
+    if (auto color = ParseRgbHex(value)) {
+      o.wallpaper = WallpaperChoice{"", *color};
+    } else if (EndsWithPng(value)) {
+      o.wallpaper = WallpaperChoice{value, 0};
+    } else {
+      return "--wallpaper must be a .png file or RRGGBB, not '" + value + "'";
+    }
+  } else if (arg == "--colors") {
+    size_t comma = value.find(',');
+    std::optional<COLORREF> text, back;
+    if (comma != std::string::npos) {
+      text = ParseRgbHex(value.substr(0, comma));
+      back = ParseRgbHex(value.substr(comma + 1));
+    }
+    if (!text || !back) return "--colors must be TEXT,BACK as RRGGBB,RRGGBB, not '" + value + "'";
+    o.textColor = text;
+    o.backColor = back;
+  } else {
+    return "unknown option " + arg;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<DeviceTime> ParseDeviceTime(const std::string& text) {
@@ -103,45 +145,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (arg.size() > 2 && arg.starts_with("--") && arg != "--help") {
       if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
-      const std::string& value = args[++i];
-      if (arg == "--root") {
-        if (value.empty()) return fail("--root needs a folder");
-        o.root = value;
-      } else if (arg == "--screen") {
-        auto screen = ParseScreen(value);
-        if (!screen) return fail("--screen must be 240x320 or 480x640, not '" + value + "'");
-        o.screenWidth = screen->width;
-        o.screenHeight = screen->height;
-      } else if (arg == "--time") {
-        o.time = ParseDeviceTime(value);
-        if (!o.time) return fail("--time must be \"YYYY-MM-DD HH:MM:SS\", not '" + value + "'");
-      } else if (arg == "--battery") {
-        int percent = -1;
-        if (!ParseNumber(value, percent) || percent < 0 || percent > 100)
-          return fail("--battery must be a percentage from 0 to 100, not '" + value + "'");
-        o.batteryPercent = percent;
-      } else if (arg == "--wallpaper") {
-        if (auto color = ParseRgbHex(value)) {
-          o.wallpaper = WallpaperChoice{"", *color};
-        } else if (EndsWithPng(value)) {
-          o.wallpaper = WallpaperChoice{value, 0};
-        } else {
-          return fail("--wallpaper must be a .png file or RRGGBB, not '" + value + "'");
-        }
-      } else if (arg == "--colors") {
-        size_t comma = value.find(',');
-        std::optional<COLORREF> text, back;
-        if (comma != std::string::npos) {
-          text = ParseRgbHex(value.substr(0, comma));
-          back = ParseRgbHex(value.substr(comma + 1));
-        }
-        if (!text || !back)
-          return fail("--colors must be TEXT,BACK as RRGGBB,RRGGBB, not '" + value + "'");
-        o.textColor = text;
-        o.backColor = back;
-      } else {
-        return fail("unknown option " + arg);
-      }
+      std::string problem = ApplyValueOption(arg, args[++i], o);
+      if (!problem.empty()) return fail(std::move(problem));
       continue;
     }
     if (commandSeen) {

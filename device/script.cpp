@@ -239,6 +239,37 @@ bool ParseControl(CommandParser& p, LineReader& reader, ScriptCommand& c) {
   return false;
 }
 
+// key left|right|up|down|enter
+bool ParseKeyWord(CommandParser& p, LineReader& reader, ScriptCommand& c) {
+  if (reader.AtEnd()) return p.Fail("key needs left, right, up, down or enter");
+  std::string word(reader.Word());
+  auto key = ParseKey(Lower(word));
+  if (!key) return p.Fail("key must be left, right, up, down or enter, not '" + word + "'");
+  c.key = *key;
+  return p.End();
+}
+
+// answer OK|Cancel|Yes|No
+bool ParseAnswerWord(CommandParser& p, LineReader& reader, ScriptCommand& c) {
+  if (reader.AtEnd()) return p.Fail("answer needs OK, Cancel, Yes or No");
+  std::string word(reader.Word());
+  auto answer = ParseAnswer(Lower(word));
+  if (!answer) return p.Fail("answer must be OK, Cancel, Yes or No, not '" + word + "'");
+  c.answer = *answer;
+  return p.End();
+}
+
+// softkey left|right
+bool ParseSoftKeyWord(CommandParser& p, LineReader& reader, ScriptCommand& c) {
+  if (reader.AtEnd()) return p.Fail("softkey needs left or right");
+  std::string word(reader.Word());
+  std::string lowered = Lower(word);
+  if (lowered != "left" && lowered != "right")
+    return p.Fail("softkey must be left or right, not '" + word + "'");
+  c.softKey = lowered == "left" ? SoftKey::Left : SoftKey::Right;
+  return p.End();
+}
+
 bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
   switch (c.op) {
     case ScriptOp::Tap:
@@ -255,22 +286,10 @@ bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
       return p.Point(c.x, c.y) && p.Milliseconds(c.ms) && p.End();
     case ScriptOp::Wait:
       return p.Milliseconds(c.ms) && p.End();
-    case ScriptOp::Key: {
-      if (reader.AtEnd()) return p.Fail("key needs left, right, up, down or enter");
-      std::string word(reader.Word());
-      auto key = ParseKey(Lower(word));
-      if (!key) return p.Fail("key must be left, right, up, down or enter, not '" + word + "'");
-      c.key = *key;
-      return p.End();
-    }
-    case ScriptOp::Answer: {
-      if (reader.AtEnd()) return p.Fail("answer needs OK, Cancel, Yes or No");
-      std::string word(reader.Word());
-      auto answer = ParseAnswer(Lower(word));
-      if (!answer) return p.Fail("answer must be OK, Cancel, Yes or No, not '" + word + "'");
-      c.answer = *answer;
-      return p.End();
-    }
+    case ScriptOp::Key:
+      return ParseKeyWord(p, reader, c);
+    case ScriptOp::Answer:
+      return ParseAnswerWord(p, reader, c);
     case ScriptOp::Shot:
       if (!p.Text("a FILE.png", c.text)) return false;
       if (c.text.size() < 5 || Lower(c.text.substr(c.text.size() - 4)) != ".png")
@@ -286,15 +305,8 @@ bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
       return p.Text("a DEVICE-PATH", c.text);
     case ScriptOp::Control:
       return ParseControl(p, reader, c);
-    case ScriptOp::SoftKey: {
-      if (reader.AtEnd()) return p.Fail("softkey needs left or right");
-      std::string word(reader.Word());
-      std::string lowered = Lower(word);
-      if (lowered != "left" && lowered != "right")
-        return p.Fail("softkey must be left or right, not '" + word + "'");
-      c.softKey = lowered == "left" ? SoftKey::Left : SoftKey::Right;
-      return p.End();
-    }
+    case ScriptOp::SoftKey:
+      return ParseSoftKeyWord(p, reader, c);
     case ScriptOp::Dump:
       return p.End();
     case ScriptOp::Record:

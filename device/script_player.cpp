@@ -48,42 +48,81 @@ int ButtonId(BoxAnswer answer) {
   return IDOK;
 }
 
+// Opens a device file as a tap on it in the shell would.
+void OpenWithShell(const std::string& path) {
+  std::u16string file = platform::text::FromUtf8(path);
+  SHELLEXECUTEINFO info{};
+  info.cbSize = sizeof info;
+  info.lpFile = file.c_str();
+  info.nShow = SW_SHOW;
+  // A file that is not there is reported by the shell's own box, which
+  // the log shows; the script goes on as a person would.
+  ShellExecuteEx(&info);
+  host::RunUntilIdle();
+}
+
+// Appends the actions of one script line.
+class ActionWriter {
+ public:
+  ActionWriter(std::vector<ScriptAction>& out, int line) : out(out), line(line) {}
+  void operator()(ScriptAction::Kind kind, int x = 0, int y = 0, int value = 0,
+                  std::string text = {}) const {
+    out.push_back({kind, line, x, y, value, std::move(text), {}});
+  }
+
+ private:
+  std::vector<ScriptAction>& out;
+  int line;
+};
+
+// The stylus words: the pen events a hand makes for each.
+void ExpandStylus(const ScriptCommand& c, const ActionWriter& add) {
+  switch (c.op) {
+    case ScriptOp::Tap:
+      add(ScriptAction::Down, c.x, c.y);
+      add(ScriptAction::Up, c.x, c.y);
+      break;
+    case ScriptOp::Down:
+      add(ScriptAction::Down, c.x, c.y);
+      break;
+    case ScriptOp::Move:
+      add(ScriptAction::Move, c.x, c.y);
+      break;
+    case ScriptOp::Up:
+      add(ScriptAction::Up, c.x, c.y);
+      break;
+    case ScriptOp::Drag:
+      add(ScriptAction::Down, c.x, c.y);
+      for (int i = 1; i <= c.steps; ++i) {
+        add(ScriptAction::Wait, 0, 0, kDragStepMs);
+        add(ScriptAction::Move, c.x + (c.x2 - c.x) * i / c.steps, c.y + (c.y2 - c.y) * i / c.steps);
+      }
+      add(ScriptAction::Up, c.x2, c.y2);
+      break;
+    case ScriptOp::Hold:
+      add(ScriptAction::Down, c.x, c.y);
+      add(ScriptAction::Wait, 0, 0, c.ms);
+      add(ScriptAction::Up, c.x, c.y);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 std::vector<ScriptAction> ExpandScript(const std::vector<ScriptCommand>& commands) {
   std::vector<ScriptAction> out;
   for (const ScriptCommand& c : commands) {
-    auto add = [&](ScriptAction::Kind kind, int x = 0, int y = 0, int value = 0,
-                   std::string text = {}) {
-      out.push_back({kind, c.line, x, y, value, std::move(text), {}});
-    };
+    const ActionWriter add(out, c.line);
     switch (c.op) {
       case ScriptOp::Tap:
-        add(ScriptAction::Down, c.x, c.y);
-        add(ScriptAction::Up, c.x, c.y);
-        break;
       case ScriptOp::Down:
-        add(ScriptAction::Down, c.x, c.y);
-        break;
       case ScriptOp::Move:
-        add(ScriptAction::Move, c.x, c.y);
-        break;
       case ScriptOp::Up:
-        add(ScriptAction::Up, c.x, c.y);
-        break;
       case ScriptOp::Drag:
-        add(ScriptAction::Down, c.x, c.y);
-        for (int i = 1; i <= c.steps; ++i) {
-          add(ScriptAction::Wait, 0, 0, kDragStepMs);
-          add(ScriptAction::Move, c.x + (c.x2 - c.x) * i / c.steps,
-              c.y + (c.y2 - c.y) * i / c.steps);
-        }
-        add(ScriptAction::Up, c.x2, c.y2);
-        break;
       case ScriptOp::Hold:
-        add(ScriptAction::Down, c.x, c.y);
-        add(ScriptAction::Wait, 0, 0, c.ms);
-        add(ScriptAction::Up, c.x, c.y);
+        ExpandStylus(c, add);
         break;
       case ScriptOp::Key:
         add(ScriptAction::Key, 0, 0, static_cast<int>(VirtualKey(c.key)));
@@ -180,13 +219,7 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       host::Key(static_cast<UINT>(a.value));
       return true;
     case ScriptAction::Shot:
-      host::RunUntilIdle();
-      if (!host::WriteScreenPng(a.text)) {
-        error = "cannot write the screenshot " + a.text;
-        return false;
-      }
-      shots.push_back(a.text);
-      return true;
+      return TakeShot(a.text);
     case ScriptAction::Answer:
       host::QueueMessageBoxAnswer(a.value);
       return true;
@@ -199,18 +232,9 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
     case ScriptAction::Type:
       host::Text(platform::text::FromUtf8(a.text));
       return true;
-    case ScriptAction::Run: {
-      std::u16string file = platform::text::FromUtf8(a.text);
-      SHELLEXECUTEINFO info{};
-      info.cbSize = sizeof info;
-      info.lpFile = file.c_str();
-      info.nShow = SW_SHOW;
-      // A file that is not there is reported by the shell's own box, which
-      // the log shows; the script goes on as a person would.
-      ShellExecuteEx(&info);
-      host::RunUntilIdle();
+    case ScriptAction::Run:
+      OpenWithShell(a.text);
       return true;
-    }
     case ScriptAction::Control:
       gesture = std::make_unique<ControlGesture>(a.command, log);
       if (!gesture->Next()) gesture.reset();
@@ -220,15 +244,29 @@ bool ScriptPlayer::Execute(const ScriptAction& a) {
       Dump();
       return true;
     case ScriptAction::Record:
-      if (a.text.empty()) {
-        recording->Stop();
-        return true;
-      }
-      if (!recording->Start(a.text)) {
-        error = recording->Error();
-        return false;
-      }
-      return true;
+      return SwitchRecording(a.text);
+  }
+  return true;
+}
+
+bool ScriptPlayer::TakeShot(const std::string& file) {
+  host::RunUntilIdle();
+  if (!host::WriteScreenPng(file)) {
+    error = "cannot write the screenshot " + file;
+    return false;
+  }
+  shots.push_back(file);
+  return true;
+}
+
+bool ScriptPlayer::SwitchRecording(const std::string& folder) {
+  if (folder.empty()) {
+    recording->Stop();
+    return true;
+  }
+  if (!recording->Start(folder)) {
+    error = recording->Error();
+    return false;
   }
   return true;
 }

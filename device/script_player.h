@@ -62,6 +62,8 @@ class ScriptPlayer {
  private:
   bool Step();  // false at the end or after an error
   bool Execute(const ScriptAction& a);
+  bool TakeShot(const std::string& file);
+  bool SwitchRecording(const std::string& folder);  // empty: stop
 
   void Dump();
 

@@ -33,6 +33,40 @@ bool IsComment(WCHAR c) {
   return c == TEXT('#') || c == TEXT('\'') || c == TEXT('(') || c == TEXT('/') || c == TEXT(';');
 }
 
+// A section line, `text` from its '['; the section's token, 0 when unknown.
+int ReadSectionLine(IniParser& parser, UINT lineNumber, WCHAR* text, int textLength) {
+  // The last character is taken to be the closing bracket unchecked; a lone
+  // '[' has no room for one and gives an empty name.
+  const int nameLength = textLength >= 2 ? textLength - 2 : 0;
+  ReadingObserver* observer = InstalledReadingObserver();
+  if (observer != nullptr) observer->OnSectionLine(lineNumber, text + 1, nameLength);
+  const int token = parser.OnSection(text + 1, nameLength);
+  if (observer != nullptr) observer->OnSectionRead(token);
+  return token;
+}
+
+// A key line inside a known section; what to report about it, or 0 when the
+// key was understood.
+UINT ReadKeyLine(IniParser& parser, int token, UINT lineNumber, WCHAR* text, int textLength) {
+  KeyValueSpan span;
+  if (!SplitKeyValue(text, textLength, span)) return IDS_SYNTAX_ERROR;
+  WCHAR* key = text + span.keyStart;
+  WCHAR* value = text + span.valueStart;
+  key[span.keyLength] = 0;
+  value[span.valueLength] = 0;
+  ReadingObserver* observer = InstalledReadingObserver();
+  if (observer != nullptr) {
+    observer->OnKeyLine(lineNumber, key, span.keyLength, value, span.valueLength);
+  }
+  const bool understood = parser.OnKeyValue(token, key, span.keyLength, value, span.valueLength);
+  if (observer != nullptr) observer->OnKeyRead(understood);
+  if (understood) return 0;
+  // Shown as the key, a blank and the rest of the line up to the end of the
+  // value.
+  key[span.keyLength] = TEXT(' ');
+  return IDS_UNKNOWN_KEY;
+}
+
 }  // namespace
 
 bool IniParser::OnKeyValue(int, const WCHAR*, int, const WCHAR*, int) { return false; }
@@ -77,13 +111,7 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
     WCHAR* text = line + start;
     const int textLength = length - start;
     if (text[0] == TEXT('[')) {
-      // The last character is taken to be the closing bracket unchecked; a
-      // lone '[' has no room for one and gives an empty name.
-      const int nameLength = textLength >= 2 ? textLength - 2 : 0;
-      ReadingObserver* observer = InstalledReadingObserver();
-      if (observer != nullptr) observer->OnSectionLine(lineNumber, text + 1, nameLength);
-      token = OnSection(text + 1, nameLength);
-      if (observer != nullptr) observer->OnSectionRead(token);
+      token = ReadSectionLine(*this, lineNumber, text, textLength);
       if (token == 0) report(IDS_UNKNOWN_SECTION, text);
       continue;
     }
@@ -91,27 +119,8 @@ bool IniParser::ParseSource(ByteSource& source, const WCHAR* path) {
       report(IDS_SECTIONLESS_KEY, text);
       continue;
     }
-    KeyValueSpan span;
-    if (!SplitKeyValue(text, textLength, span)) {
-      report(IDS_SYNTAX_ERROR, text);
-      continue;
-    }
-    WCHAR* key = text + span.keyStart;
-    WCHAR* value = text + span.valueStart;
-    key[span.keyLength] = 0;
-    value[span.valueLength] = 0;
-    ReadingObserver* observer = InstalledReadingObserver();
-    if (observer != nullptr) {
-      observer->OnKeyLine(lineNumber, key, span.keyLength, value, span.valueLength);
-    }
-    const bool understood = OnKeyValue(token, key, span.keyLength, value, span.valueLength);
-    if (observer != nullptr) observer->OnKeyRead(understood);
-    if (!understood) {
-      // Shown as the key, a blank and the rest of the line up to the end of
-      // the value.
-      key[span.keyLength] = TEXT(' ');
-      report(IDS_UNKNOWN_KEY, text);
-    }
+    const UINT problem = ReadKeyLine(*this, token, lineNumber, text, textLength);
+    if (problem != 0) report(problem, text);
   }
   readFailed = reader.Failed();
   return true;
