@@ -11,6 +11,8 @@
 #include "plugin/header_geometry.h"
 #include "plugin/today_item.h"
 
+struct TransitionGeometry;
+
 class Karvel : public KarvelData, public TodayItem {
  public:
   Karvel();
@@ -70,6 +72,10 @@ class Karvel : public KarvelData, public TodayItem {
 
   // Page transitions.
   void Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direction);
+  // Both compositions of a transition, each with its page and headers.
+  void PaintTransitionImages(TitlePage* oldPage, TitlePage* newPage, Surface& oldImage,
+                             Surface& newImage, const RECT& whole);
+  TransitionGeometry TransitionGeometryOf(int w, int h) const;
   // The rows a cube frame reads from its faces to compose `shown`.
   RowSpan CubeReads(RowSpan shown, UINT rows) const;
   unsigned Progress(DWORD start, unsigned maximum) const;

@@ -36,6 +36,35 @@ unsigned Karvel::Progress(DWORD start, unsigned maximum) const {
                        static_cast<unsigned>(Acceleration), maximum);
 }
 
+void Karvel::PaintTransitionImages(TitlePage* oldPage, TitlePage* newPage, Surface& oldImage,
+                                   Surface& newImage, const RECT& whole) {
+  for (Surface* image : {&oldImage, &newImage}) {
+    BlendBackground(*image, whole, 255);
+    SetBkMode(image->Dc(), TRANSPARENT);
+    SetTextColor(image->Dc(), GetDefaultTextColor());
+  }
+  oldPage->Paint(oldImage);
+  newPage->Paint(newImage);
+  PaintHeaders(oldImage);
+  // The new image's headers as they will stand once the new page is shown.
+  currentPage = newPage;
+  Layout();
+  PaintHeaders(newImage);
+  currentPage = oldPage;
+}
+
+TransitionGeometry Karvel::TransitionGeometryOf(int w, int h) const {
+  TransitionGeometry g;
+  g.width = w;
+  g.height = h;
+  g.hMargin = hMargin;
+  g.vMargin = vMargin;
+  g.contentTop = static_cast<int>(contentTop);
+  g.area = h - 2 * vMargin - HeightTitle;
+  g.cubeFill = PixelFromQuad(QuadFromColor(colors[kCubeBackgroundColor], 0));
+  return g;
+}
+
 void Karvel::Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direction) {
   const int w = static_cast<int>(width);
   const int h = static_cast<int>(WindowHeight());
@@ -51,30 +80,12 @@ void Karvel::Animate(TitlePage* oldPage, TitlePage* newPage, int kind, int direc
   Surface newImage;
   oldImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.Top(), rows.Height(), true);
   newImage.CreateBand(static_cast<UINT>(w), static_cast<UINT>(h), rows.Top(), rows.Height(), true);
-  for (Surface* image : {&oldImage, &newImage}) {
-    BlendBackground(*image, whole, 255);
-    SetBkMode(image->Dc(), TRANSPARENT);
-    SetTextColor(image->Dc(), GetDefaultTextColor());
-  }
-  oldPage->Paint(oldImage);
-  newPage->Paint(newImage);
-  PaintHeaders(oldImage);
-  currentPage = newPage;
-  Layout();
-  PaintHeaders(newImage);
-  currentPage = oldPage;
+  PaintTransitionImages(oldPage, newPage, oldImage, newImage, whole);
 
   const DWORD start = GetTickCount();
   HWND window = GetWindow();
   HDC windowDC = ::GetDC(window);
-  TransitionGeometry g;
-  g.width = w;
-  g.height = h;
-  g.hMargin = hMargin;
-  g.vMargin = vMargin;
-  g.contentTop = static_cast<int>(contentTop);
-  g.area = h - 2 * vMargin - HeightTitle;
-  g.cubeFill = PixelFromQuad(QuadFromColor(colors[kCubeBackgroundColor], 0));
+  const TransitionGeometry g = TransitionGeometryOf(w, h);
   const RECT shown = PresentedArea(kind, g);
   const bool fromLeft = direction <= 0;
   const unsigned maximum = TransitionMaximum(kind, *back);
