@@ -302,8 +302,8 @@ PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned
     read(2, static_cast<std::uint32_t>(pair23));
     read(3, static_cast<std::uint32_t>(pair23 >> 32));
   };
-  // A row of the strip that shows its face in every column.
   DWORD* out = f.outBottom + x0;
+  // A row of the strip that shows its face in every column.
   const auto whole = [&]() PM_AVX2 {
     const auto at = [&](unsigned j) PM_AVX2 {
       return [=](unsigned k, std::uint32_t word) { out[j + k] = face[word]; };

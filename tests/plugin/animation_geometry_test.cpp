@@ -77,7 +77,8 @@ TEST(Cube, SourcesAreTheLowestAndHighestAnyShrinkReads) {
           const CubeSources want = SourcesByRule(first, last, shrinks, area);
           const CubeSources got = CubeSourcesOf(first, last, shrinks, area);
           const bool empty = want.low > want.high;
-          ASSERT_EQ(got.low > got.high, empty) << area << ' ' << shrinks << ' ' << first << ' ' << last;
+          ASSERT_EQ(got.low > got.high, empty)
+              << area << ' ' << shrinks << ' ' << first << ' ' << last;
           if (empty) continue;
           ASSERT_EQ(got.low, want.low) << area << ' ' << shrinks << ' ' << first << ' ' << last;
           ASSERT_EQ(got.high, want.high) << area << ' ' << shrinks << ' ' << first << ' ' << last;
