@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -27,26 +28,25 @@ CubeShrink CubeShrinkAt(unsigned fold, unsigned width, unsigned areaHeight) {
 }
 
 CubeSources CubeSourcesOf(unsigned first, unsigned last, unsigned shrinks, unsigned areaHeight) {
-  CubeSources sources;
-  // The offset s + k shows source k * A / (A - 2s): rising with k, so each
-  // shrink reads from its lowest to its highest composed offset.
-  for (unsigned s = 0; s < shrinks && 2 * s < areaHeight; ++s) {
-    const unsigned from = std::max(first, s);
-    const unsigned to = std::min(last, areaHeight - 1 - s);
-    if (from > to) continue;
-    const std::uint64_t squeezed = areaHeight - 2 * s;
-    const auto source = [&](unsigned o) {
-      const std::uint64_t k = o - s;
-      return static_cast<long long>(k + k * 2 * s / squeezed);
-    };
-    const long long low = source(from);
-    const long long high = source(to);
-    if (sources.low > sources.high) {
-      sources = {low, high};
-    } else {
-      sources.low = std::min(sources.low, low);
-      sources.high = std::max(sources.high, high);
-    }
+  if (first > last || shrinks == 0 || areaHeight == 0 || first > areaHeight - 1) return {};
+  // Shrink s reads offsets [max(first, s), min(last, A - 1 - s)]; that is
+  // empty from some s on, so the shrinks that read form [0, most].
+  const unsigned most = std::min({shrinks - 1, last, areaHeight - 1 - first, (areaHeight - 1) / 2});
+  // Offset o with shrink s shows floor((o - s) * A / (A - 2s)), monotonic in
+  // s for a fixed o. The lowest offset is first up to shrink first and s
+  // after it; the highest is last up to shrink A - 1 - last and A - 1 - s
+  // after it. On each of those pieces the source is monotonic in s, so the
+  // lowest and the highest lie at the pieces' ends.
+  const auto source = [&](unsigned o, unsigned s) {
+    const std::uint64_t k = o - s;
+    return static_cast<long long>(k + k * 2 * s / (areaHeight - 2 * std::uint64_t{s}));
+  };
+  CubeSources sources{LLONG_MAX, LLONG_MIN};
+  const unsigned turn = areaHeight - 1 - std::min(last, areaHeight - 1);
+  for (const unsigned s : {0u, first, turn, most}) {
+    if (s > most) continue;
+    sources.low = std::min(sources.low, source(std::max(first, s), s));
+    sources.high = std::max(sources.high, source(std::min(last, areaHeight - 1 - s), s));
   }
   return sources;
 }

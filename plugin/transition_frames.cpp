@@ -237,6 +237,7 @@ struct CubeStripFrame {
   const unsigned* starts;
   const unsigned* ends;
   unsigned rows;
+  unsigned peak;  // the composed row farthest from both ends of the page area
   unsigned fold;
   unsigned w;
   DWORD fill;
@@ -302,7 +303,63 @@ PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned
     read(3, static_cast<std::uint32_t>(pair23 >> 32));
   };
   DWORD* out = f.outBottom + x0;
+  // A row of the strip that shows its face in every column.
+  const auto whole = [&]() PM_AVX2 {
+    const auto at = [&](unsigned j) PM_AVX2 {
+      return [=](unsigned k, std::uint32_t word) { out[j + k] = face[word]; };
+    };
+    four(_mm256_castsi256_si128(word0), at(0));
+    four(_mm256_extracti128_si256(word0, 1), at(4));
+    four(_mm256_castsi256_si128(word1), at(8));
+    four(_mm256_extracti128_si256(word1, 1), at(12));
+    // The lines the strip's outer columns read some rows up, fetched
+    // ahead; a prefetch of an address outside the face does not fault.
+    const auto ahead = [&](std::uint32_t word) {
+      const std::uintptr_t address =
+          reinterpret_cast<std::uintptr_t>(face) +
+          (std::uintptr_t{word} + std::uintptr_t{kCubePrefetchRows} * f.w) * sizeof(DWORD);
+      _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0);
+    };
+    ahead(static_cast<std::uint32_t>(_mm256_cvtsi256_si32(word0)));
+    ahead(static_cast<std::uint32_t>(_mm256_extract_epi32(word1, 7)));
+  };
+  // The rows in which the strip shows its face whole, walked without
+  // looking at the fill: a row's fill columns shrink with its distance from
+  // the nearer end of the page area, which rises up to the row `peak` and
+  // falls after it, so those rows are one run about `peak`, found by halving.
+  unsigned wholeFrom = f.rows, wholeTo = f.rows;
+  const auto inside = [&](unsigned n) { return f.starts[n] <= x0 && x0 + kCubeStrip <= f.ends[n]; };
+  if (face != nullptr && inside(f.peak)) {
+    unsigned low = 0, high = f.peak;  // the first row inside is in [low, high]
+    while (low < high) {
+      const unsigned middle = low + (high - low) / 2;
+      if (inside(middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    wholeFrom = low;
+    low = f.peak + 1, high = f.rows;  // the first row past them is in [low, high]
+    while (low < high) {
+      const unsigned middle = low + (high - low) / 2;
+      if (inside(middle)) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    wholeTo = low;
+  }
   for (unsigned n = 0; n < f.rows; ++n, out += f.w) {
+    if (n == wholeFrom) {
+      for (; n < wholeTo; ++n, out += f.w) {
+        up(rest0, word0, step0, limit0);
+        up(rest1, word1, step1, limit1);
+        whole();
+      }
+      if (n == f.rows) break;
+    }
     up(rest0, word0, step0, limit0);
     up(rest1, word1, step1, limit1);
     const unsigned start = f.starts[n];
@@ -313,23 +370,7 @@ PM_AVX2 void CubeStripAvx2(const CubeClimb& c, const CubeStripFrame& f, unsigned
       continue;
     }
     if (face != nullptr && start <= x0 && x0 + kCubeStrip <= end) {
-      const auto at = [&](unsigned j) PM_AVX2 {
-        return [=](unsigned k, std::uint32_t word) { out[j + k] = face[word]; };
-      };
-      four(_mm256_castsi256_si128(word0), at(0));
-      four(_mm256_extracti128_si256(word0, 1), at(4));
-      four(_mm256_castsi256_si128(word1), at(8));
-      four(_mm256_extracti128_si256(word1, 1), at(12));
-      // The lines the strip's outer columns read some rows up, fetched
-      // ahead; a prefetch of an address outside the face does not fault.
-      const auto ahead = [&](std::uint32_t word) {
-        const std::uintptr_t address =
-            reinterpret_cast<std::uintptr_t>(face) +
-            (std::uintptr_t{word} + std::uintptr_t{kCubePrefetchRows} * f.w) * sizeof(DWORD);
-        _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0);
-      };
-      ahead(static_cast<std::uint32_t>(_mm256_cvtsi256_si32(word0)));
-      ahead(static_cast<std::uint32_t>(_mm256_extract_epi32(word1, 7)));
+      whole();
       continue;
     }
     // Part fill, part face: columns outside [start, end) read word 0 of
@@ -409,7 +450,8 @@ void CubeFrame(Surface& back, const Surface& leftFace, const Surface& rightFace,
   const DWORD* const right = rightFace.Bits();
 #if defined(__x86_64__)
   if (CurrentVectorLevel() == VectorLevel::kAvx2) {
-    const CubeStripFrame f{left, right, outBottom, starts, ends, rows, fold, w, fill};
+    const unsigned middle = std::clamp((area - 1) / 2, low, high);
+    const CubeStripFrame f{left, right, outBottom, starts, ends, rows, middle - low, fold, w, fill};
     unsigned x0 = 0;
     for (; x0 + kCubeStrip <= w; x0 += kCubeStrip) CubeStripAvx2(climb, f, x0);
     CubeStripPlain(climb, f, x0, w);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -46,6 +48,44 @@ TEST(Cube, ZeroWidthDoesNotDivide) {
   const CubeShrink s = CubeShrinkAt(0, 0, 100);
   EXPECT_EQ(s.left, 0u);
   EXPECT_EQ(s.right, 0u);
+}
+
+// Every output offset with every shrink, as the rule has it: offset s + k of
+// a page area A rows high shows source k * A / (A - 2s) while s + k stays
+// below A - s.
+CubeSources SourcesByRule(unsigned first, unsigned last, unsigned shrinks, unsigned area) {
+  CubeSources sources;
+  for (unsigned s = 0; s < shrinks && 2 * s < area; ++s) {
+    for (unsigned o = std::max(first, s); o <= last && o < area - s; ++o) {
+      const auto source = static_cast<long long>((std::uint64_t{o} - s) * area / (area - 2 * s));
+      if (sources.low > sources.high) {
+        sources = {source, source};
+      } else {
+        sources.low = std::min(sources.low, source);
+        sources.high = std::max(sources.high, source);
+      }
+    }
+  }
+  return sources;
+}
+
+TEST(Cube, SourcesAreTheLowestAndHighestAnyShrinkReads) {
+  for (const unsigned area : {0u, 1u, 2u, 3u, 7u, 12u, 40u, 41u}) {
+    for (const unsigned shrinks : {0u, 1u, 2u, area / 4 + 1, area / 2 + 2}) {
+      for (unsigned first = 0; first <= area + 1; ++first) {
+        for (unsigned last = first > 0 ? first - 1 : 0; last <= area + 1; ++last) {
+          const CubeSources want = SourcesByRule(first, last, shrinks, area);
+          const CubeSources got = CubeSourcesOf(first, last, shrinks, area);
+          const bool empty = want.low > want.high;
+          ASSERT_EQ(got.low > got.high, empty)
+              << area << ' ' << shrinks << ' ' << first << ' ' << last;
+          if (empty) continue;
+          ASSERT_EQ(got.low, want.low) << area << ' ' << shrinks << ' ' << first << ' ' << last;
+          ASSERT_EQ(got.high, want.high) << area << ' ' << shrinks << ' ' << first << ' ' << last;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
