@@ -16,10 +16,12 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_host.h"
 #include "platform/ui/host.h"
+#include "tests/config/idle_steps.h"
 #include "tests/config/program_folder.h"
 
 namespace {
 
+using config_test::IdleSteps;
 using config_test::ProgramFolder;
 
 class PickerDialog : public testing::Test {
@@ -32,26 +34,15 @@ class PickerDialog : public testing::Test {
     folder.Root().Write("Pics/notes.txt", "n");
     folder.Root().Write("Pics/Sub/c.ico", "c");
   }
-  void TearDown() override { platform::host::SetIdleHandler(nullptr); }
-
   // Runs the picker from `start`; `steps` run one per idle turn of its loop.
   bool Choose(const char16_t* start, std::deque<std::function<void()>> steps) {
-    pendingSteps = std::move(steps);
-    platform::host::SetIdleHandler([this] {
-      if (pendingSteps.empty()) return false;
-      auto step = std::move(pendingSteps.front());
-      pendingSteps.pop_front();
-      step();
-      return true;
-    });
+    const IdleSteps playing(std::move(steps));
     CopyString(start, path, MAX_PATH);
     FileRequest request;
     request.instance = folder.Instance();
     request.filter = u"*.ico";
     request.file = path;
-    const bool chosen = ChooseFile(request);
-    platform::host::SetIdleHandler(nullptr);
-    return chosen;
+    return ChooseFile(request);
   }
 
   static HWND Control(int id) { return GetDlgItem(platform::host::TopmostDialog(), id); }
@@ -73,7 +64,6 @@ class PickerDialog : public testing::Test {
 
   ProgramFolder folder;
   WCHAR path[MAX_PATH] = {};
-  std::deque<std::function<void()>> pendingSteps;
 };
 
 TEST_F(PickerDialog, TheKeysMoveThroughTheListsAndTheActionKeyActs) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "config/command_field_adapter.h"
@@ -24,7 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using config_test::ProgramFolder;
 
 constexpr int kSide = 10;  // entry width beyond the item's, on each side
@@ -34,10 +32,7 @@ class ItemsPage : public testing::Test {
   void SetUp() override {
     platform::host::Boot();
     platform::host::RegisterResources(folder.Instance(), pm_resources);
-    const fs::path icons = folder.Root().Path() / "Program Files" / "Pelmora" / "Icons";
-    fs::create_directories(icons);
-    fs::copy(fs::path(PM_SOURCE_DIR) / "setup" / "Icons", icons,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    folder.CopyInstalledIcons();
     folder.WriteIni(
         u"[IconField]\r\nTextColor=FF0000\r\n"
         u"[IconXPButton]\r\nNormalIcon=\\Program Files\\Pelmora\\Icons\\PM.ico\r\n"

@@ -14,10 +14,12 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_host.h"
 #include "platform/ui/host.h"
+#include "tests/config/idle_steps.h"
 #include "tests/config/program_folder.h"
 
 namespace {
 
+using config_test::IdleSteps;
 using config_test::ProgramFolder;
 
 class MainDialog : public testing::Test {
@@ -26,24 +28,10 @@ class MainDialog : public testing::Test {
     platform::host::Boot();
     platform::host::RegisterResources(folder.Instance(), pm_resources);
   }
-  void TearDown() override { platform::host::SetIdleHandler(nullptr); }
-
   // Runs the program's dialog; `steps` run one per idle turn of its loop.
   INT_PTR Run(std::deque<std::function<void()>> steps) {
-    pendingSteps = std::move(steps);
-    platform::host::SetIdleHandler([this] {
-      if (pendingSteps.empty()) return false;
-      auto step = std::move(pendingSteps.front());
-      pendingSteps.pop_front();
-      step();
-      return true;
-    });
-    KarvelConfig config(folder.Instance());
-    config.Load(folder.Instance());
-    config.AddMainPages();
-    const INT_PTR result = config.Run(nullptr);
-    platform::host::SetIdleHandler(nullptr);
-    return result;
+    const IdleSteps playing(std::move(steps));
+    return folder.RunMainDialog();
   }
 
   static HWND Dialog() { return platform::host::TopmostDialog(); }
@@ -77,7 +65,6 @@ class MainDialog : public testing::Test {
   }
 
   ProgramFolder folder;
-  std::deque<std::function<void()>> pendingSteps;
 };
 
 TEST_F(MainDialog, SevenTabsEachWithItsPage) {

@@ -1,5 +1,6 @@
 #include "tests/config/program_folder.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "model/string_module.h"
@@ -35,6 +36,21 @@ std::u16string ProgramFolder::IniText() {
                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
   }
   return text;
+}
+
+void ProgramFolder::CopyInstalledIcons() {
+  namespace fs = std::filesystem;
+  const fs::path icons = root.Path() / "Program Files" / "Pelmora" / "Icons";
+  fs::create_directories(icons);
+  fs::copy(fs::path(PM_SOURCE_DIR) / "setup" / "Icons", icons,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+INT_PTR ProgramFolder::RunMainDialog() {
+  KarvelConfig config(instance);
+  config.Load(instance);
+  config.AddMainPages();
+  return config.Run(nullptr);
 }
 
 }  // namespace config_test

@@ -29,6 +29,11 @@ class ProgramFolder {
   std::string IniBytes() { return root.Read(kIniFile); }
   // Pelmora.ini as text, without its byte-order mark.
   std::u16string IniText();
+  // The icons the installer puts beside the program.
+  void CopyInstalledIcons();
+  // Opens Pelmora.ini in the program with its main pages, as it starts;
+  // the dialog's result.
+  INT_PTR RunMainDialog();
 
  private:
   model_test::TempDeviceRoot root;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <functional>
 
 #include "config/editor_resource.h"
@@ -19,11 +18,12 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/host.h"
 #include "platform/window/window.h"
+#include "tests/config/idle_steps.h"
 #include "tests/config/program_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using config_test::IdleSteps;
 using config_test::ProgramFolder;
 
 class TabsPage : public testing::Test {
@@ -31,33 +31,15 @@ class TabsPage : public testing::Test {
   void SetUp() override {
     platform::host::Boot();
     platform::host::RegisterResources(folder.Instance(), pm_resources);
-    const fs::path icons = folder.Root().Path() / "Program Files" / "Pelmora" / "Icons";
-    fs::create_directories(icons);
-    fs::copy(fs::path(PM_SOURCE_DIR) / "setup" / "Icons", icons,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    folder.CopyInstalledIcons();
   }
-  void TearDown() override {
-    platform::host::SetIdleHandler(nullptr);
-    platform::host::SetMessageBoxPresenter(nullptr);
-  }
+  void TearDown() override { platform::host::SetMessageBoxPresenter(nullptr); }
 
   // Runs the program's dialog; `steps` run one per idle turn of whichever
   // dialog's loop is running.
   INT_PTR Run(std::deque<std::function<void()>> steps) {
-    pendingSteps = std::move(steps);
-    platform::host::SetIdleHandler([this] {
-      if (pendingSteps.empty()) return false;
-      auto step = std::move(pendingSteps.front());
-      pendingSteps.pop_front();
-      step();
-      return true;
-    });
-    KarvelConfig config(folder.Instance());
-    config.Load(folder.Instance());
-    config.AddMainPages();
-    const INT_PTR result = config.Run(nullptr);
-    platform::host::SetIdleHandler(nullptr);
-    return result;
+    const IdleSteps playing(std::move(steps));
+    return folder.RunMainDialog();
   }
 
   // The dialog in front and the page it shows.
@@ -82,7 +64,6 @@ class TabsPage : public testing::Test {
   }
 
   ProgramFolder folder;
-  std::deque<std::function<void()>> pendingSteps;
 };
 
 // The tab list shows each tab's header icon. A tab whose icon was removed
