@@ -34,6 +34,18 @@ struct Band {
   UINT top, bottom;
 };
 
+// The two images of a picture w x h holding the rows `held`, and a back
+// buffer holding `band`, each filled with its own pattern (1, 2, 3).
+void MakeBandImages(UINT w, UINT h, RowSpan held, const Band& band, Surface& oldImage,
+                    Surface& newImage, Surface& back) {
+  ASSERT_TRUE(oldImage.CreateBand(w, h, held.top, held.Rows(), true));
+  ASSERT_TRUE(newImage.CreateBand(w, h, held.top, held.Rows(), true));
+  ASSERT_TRUE(back.CreateBand(w, h, band.top, band.bottom - band.top, true));
+  Fill(oldImage, 1);
+  Fill(newImage, 2);
+  Fill(back, 3);
+}
+
 TEST(BandedFrames, ShowTheRowsOfTheFullSizeFrame) {
   platform::host::Boot();
   const Karvel karvel;  // its default margins and header height
@@ -65,11 +77,7 @@ TEST(BandedFrames, ShowTheRowsOfTheFullSizeFrame) {
         RowSpan held{band.top, band.bottom};
         if (kind == kAnimationCube) held = Hull(held, CubeFaceRows(held, contentTop, g.area));
         Surface oldImage, newImage, back;
-        ASSERT_TRUE(oldImage.CreateBand(kW, h, held.top, held.Rows(), true));
-        ASSERT_TRUE(newImage.CreateBand(kW, h, held.top, held.Rows(), true));
-        ASSERT_TRUE(back.CreateBand(kW, h, band.top, band.bottom - band.top, true));
-        Fill(oldImage, 1);
-        Fill(newImage, 2);
+        ASSERT_NO_FATAL_FAILURE(MakeBandImages(kW, h, held, band, oldImage, newImage, back));
         for (unsigned v : {1u, 2u, maximum / 3, maximum / 2, maximum - 1, maximum}) {
           for (bool fromLeft : {true, false}) {
             std::copy(pristine.begin(), pristine.end(), fullBack.Bits());
@@ -168,11 +176,7 @@ TEST(BandedFrames, CubeFollowsItsRuleOnTallPages) {
           const RowSpan shown{band.top, band.bottom};
           const RowSpan held = Hull(shown, CubeFaceRows(shown, g.contentTop, g.area));
           Surface oldImage, newImage, back;
-          ASSERT_TRUE(oldImage.CreateBand(w, h, held.top, held.Rows(), true));
-          ASSERT_TRUE(newImage.CreateBand(w, h, held.top, held.Rows(), true));
-          ASSERT_TRUE(back.CreateBand(w, h, band.top, band.bottom - band.top, true));
-          Fill(oldImage, 1);
-          Fill(newImage, 2);
+          ASSERT_NO_FATAL_FAILURE(MakeBandImages(w, h, held, band, oldImage, newImage, back));
           for (unsigned v :
                {0u, 1u, 3u, w / 7, w / 3, w / 2 - 1, w / 2, w / 2 + 1, 2 * w / 3, w - 1, w}) {
             for (bool fromLeft : {true, false}) {
