@@ -112,6 +112,20 @@ int SmallerSize(int lines) {
   return smaller;
 }
 
+// Sets the figure beside the size before it of its own family times the
+// growth in lines, so that 1.00 is linear; the smallest size beside
+// `firstReference` of the same size.
+void CompareWithSmallerSize(benchmark::State& state, const std::string& family,
+                            const std::string& firstReference) {
+  const int lines = static_cast<int>(state.range(0));
+  if (const int smaller = SmallerSize(lines); smaller != 0) {
+    bench::CompareWith(state, family + std::to_string(smaller),
+                       static_cast<double>(lines) / smaller);
+  } else {
+    bench::CompareWith(state, firstReference + std::to_string(lines));
+  }
+}
+
 // Bytes the heap hands out, as the allocator counts them.
 std::size_t HeapBytesInUse() {
   const struct mallinfo2 info = ::mallinfo2();
@@ -158,13 +172,7 @@ void BM_ModelFree(benchmark::State& state) {
   state.counters["per_line"] = benchmark::Counter(
       static_cast<double>(state.range(0)),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  const int lines = static_cast<int>(state.range(0));
-  if (const int smaller = SmallerSize(lines); smaller != 0) {
-    bench::CompareWith(state, "BM_ModelFree/" + std::to_string(smaller),
-                       static_cast<double>(lines) / smaller);
-  } else {
-    bench::CompareWith(state, "BM_ModelLoad/" + std::to_string(lines));
-  }
+  CompareWithSmallerSize(state, "BM_ModelFree/", "BM_ModelLoad/");
 }
 BENCHMARK(BM_ModelFree)->Apply(Sizes);
 
@@ -181,13 +189,7 @@ void BM_ModelClear(benchmark::State& state) {
     state.ResumeTiming();
     model.ClearPages();
   }
-  const int lines = static_cast<int>(state.range(0));
-  if (const int smaller = SmallerSize(lines); smaller != 0) {
-    bench::CompareWith(state, "BM_ModelClear/" + std::to_string(smaller),
-                       static_cast<double>(lines) / smaller);
-  } else {
-    bench::CompareWith(state, "BM_ModelFree/" + std::to_string(lines));
-  }
+  CompareWithSmallerSize(state, "BM_ModelClear/", "BM_ModelFree/");
 }
 BENCHMARK(BM_ModelClear)->Apply(Sizes);
 
