@@ -239,35 +239,23 @@ bool ParseControl(CommandParser& p, LineReader& reader, ScriptCommand& c) {
   return false;
 }
 
-// key left|right|up|down|enter
-bool ParseKeyWord(CommandParser& p, LineReader& reader, ScriptCommand& c) {
-  if (reader.AtEnd()) return p.Fail("key needs left, right, up, down or enter");
+// A word out of a fixed set, as key, answer and softkey take: `name` needs
+// one of `choices`; `parse` answers the value of a lowered word, or none.
+template <typename Value, typename Parse>
+bool ParseChoice(CommandParser& p, LineReader& reader, const std::string& name,
+                 const std::string& choices, Parse parse, Value& out) {
+  if (reader.AtEnd()) return p.Fail(name + " needs " + choices);
   std::string word(reader.Word());
-  auto key = ParseKey(Lower(word));
-  if (!key) return p.Fail("key must be left, right, up, down or enter, not '" + word + "'");
-  c.key = *key;
+  const std::optional<Value> value = parse(Lower(word));
+  if (!value) return p.Fail(name + " must be " + choices + ", not '" + word + "'");
+  out = *value;
   return p.End();
 }
 
-// answer OK|Cancel|Yes|No
-bool ParseAnswerWord(CommandParser& p, LineReader& reader, ScriptCommand& c) {
-  if (reader.AtEnd()) return p.Fail("answer needs OK, Cancel, Yes or No");
-  std::string word(reader.Word());
-  auto answer = ParseAnswer(Lower(word));
-  if (!answer) return p.Fail("answer must be OK, Cancel, Yes or No, not '" + word + "'");
-  c.answer = *answer;
-  return p.End();
-}
-
-// softkey left|right
-bool ParseSoftKeyWord(CommandParser& p, LineReader& reader, ScriptCommand& c) {
-  if (reader.AtEnd()) return p.Fail("softkey needs left or right");
-  std::string word(reader.Word());
-  std::string lowered = Lower(word);
-  if (lowered != "left" && lowered != "right")
-    return p.Fail("softkey must be left or right, not '" + word + "'");
-  c.softKey = lowered == "left" ? SoftKey::Left : SoftKey::Right;
-  return p.End();
+std::optional<SoftKey> ParseSoftKey(const std::string& word) {
+  if (word == "left") return SoftKey::Left;
+  if (word == "right") return SoftKey::Right;
+  return std::nullopt;
 }
 
 bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
@@ -287,9 +275,9 @@ bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
     case ScriptOp::Wait:
       return p.Milliseconds(c.ms) && p.End();
     case ScriptOp::Key:
-      return ParseKeyWord(p, reader, c);
+      return ParseChoice(p, reader, "key", "left, right, up, down or enter", ParseKey, c.key);
     case ScriptOp::Answer:
-      return ParseAnswerWord(p, reader, c);
+      return ParseChoice(p, reader, "answer", "OK, Cancel, Yes or No", ParseAnswer, c.answer);
     case ScriptOp::Shot:
       if (!p.Text("a FILE.png", c.text)) return false;
       if (c.text.size() < 5 || Lower(c.text.substr(c.text.size() - 4)) != ".png")
@@ -306,7 +294,7 @@ bool ParseArguments(CommandParser& p, LineReader& reader, ScriptCommand& c) {
     case ScriptOp::Control:
       return ParseControl(p, reader, c);
     case ScriptOp::SoftKey:
-      return ParseSoftKeyWord(p, reader, c);
+      return ParseChoice(p, reader, "softkey", "left or right", ParseSoftKey, c.softKey);
     case ScriptOp::Dump:
       return p.End();
     case ScriptOp::Record:
